@@ -1,0 +1,33 @@
+# The user's door: `make play` to play, `make test` to run the whole suite.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+GENERATE = cmake -G Ninja -S .
+
+.PHONY: play test bench gallery setup release asan clean
+
+setup:
+	@./tools/install-deps.sh
+
+release: setup
+	@$(GENERATE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DHD_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)/release -j $(JOBS)
+
+asan: setup
+	@$(GENERATE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON -DHD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)/asan -j $(JOBS)
+
+play: release
+	$(BUILD)/release/app/hundred-deep $(ARGS)
+
+test: asan
+	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	$(BUILD)/release/bench/hd_bench $(ARGS)
+
+gallery: release
+	$(BUILD)/release/tools/gallery/gallery $(BUILD)/gallery
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/BitmapData.h"
+#include "platform/Bitmap.h"
+#include "platform/Clip.h"
+#include "platform/SoundSystem.h"
+
+namespace assets {
+
+// Hands out the game's pictures, frame clips and sounds by symbol name. Everything is made
+// by our own code: each symbol is registered with a factory that draws or synthesises it.
+// Pictures and sounds are made on first use and cached; a clip is a fresh instance on every
+// call (its frames may share cached pictures). An unknown name logs one clear message and
+// gives a magenta placeholder (a short silence for a sound); it never fails.
+class AssetLibrary {
+public:
+    using BitmapFactory = std::function<Ptr<pf::BitmapData>()>;
+    using ClipFactory = std::function<Ptr<pf::Clip>()>;
+    using SoundFactory = std::function<Ptr<pf::SoundData>()>;
+
+    // The one library, with every symbol of the game registered.
+    static AssetLibrary& instance();
+
+    void registerBitmap(const std::string& name, BitmapFactory factory);
+    void registerClip(const std::string& name, ClipFactory factory);
+    void registerSound(const std::string& name, SoundFactory factory);
+
+    Ptr<pf::BitmapData> bitmapData(const std::string& name);
+    // A new Bitmap showing the symbol's picture.
+    Ptr<pf::Bitmap> bitmap(const std::string& name);
+    Ptr<pf::Clip> clip(const std::string& name);
+    Ptr<const pf::SoundData> sound(const std::string& name);
+
+    bool hasBitmap(const std::string& name) const { return bitmaps_.count(name) != 0; }
+    bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+    bool hasSound(const std::string& name) const { return sounds_.count(name) != 0; }
+    std::vector<std::string> bitmapNames() const;
+    std::vector<std::string> clipNames() const;
+    std::vector<std::string> soundNames() const;
+
+private:
+    AssetLibrary() = default;
+    std::map<std::string, BitmapFactory> bitmaps_;
+    std::map<std::string, ClipFactory> clips_;
+    std::map<std::string, SoundFactory> sounds_;
+    std::map<std::string, Ptr<pf::BitmapData>> bitmapCache_;
+    std::map<std::string, Ptr<pf::SoundData>> soundCache_;
+    std::map<std::string, bool> warned_;
+};
+
+// Each group of symbols registers itself from its own file; Catalog.cpp calls them all.
+void registerUiArt(AssetLibrary& library);
+void registerItemArt(AssetLibrary& library);
+void registerMonsterArt(AssetLibrary& library);
+void registerDungeonArt(AssetLibrary& library);
+void registerEffectArt(AssetLibrary& library);
+void registerSoundEffects(AssetLibrary& library);
+void registerMusic(AssetLibrary& library);
+void registerAllSymbols(AssetLibrary& library);
+
+}  // namespace assets

@@ -1,0 +1,15 @@
+#include "assets/AssetLibrary.h"
+
+namespace assets {
+
+void registerAllSymbols(AssetLibrary& library) {
+    registerUiArt(library);
+    registerItemArt(library);
+    registerMonsterArt(library);
+    registerDungeonArt(library);
+    registerEffectArt(library);
+    registerSoundEffects(library);
+    registerMusic(library);
+}
+
+}  // namespace assets

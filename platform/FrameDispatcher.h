@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pf {
+
+using HandlerGroup = int;
+constexpr HandlerGroup RUN_GROUP = 0;  // lives for the whole run
+
+// Delivers one frame to every registered handler, displayed or not, in registration order,
+// then advances the tweens. A registration is named by its key (usually the owner's address,
+// or the address of a member when one owner has several handlers): adding a key that is
+// registered already does nothing. Adding and removing during dispatch is safe: a handler
+// removed during a frame does not run later in that frame (the running one included, which
+// finishes its call), a handler added during a frame first runs on the next frame.
+// A registration keeps its owner alive until it is removed.
+// Every registration belongs to a group, by default the current one; cancelling a group
+// removes all its handlers and tweens at once (the reset after a quest does this).
+class FrameDispatcher {
+public:
+    void add(const void* key, std::function<void()> handler, std::shared_ptr<const void> owner = nullptr);
+    void addToGroup(HandlerGroup group, const void* key, std::function<void()> handler,
+                    std::shared_ptr<const void> owner = nullptr);
+    void remove(const void* key);
+    bool has(const void* key) const;
+    std::size_t size() const;
+
+    // One frame: every handler once, then one tween step.
+    void dispatch();
+    std::uint64_t frameNumber() const { return frame_; }
+
+    HandlerGroup newGroup();
+    void setCurrentGroup(HandlerGroup group) { current_ = group; }
+    HandlerGroup currentGroup() const { return current_; }
+    void cancelGroup(HandlerGroup group);
+
+    // Drops every handler and tween (tests start from nothing).
+    void clear();
+
+private:
+    struct Entry {
+        const void* key;
+        std::function<void()> handler;
+        std::shared_ptr<const void> owner;
+        HandlerGroup group;
+        bool removed = false;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
+    std::uint64_t frame_ = 0;
+    HandlerGroup current_ = RUN_GROUP;
+    HandlerGroup nextGroup_ = 1;
+};
+
+// The process's one dispatcher.
+FrameDispatcher& frames();
+
+}  // namespace pf

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pf {
+
+// A millisecond clock; the front end installs a steady clock, tests a scripted one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double nowMs() = 0;
+};
+
+// One uniform source in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+};
+
+Clock& clock();
+void setClock(std::unique_ptr<Clock> clock);
+Random& random();
+void setRandom(std::unique_ptr<Random> random);
+
+// The folder that holds the local store (created when missing).
+const std::string& dataDir();
+void setDataDir(const std::string& dir);
+// The default: $HUNDRED_DEEP_DATA_DIR, else $XDG_DATA_HOME/hundred-deep, else ~/.local/share/hundred-deep.
+std::string defaultDataDir();
+
+// Messages for the player's log (stderr), one line each.
+void logMessage(const std::string& message);
+
+// Opens an address in the user's browser; returns false when that failed. Never a shell.
+bool openUrl(const std::string& url);
+
+}  // namespace pf

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/DisplayObject.h"
+#include "platform/Graphics.h"
+
+namespace pf {
+
+// A display object drawn from a vector command list. Hit where its shapes are.
+class Shape : public DisplayObject {
+public:
+    Shape();
+    Graphics graphics;
+
+    Rect contentBounds() const override;
+    bool hitTestLocal(Point local) const override;
+};
+
+}  // namespace pf

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/DisplayObject.h"
+
+namespace pf {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextFormat {
+    std::string font = "averia";  // "averia", "fixed", or any other name for the device font "Arial"
+    double size = 12;             // in logical units (the font's em size)
+    std::uint32_t color = 0x000000;
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    double leading = 0;  // extra space between lines
+};
+
+// A box of text. Its width and height are the box's (setting them resizes the box, not the
+// scale). Text is laid out with a 2-unit gutter on every side; with wordWrap the lines break
+// at spaces to fit the box. With autoSize the box takes the text's size plus the gutters,
+// keeping its left edge. Measurements use the real fonts (SDL_ttf), also headless.
+class TextField : public DisplayObject {
+public:
+    TextField();
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool selectable = false;
+    bool embedFonts = true;
+
+    double width() const override;
+    double height() const override;
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+
+    // Width of the longest laid-out line and height of all lines, gutters excluded.
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    // The laid-out lines (after wrapping), for the renderer.
+    const std::vector<std::string>& lines() const;
+    // Height of one line in units, leading excluded.
+    double lineHeight() const;
+
+    Rect contentBounds() const override;
+    bool hitTestLocal(Point local) const override;
+
+private:
+    void relayout() const;
+    std::string text_;
+    TextFormat format_;
+    bool wordWrap_ = false;
+    bool autoSize_ = false;
+    double boxWidth_ = 100;
+    double boxHeight_ = 100;
+    mutable bool dirty_ = true;
+    mutable std::vector<std::string> lines_;
+    mutable double textWidth_ = 0;
+    mutable double textHeight_ = 0;
+};
+
+}  // namespace pf
