@@ -19,6 +19,8 @@ public:
     virtual double next() = 0;
 };
 
+// Until one is installed (or after installing nullptr): a steady clock counting from the
+// first read, and a Mersenne Twister seeded from the system's entropy.
 Clock& clock();
 void setClock(std::unique_ptr<Clock> clock);
 Random& random();
@@ -30,10 +32,14 @@ void setDataDir(const std::string& dir);
 // The default: $HUNDRED_DEEP_DATA_DIR, else $XDG_DATA_HOME/hundred-deep, else ~/.local/share/hundred-deep.
 std::string defaultDataDir();
 
-// Messages for the player's log (stderr), one line each.
+// Messages for the player's log (stderr), one line each: line breaks inside a message
+// become spaces. Safe from any thread.
 void logMessage(const std::string& message);
+// Sends every message to the sink instead of stderr (tests); an empty sink restores stderr.
+void setLogSink(std::function<void(const std::string&)> sink);
 
 // Opens an address in the user's browser; returns false when that failed. Never a shell.
+// Only http:// and https:// addresses without spaces or control characters are accepted.
 bool openUrl(const std::string& url);
 
 }  // namespace pf

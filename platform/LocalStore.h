@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Ptr.h"
+#include "platform/StoreValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pf {
+
+// A key-value store kept in an SQLite file, <folder>/<name>.sqlite, one row per key with the
+// value as JSON (docs/store-format.md). Reads and writes work on memory; flush() writes every
+// change since the last flush in one transaction, so a crash mid-flush loses nothing an
+// earlier flush kept, and an unflushed write is gone after a restart.
+//
+// Nothing here throws or aborts on bad data: a file SQLite cannot read is moved aside
+// (<file>.damaged-<time>) and the store starts empty; a row whose value does not parse is
+// dropped from the file after the whole file was copied aside, and its key reads as unset.
+// Each of these leaves one line in the log. When no file can be used at all, the store
+// still works in memory and flush() reports false.
+class LocalStore {
+public:
+    // Opens (creating when missing) the store of that name in the data folder. The name is
+    // made safe for a file name: every character outside [A-Za-z0-9_-] becomes '_', so it can
+    // never leave the folder.
+    static Ptr<LocalStore> open(const std::string& name);
+    // The same in a given folder, created when missing.
+    static Ptr<LocalStore> openIn(const std::string& folder, const std::string& name);
+    // The file name a store name maps to (no folder).
+    static std::string fileNameFor(const std::string& name);
+
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
+    // A copy of the value as last written; unset when missing.
+    StoreValue get(const std::string& key) const;
+    // Keeps a copy of the value. Writing an unset value removes the key.
+    void set(const std::string& key, const StoreValue& value);
+    bool has(const std::string& key) const;
+    void remove(const std::string& key);
+    // Every key, in ascending order.
+    std::vector<std::string> keys() const;
+
+    // Writes the changes since the last flush in one transaction. On failure nothing of this
+    // flush reaches the file, the changes stay pending for the next flush, and it logs why.
+    bool flush();
+    // Removes every key, from memory and from the file, at once.
+    void clear();
+
+    const std::string& path() const { return path_; }
+    // True when the store is backed by a file (false: memory only).
+    bool hasFile() const { return db_ != nullptr; }
+
+private:
+    explicit LocalStore(std::string path);
+    void openFile();
+    bool tryOpen();
+    bool loadRows();
+    void closeFile();
+    void setAside(bool move);
+    bool exec(const char* sql);
+    bool writeChanges();
+    void fail(const std::string& what);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::map<std::string, StoreValue> values_;
+    // Keys written or removed since the last flush.
+    std::set<std::string> pending_;
+    // A clear that has not reached the file yet.
+    bool clearPending_ = false;
+};
+
+}  // namespace pf
