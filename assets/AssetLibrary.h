@@ -44,6 +44,8 @@ public:
 
 private:
     AssetLibrary() = default;
+    // Logs one message per kind and name; an empty reason means the name is unknown.
+    void warnOnce(const std::string& kind, const std::string& name, const std::string& why = "");
     std::map<std::string, BitmapFactory> bitmaps_;
     std::map<std::string, ClipFactory> clips_;
     std::map<std::string, SoundFactory> sounds_;

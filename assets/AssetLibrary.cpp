@@ -1,0 +1,133 @@
+#include "assets/AssetLibrary.h"
+
+#include <exception>
+
+#include "platform/Services.h"
+
+namespace assets {
+
+namespace {
+
+constexpr int PLACEHOLDER_SIZE = 16;
+constexpr std::uint32_t PLACEHOLDER_COLOR = 0xFFFF00FF;
+constexpr double PLACEHOLDER_SECONDS = 0.05;
+
+Ptr<pf::BitmapData> makePlaceholderBitmap() {
+    return std::make_shared<pf::BitmapData>(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, true, PLACEHOLDER_COLOR);
+}
+
+Ptr<pf::SoundData> makeSilence(const std::string& name) {
+    auto sound = std::make_shared<pf::SoundData>();
+    sound->name = name;
+    sound->samples.assign(static_cast<std::size_t>(sound->sampleRate * PLACEHOLDER_SECONDS), 0);
+    return sound;
+}
+
+// Runs a factory and turns a throw into an empty result: a broken drawing routine must cost
+// one picture, not the game.
+template <class Factory>
+auto runFactory(const Factory& factory, std::string& error) -> decltype(factory()) {
+    try {
+        return factory();
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    return nullptr;
+}
+
+template <class Map>
+std::vector<std::string> keysOf(const Map& map) {
+    std::vector<std::string> names;
+    names.reserve(map.size());
+    for (const auto& entry : map) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace
+
+AssetLibrary& AssetLibrary::instance() {
+    static AssetLibrary library;
+    static const bool registered = (registerAllSymbols(library), true);
+    (void)registered;
+    return library;
+}
+
+void AssetLibrary::registerBitmap(const std::string& name, BitmapFactory factory) {
+    bitmaps_[name] = std::move(factory);
+    bitmapCache_.erase(name);
+}
+
+void AssetLibrary::registerClip(const std::string& name, ClipFactory factory) {
+    clips_[name] = std::move(factory);
+}
+
+void AssetLibrary::registerSound(const std::string& name, SoundFactory factory) {
+    sounds_[name] = std::move(factory);
+    soundCache_.erase(name);
+}
+
+void AssetLibrary::warnOnce(const std::string& kind, const std::string& name, const std::string& why) {
+    bool& warned = warned_[kind + ":" + name];
+    if (warned) return;
+    warned = true;
+    pf::logMessage(why.empty() ? "unknown " + kind + " symbol '" + name + "'"
+                               : "could not make " + kind + " symbol '" + name + "': " + why);
+}
+
+Ptr<pf::BitmapData> AssetLibrary::bitmapData(const std::string& name) {
+    if (auto cached = bitmapCache_.find(name); cached != bitmapCache_.end()) return cached->second;
+    Ptr<pf::BitmapData> made;
+    if (auto factory = bitmaps_.find(name); factory != bitmaps_.end()) {
+        std::string error;
+        made = runFactory(factory->second, error);
+        if (!made) warnOnce("picture", name, error.empty() ? "its drawing gave nothing" : error);
+    } else {
+        warnOnce("picture", name);
+    }
+    if (!made) made = makePlaceholderBitmap();
+    bitmapCache_[name] = made;
+    return made;
+}
+
+Ptr<pf::Bitmap> AssetLibrary::bitmap(const std::string& name) {
+    return std::make_shared<pf::Bitmap>(bitmapData(name));
+}
+
+Ptr<pf::Clip> AssetLibrary::clip(const std::string& name) {
+    Ptr<pf::Clip> made;
+    if (auto factory = clips_.find(name); factory != clips_.end()) {
+        std::string error;
+        made = runFactory(factory->second, error);
+        if (!made) warnOnce("clip", name, error.empty() ? "its drawing gave nothing" : error);
+    } else {
+        warnOnce("clip", name);
+    }
+    if (made) return made;
+    auto placeholder = std::make_shared<pf::Clip>();
+    placeholder->addFrame({std::make_shared<pf::Bitmap>(makePlaceholderBitmap())});
+    placeholder->gotoAndStop(1);
+    return placeholder;
+}
+
+Ptr<const pf::SoundData> AssetLibrary::sound(const std::string& name) {
+    if (auto cached = soundCache_.find(name); cached != soundCache_.end()) return cached->second;
+    Ptr<pf::SoundData> made;
+    if (auto factory = sounds_.find(name); factory != sounds_.end()) {
+        std::string error;
+        made = runFactory(factory->second, error);
+        if (!made) warnOnce("sound", name, error.empty() ? "its synthesis gave nothing" : error);
+    } else {
+        warnOnce("sound", name);
+    }
+    if (!made) made = makeSilence(name);
+    soundCache_[name] = made;
+    return made;
+}
+
+std::vector<std::string> AssetLibrary::bitmapNames() const { return keysOf(bitmaps_); }
+std::vector<std::string> AssetLibrary::clipNames() const { return keysOf(clips_); }
+std::vector<std::string> AssetLibrary::soundNames() const { return keysOf(sounds_); }
+
+}  // namespace assets
