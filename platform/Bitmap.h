@@ -14,8 +14,8 @@ public:
     void setBitmapData(Ptr<BitmapData> data);
     bool smoothing = false;
 
+    // Hit by this rectangle (the default content test).
     Rect contentBounds() const override;
-    bool hitTestLocal(Point local) const override;
 
 private:
     Ptr<BitmapData> data_;

@@ -30,6 +30,8 @@ public:
 
 private:
     void show(int frame);
+    // One delivered frame while playing: the next frame, wrapping to the first.
+    void advance();
     std::vector<std::vector<Ptr<DisplayObject>>> frames_;
     int current_ = 0;
     bool playing_ = false;

@@ -38,9 +38,14 @@ public:
     const std::vector<Ptr<DisplayObject>>& children() const { return children_; }
 
     Rect contentBounds() const override;
-    bool hitTestLocal(Point local) const override;
+
+protected:
+    bool hitTestContent(Point content) const override;
 
 private:
+    // Takes the child at index out of the list and clears its parent; the caller holds it.
+    Ptr<DisplayObject> detach(std::size_t index);
+    void insert(Ptr<DisplayObject> child, std::size_t index);
     std::vector<Ptr<DisplayObject>> children_;
 };
 

@@ -73,8 +73,15 @@ public:
 
     // This object's transform within its parent.
     Matrix localMatrix() const;
-    // From this object's units to stage (device) pixels.
+    // From this object's units to stage (device) pixels. An object's units have their origin
+    // at the object's position; with a scroll rectangle that is where the rectangle's corner shows.
     Matrix concatenatedMatrix() const;
+    // Where the content (children, drawing) sits in the object's units: minus the scroll
+    // rectangle's corner, or (0, 0) without one.
+    Point scrollOffset() const;
+    // From the object's content units to stage pixels: the concatenated matrix after the
+    // scroll shift. Children are placed, and leaves draw, in these units.
+    Matrix contentMatrix() const;
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     // The pointer's position in this object's units (readable every frame, e.g. while dragging).
@@ -91,8 +98,16 @@ public:
     void dispatchToListeners(PointerEvent& event);
 
     // True when the point (in this object's units) lies on the object's visible content.
-    // Invisible objects are never hit; the scroll rectangle limits hits.
+    // Invisible objects are never hit; the scroll rectangle limits hits; with a hit area the
+    // object is hit where the hit area is.
     virtual bool hitTestLocal(Point local) const;
+    // The same test whatever the object's own visibility (how a hit area is tested).
+    bool hitTestShape(Point local) const;
+    // False when a scroll rectangle cuts the point (in this object's units) away.
+    bool insideScrollRect(Point local) const;
+    // True when the hit area (which must be set) lies under the point, given in this object's
+    // units. A hit area with no parent is placed as if it were this object's child.
+    bool hitAreaContains(Point local) const;
 
     // Bumped on every change that alters how the object looks, so that renderers and
     // bitmap caches can tell when to redraw. Leaves bump it from their setters.
@@ -101,6 +116,10 @@ public:
 
 protected:
     friend class Container;
+    // True when a point in content units lies on the object's own drawing, whatever its
+    // visibility. The default is the content bounds; leaves with a finer shape override it.
+    virtual bool hitTestContent(Point content) const;
+
     Container* parent_ = nullptr;
     std::uint64_t contentVersion_ = 0;
 

@@ -7,6 +7,8 @@ namespace pf {
 class DisplayObject;
 
 using ListenerId = std::uint64_t;
+// A fresh id, unique across every kind of listener in the process (never 0).
+ListenerId nextListenerId();
 
 enum class PointerEventType { Press, Release, Click };
 

@@ -47,7 +47,12 @@ private:
         HandlerGroup group;
         bool removed = false;
     };
+    void markRemoved(Entry& entry);
+    // Drops removed entries; only outside a dispatch, so the loop's indices stay valid.
+    void compact();
     std::vector<std::shared_ptr<Entry>> entries_;
+    int dispatching_ = 0;
+    bool hasRemoved_ = false;
     std::uint64_t frame_ = 0;
     HandlerGroup current_ = RUN_GROUP;
     HandlerGroup nextGroup_ = 1;

@@ -11,7 +11,9 @@ public:
     Graphics graphics;
 
     Rect contentBounds() const override;
-    bool hitTestLocal(Point local) const override;
+
+protected:
+    bool hitTestContent(Point content) const override;
 };
 
 }  // namespace pf

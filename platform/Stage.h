@@ -42,6 +42,8 @@ public:
 
     // The object under a device point that a press there would target (the stage when none).
     DisplayObject* hitTarget(double x, double y);
+    // The pointer's last position on any stage; objects that are not displayed read it.
+    static Point lastPointerPosition();
 
     // Keyboard focus: key events reach the stage's listeners while the focus is the stage
     // itself or nothing.
@@ -55,6 +57,7 @@ private:
     double pointerY_ = 0;
     bool pointerDown_ = false;
     WeakPtr<DisplayObject> pressTarget_;
+    DisplayObject* pressObject_ = nullptr;  // compared only; pressTarget_ tells whether it lives
     DisplayObject* focus_ = nullptr;
 
     struct Notify {
@@ -64,6 +67,13 @@ private:
         KeyHandler key;
     };
     std::vector<Notify> notifies_;
+
+    void setPointer(double x, double y);
+    // Sends the event to the target's listeners, then to each ancestor's up to the stage.
+    void bubble(PointerEventType type, DisplayObject* target, double x, double y);
+    bool pressTargetIs(const DisplayObject* object) const;
+    ListenerId addNotify(int kind, NotifyHandler notify, KeyHandler key);
+    void notifyAll(int kind, KeyEvent* keyEvent);
 };
 
 }  // namespace pf

@@ -55,7 +55,13 @@ private:
         HandlerGroup group;
         bool dead = false;
     };
+    void kill(Tween& tween);
+    // Drops finished and cancelled tweens; only outside a step, so its indices stay valid.
+    void compact();
+    static void setProperty(DisplayObject& target, TweenProperty property, double value);
+    static double property(const DisplayObject& target, TweenProperty property);
     std::vector<std::shared_ptr<Tween>> tweens_;
+    int stepping_ = 0;
 };
 
 // The process's one tweener.

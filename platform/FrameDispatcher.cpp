@@ -1,0 +1,103 @@
+#include "platform/FrameDispatcher.h"
+
+#include <algorithm>
+
+#include "platform/Tweener.h"
+
+namespace pf {
+
+FrameDispatcher& frames() {
+    // Never destroyed: handlers and owners that outlive main() may still unregister on exit.
+    static auto* instance = new FrameDispatcher();
+    return *instance;
+}
+
+void FrameDispatcher::add(const void* key, std::function<void()> handler, std::shared_ptr<const void> owner) {
+    addToGroup(current_, key, std::move(handler), std::move(owner));
+}
+
+void FrameDispatcher::addToGroup(HandlerGroup group, const void* key, std::function<void()> handler,
+                                 std::shared_ptr<const void> owner) {
+    if (!handler || (key != nullptr && has(key))) return;
+    entries_.push_back(std::make_shared<Entry>(
+        Entry{.key = key, .handler = std::move(handler), .owner = std::move(owner), .group = group}));
+}
+
+void FrameDispatcher::markRemoved(Entry& entry) {
+    entry.removed = true;
+    // The owner goes at once; a running handler's owner is held by the dispatch loop until
+    // its call returns. The handler itself may be running, so it goes at the compaction.
+    entry.owner.reset();
+    hasRemoved_ = true;
+}
+
+void FrameDispatcher::remove(const void* key) {
+    if (key == nullptr) return;
+    for (const auto& e : entries_) {
+        if (!e->removed && e->key == key) markRemoved(*e);
+    }
+    compact();
+}
+
+bool FrameDispatcher::has(const void* key) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [key](const auto& e) { return !e->removed && e->key == key; });
+}
+
+std::size_t FrameDispatcher::size() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
+}
+
+void FrameDispatcher::dispatch() {
+    ++frame_;
+    {
+        // Counted down even when a handler throws, so later frames still compact.
+        struct Depth {
+            int& depth;
+            explicit Depth(int& d) : depth(d) { ++depth; }
+            ~Depth() { --depth; }
+        } depth(dispatching_);
+        // Handlers added during the frame land beyond `count` and wait for the next one.
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry* entry = entries_[i].get();
+            if (entry->removed) continue;
+            const std::shared_ptr<const void> owner = entry->owner;
+            entry->handler();
+        }
+    }
+    compact();
+    tweens().step();
+}
+
+HandlerGroup FrameDispatcher::newGroup() { return nextGroup_++; }
+
+void FrameDispatcher::cancelGroup(HandlerGroup group) {
+    for (const auto& e : entries_) {
+        if (!e->removed && e->group == group) markRemoved(*e);
+    }
+    compact();
+    tweens().cancelGroup(group);
+}
+
+void FrameDispatcher::clear() {
+    for (const auto& e : entries_) {
+        if (!e->removed) markRemoved(*e);
+    }
+    compact();
+    tweens().clear();
+}
+
+void FrameDispatcher::compact() {
+    if (dispatching_ > 0 || !hasRemoved_) return;
+    hasRemoved_ = false;
+    // Move the dead entries out before destroying them: a handler's destruction may release
+    // an object whose destructor unregisters something else.
+    std::vector<std::shared_ptr<Entry>> dead;
+    auto alive = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; });
+    dead.assign(std::make_move_iterator(alive), std::make_move_iterator(entries_.end()));
+    entries_.erase(alive, entries_.end());
+}
+
+}  // namespace pf
