@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's two ways of turning a real into a whole number. Reals are doubles throughout,
+// so 90 x 0.70 gives 62.999... and is stored as 62, while 30 x 0.85 is exactly 25.5 and
+// rounds to 26.
+namespace GameMath {
+
+// A real stored into a whole-number field: the fraction is dropped, toward zero.
+int cut(double value);
+// Where a rule rounds: to the nearest whole number, halves going up (never to even).
+int roundHalfUp(double value);
+
+}  // namespace GameMath
