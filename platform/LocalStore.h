@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -61,11 +62,10 @@ private:
     void openFile();
     bool tryOpen();
     bool loadRows();
+    void dropBadRows(const std::vector<std::int64_t>& rowIds);
     void closeFile();
-    void setAside(bool move);
     bool exec(const char* sql);
     bool writeChanges();
-    void fail(const std::string& what);
 
     std::string path_;
     sqlite3* db_ = nullptr;

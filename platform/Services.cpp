@@ -1,0 +1,172 @@
+#include "platform/Services.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+namespace pf {
+
+namespace {
+
+class SteadyClock : public Clock {
+public:
+    double nowMs() override {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+class TwisterRandom : public Random {
+public:
+    TwisterRandom() : engine_(std::random_device{}()) {}
+    // The top 53 bits as a fraction: every double in [0, 1) on the 2^-53 grid, never 1.
+    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+std::unique_ptr<Clock>& clockSlot() {
+    static std::unique_ptr<Clock> slot;
+    return slot;
+}
+
+std::unique_ptr<Random>& randomSlot() {
+    static std::unique_ptr<Random> slot;
+    return slot;
+}
+
+struct DataDir {
+    bool chosen = false;
+    std::string path;
+};
+
+DataDir& dataDirSlot() {
+    static DataDir slot;
+    return slot;
+}
+
+struct LogState {
+    std::mutex mutex;
+    std::function<void(const std::string&)> sink;
+};
+
+LogState& logState() {
+    static LogState state;
+    return state;
+}
+
+std::string envValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void makeFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) logMessage("Cannot create the data folder " + path + ": " + ec.message());
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// A web address the browser may open: http or https, something after the scheme, and
+// nothing a launcher could take for a second argument or an option.
+bool isWebAddress(const std::string& url) {
+    const std::size_t schemeEnd = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
+    if (schemeEnd == 0 || url.size() == schemeEnd) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Clock& clock() {
+    auto& slot = clockSlot();
+    if (!slot) slot = std::make_unique<SteadyClock>();
+    return *slot;
+}
+
+void setClock(std::unique_ptr<Clock> clock) { clockSlot() = std::move(clock); }
+
+Random& random() {
+    auto& slot = randomSlot();
+    if (!slot) slot = std::make_unique<TwisterRandom>();
+    return *slot;
+}
+
+void setRandom(std::unique_ptr<Random> random) { randomSlot() = std::move(random); }
+
+const std::string& dataDir() {
+    DataDir& dir = dataDirSlot();
+    if (!dir.chosen) setDataDir(defaultDataDir());
+    return dir.path;
+}
+
+void setDataDir(const std::string& dir) {
+    DataDir& slot = dataDirSlot();
+    slot.chosen = true;
+    slot.path = dir;
+    makeFolder(dir);
+}
+
+std::string defaultDataDir() {
+    const std::string own = envValue("HUNDRED_DEEP_DATA_DIR");
+    if (!own.empty()) return own;
+    // The base directory rules ignore a relative XDG_DATA_HOME.
+    const std::string xdg = envValue("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return xdg + "/hundred-deep";
+    const std::string home = envValue("HOME");
+    if (!home.empty()) return home + "/.local/share/hundred-deep";
+    return "hundred-deep-data";
+}
+
+void logMessage(const std::string& message) {
+    std::string line = message;
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    LogState& state = logState();
+    std::lock_guard lock(state.mutex);
+    if (state.sink) {
+        state.sink(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+void setLogSink(std::function<void(const std::string&)> sink) {
+    LogState& state = logState();
+    std::lock_guard lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+bool openUrl(const std::string& url) {
+    if (!isWebAddress(url)) {
+        logMessage("Not opening " + url + ": only http and https addresses are opened.");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        logMessage("Could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pf
