@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,11 +52,18 @@ public:
     const std::vector<std::string>& lines() const;
     // Height of one line in units, leading excluded.
     double lineHeight() const;
+    // Width of one laid-out line, and where it starts in the box after alignment (left edge
+    // and top, gutters included), in the field's units.
+    double lineWidth(std::size_t index) const;
+    double lineX(std::size_t index) const;
+    double lineY(std::size_t index) const;
 
+    // The box; hits fall anywhere inside it.
     Rect contentBounds() const override;
-    bool hitTestLocal(Point local) const override;
 
 private:
+    // After any change: lays out again when needed, refits an autosized box, tells renderers.
+    void changed();
     void relayout() const;
     std::string text_;
     TextFormat format_;
@@ -65,6 +73,7 @@ private:
     double boxHeight_ = 100;
     mutable bool dirty_ = true;
     mutable std::vector<std::string> lines_;
+    mutable std::vector<double> lineWidths_;
     mutable double textWidth_ = 0;
     mutable double textHeight_ = 0;
 };
