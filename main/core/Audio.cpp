@@ -1,0 +1,79 @@
+#include "core/Audio.h"
+
+#include "assets/AssetLibrary.h"
+#include "core/MusicTable.h"
+#include "core/SoundEffectTable.h"
+
+namespace {
+
+Ptr<const pf::SoundData> soundNamed(const char* name) { return assets::AssetLibrary::instance().sound(name); }
+
+}  // namespace
+
+Audio::~Audio() {
+    // The channel's end handler points at this player; it must not outlive it.
+    pf::sound().onComplete(bgm_chan, {});
+}
+
+void Audio::play_bgm(int id) {
+    bgm_id = id;
+    stopMusic();
+    const MusicTrack* track = findMusicTrack(id);
+    if (track == nullptr || musicHeld_) return;
+    bgm = soundNamed(track->track);
+    bgm_chan = pf::sound().play(bgm, effective(bgm_transform));
+    switch (track->atEnd) {
+        case TrackEnd::RunIntoLoop:
+            pf::sound().onComplete(bgm_chan, [this] { introComplete(); });
+            break;
+        case TrackEnd::Repeat:
+            pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); });
+            break;
+        case TrackEnd::Silence:
+            break;
+    }
+}
+
+void Audio::introComplete() {
+    pf::sound().onComplete(bgm_chan, {});
+    const MusicTrack* intro = findMusicTrack(bgm_id);
+    if (intro == nullptr || intro->loop == nullptr) return;
+    // The loop becomes the current track, so that its own end replays the loop, not the intro.
+    bgm = soundNamed(intro->loop);
+    bgmLoop();
+}
+
+void Audio::bgmLoop() {
+    if (!bgm) return;
+    bgm_chan = pf::sound().play(bgm, effective(bgm_transform));
+    pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); });
+}
+
+void Audio::play_se(int id) {
+    last_se = (last_se + 1) % SE_RING_SIZE;
+    const SoundEffect* effect = findSoundEffect(id);
+    if (effect == nullptr) {
+        applyEffectVolume();
+        return;
+    }
+    se[last_se] = soundNamed(effect->sound);
+    se_chan = pf::sound().play(se[last_se], effective(se_transform));
+}
+
+void Audio::applyMusicVolume() { pf::sound().setVolume(bgm_chan, effective(bgm_transform)); }
+
+void Audio::applyEffectVolume() { pf::sound().setVolume(se_chan, effective(se_transform)); }
+
+void Audio::setMuted(bool muted) {
+    muted_ = muted;
+    applyMusicVolume();
+    applyEffectVolume();
+}
+
+void Audio::stopMusic() {
+    // Drop the end handler first: a stopped track must never come back through it.
+    pf::sound().onComplete(bgm_chan, {});
+    pf::sound().stop(bgm_chan);
+}
+
+double Audio::effective(const VolumeSetting& setting) const { return muted_ ? 0.0 : setting.volume; }

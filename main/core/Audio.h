@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+
+#include "core/SoundIds.h"
+#include "core/VolumeSetting.h"
+#include "platform/SoundSystem.h"
+
+// Plays the background music and the sound effects by id, on the process's sound system.
+// Music runs on one channel at a time; an intro runs on into its area's loop, a loop starts
+// again at its end, the game-over tune plays once. Each effect gets a fresh channel and
+// plays on to its end; the ring only remembers the five newest.
+//
+// Two volume settings (0 or 1) apply to every channel started. The M key's mute is kept
+// apart from them: while muted every channel the player starts or touches is silent, but the
+// settings keep what the player chose, so storedBgmVolume()/storedSeVolume() are what a
+// saver writes to the store, mute or not.
+class Audio {
+public:
+    static constexpr int SE_RING_SIZE = 5;
+
+    Audio() = default;
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    int bgm_id = BGM_TITLE_THEME;       // the id last asked for; an intro's id stays while its loop plays
+    int last_se = SE_RING_SIZE - 1;     // so that the first effect takes slot 0
+    pf::ChannelId bgm_chan = pf::NO_CHANNEL;
+    pf::ChannelId se_chan = pf::NO_CHANNEL;
+    Ptr<const pf::SoundData> bgm;       // the track a loop replays
+    std::array<Ptr<const pf::SoundData>, SE_RING_SIZE> se;
+    VolumeSetting se_transform;
+    VolumeSetting bgm_transform;
+
+    // Stops the music that plays and starts track `id` from its beginning (also when it is the
+    // one already playing). An id outside the table leaves silence.
+    void play_bgm(int id);
+    // Starts effect `id` on a new channel; nothing already sounding is cut short.
+    void play_se(int id);
+    // End handlers of the music channel.
+    void introComplete();
+    void bgmLoop();
+
+    // Applies the music setting (silenced while muted) to bgm_chan, and the effect setting to
+    // se_chan, at once. Whoever changes a setting calls these.
+    void applyMusicVolume();
+    void applyEffectVolume();
+
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+    // The volumes as the player set them, without the mute: what the store keeps.
+    double storedBgmVolume() const { return bgm_transform.volume; }
+    double storedSeVolume() const { return se_transform.volume; }
+
+    // While the game is paused no music starts: play_bgm stops what plays and only records the
+    // id, which the resume then plays.
+    void setMusicHeld(bool held) { musicHeld_ = held; }
+    bool musicHeld() const { return musicHeld_; }
+
+private:
+    void stopMusic();
+    double effective(const VolumeSetting& setting) const;
+
+    bool muted_ = false;
+    bool musicHeld_ = false;
+};
