@@ -72,9 +72,13 @@ private:
         double volume;
         std::function<void()> onComplete;
     };
+    Channel* find(ChannelId channel);
+    const Channel* find(ChannelId channel) const;
     double fps_;
     ChannelId next_ = 1;
     std::vector<Channel> channels_;
+    // Channels that ended in the running update, waiting for their handlers.
+    std::vector<Channel> ending_;
     std::vector<Play> plays_;
 };
 
@@ -82,7 +86,8 @@ private:
 // plays nothing, logs why once, and still reports each sound's end after its length in time.
 std::unique_ptr<SoundSystem> makeMixerSoundSystem();
 
-// The process's sound system (a NullSoundSystem until one is installed).
+// The process's sound system (a NullSoundSystem until one is installed; installing nullptr
+// goes back to one). The front end drops the device back end before it shuts SDL down.
 SoundSystem& sound();
 void setSoundSystem(std::unique_ptr<SoundSystem> system);
 

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+#include "platform/MixerSoundSystem.h"
+#include "platform/Scripted.h"
+#include "platform/Services.h"
+#include "platform/SoundSystem.h"
+
+using pf::ChannelId;
+using pf::NullSoundSystem;
+using pf::SoundData;
+
+namespace {
+
+Ptr<const SoundData> tone(const std::string& name, std::size_t frames, int rate = 44100, int channels = 1) {
+    auto data = std::make_shared<SoundData>();
+    data->name = name;
+    data->sampleRate = rate;
+    data->channels = channels;
+    data->samples.resize(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < data->samples.size(); ++i) {
+        data->samples[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.05));
+    }
+    return data;
+}
+
+// Updates until the channel ends or the time runs out, as the front end would each frame.
+bool waitForEnd(pf::SoundSystem& system, ChannelId channel, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (system.isPlaying(channel) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        system.update();
+    }
+    return !system.isPlaying(channel);
+}
+
+}  // namespace
+
+TEST(NullSoundSystemTest, LengthInFramesRoundsUp) {
+    struct Case {
+        std::size_t frames;
+        int rate;
+        int channels;
+        double fps;
+        int expected;
+    };
+    const Case cases[] = {
+        {.frames = 4410, .rate = 44100, .channels = 1, .fps = 30, .expected = 3},  // exactly 0.1 s
+        {.frames = 4411, .rate = 44100, .channels = 1, .fps = 30, .expected = 4},
+        {.frames = 4410, .rate = 44100, .channels = 2, .fps = 30, .expected = 3},  // frames, not samples
+        {.frames = 44100, .rate = 44100, .channels = 1, .fps = 30, .expected = 30},
+        {.frames = 22050, .rate = 22050, .channels = 1, .fps = 60, .expected = 60},
+        {.frames = 1, .rate = 44100, .channels = 1, .fps = 30, .expected = 1},
+        {.frames = 0, .rate = 44100, .channels = 1, .fps = 30, .expected = 1},
+        {.frames = 100, .rate = 0, .channels = 1, .fps = 30, .expected = 1},
+    };
+    for (const Case& c : cases) {
+        NullSoundSystem system(c.fps);
+        bool ended = false;
+        const ChannelId id = system.play(tone("t", c.frames, c.rate, c.channels));
+        system.onComplete(id, [&] { ended = true; });
+        EXPECT_EQ(system.framesLeft(id), c.expected) << c.frames << " at " << c.rate;
+        for (int i = 1; i < c.expected; ++i) system.update();
+        EXPECT_TRUE(system.isPlaying(id));
+        EXPECT_FALSE(ended);
+        system.update();
+        EXPECT_FALSE(system.isPlaying(id));
+        EXPECT_TRUE(ended) << c.frames << " at " << c.rate;
+    }
+}
+
+TEST(NullSoundSystemTest, EndHandlersMayPlayAndStop) {
+    NullSoundSystem system(30);
+    const ChannelId a = system.play(tone("a", 1470));  // 1 frame
+    const ChannelId b = system.play(tone("b", 1470));  // ends with a
+    const ChannelId c = system.play(tone("c", 44100));
+    std::vector<std::string> ran;
+    ChannelId next = pf::NO_CHANNEL;
+    system.onComplete(a, [&] {
+        ran.push_back("a");
+        system.stop(b);  // ended in this same update, but stopped before its handler ran
+        system.stop(c);
+        next = system.play(tone("next", 2940));
+    });
+    system.onComplete(b, [&] { ran.push_back("b"); });
+    system.onComplete(c, [&] { ran.push_back("c"); });
+    system.update();
+    EXPECT_EQ(ran, std::vector<std::string>{"a"});
+    // The sound started by the handler did not lose a frame to the update that started it.
+    EXPECT_EQ(system.framesLeft(next), 2);
+    EXPECT_EQ(system.playing(), std::vector<std::string>{"next"});
+    system.update();
+    system.update();
+    EXPECT_FALSE(system.isPlaying(next));
+    EXPECT_EQ(ran, std::vector<std::string>{"a"});
+}
+
+TEST(NullSoundSystemTest, StopNeverRunsTheHandler) {
+    NullSoundSystem system(30);
+    int ended = 0;
+    const ChannelId kept = system.play(tone("kept", 1470));
+    const ChannelId cleared = system.play(tone("cleared", 1470));
+    const ChannelId stopped = system.play(tone("stopped", 1470));
+    for (ChannelId id : {kept, cleared, stopped}) system.onComplete(id, [&] { ++ended; });
+    system.onComplete(cleared, {});
+    system.stop(stopped);
+    system.stop(stopped);
+    system.stop(pf::NO_CHANNEL);
+    system.stop(999);
+    EXPECT_FALSE(system.isPlaying(stopped));
+    system.update();
+    system.update();
+    EXPECT_EQ(ended, 1);
+    system.onComplete(kept, [&] { ++ended; });  // finished: ignored
+    system.update();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(NullSoundSystemTest, VolumesAndRecordedPlays) {
+    NullSoundSystem system;
+    const ChannelId loud = system.play(tone("loud", 10), 1.5);
+    const ChannelId quiet = system.play(tone("quiet", 10), 0.25);
+    const ChannelId broken = system.play(tone("broken", 10), std::numeric_limits<double>::quiet_NaN());
+    const ChannelId missing = system.play(nullptr, -1);
+    EXPECT_EQ(system.volume(loud), 1.0);
+    EXPECT_EQ(system.volume(quiet), 0.25);
+    EXPECT_EQ(system.volume(broken), 0.0);
+    EXPECT_EQ(system.volume(missing), 0.0);
+    system.setVolume(quiet, 0.75);
+    EXPECT_EQ(system.volume(quiet), 0.75);
+    EXPECT_EQ(system.volume(12345), 0.0);
+    EXPECT_EQ(system.playing(), (std::vector<std::string>{"loud", "quiet", "broken", ""}));
+
+    ASSERT_EQ(system.plays().size(), 4u);
+    EXPECT_EQ(system.plays()[1].channel, quiet);
+    EXPECT_EQ(system.plays()[1].name, "quiet");
+    EXPECT_EQ(system.plays()[1].volume, 0.25);  // as played, not as changed later
+    system.update();
+    EXPECT_TRUE(system.playing().empty());
+    EXPECT_EQ(system.plays().size(), 4u);  // the record outlives the sounds
+    system.clearPlays();
+    EXPECT_TRUE(system.plays().empty());
+}
+
+TEST(SoundSystemSlotTest, DefaultsToTheNullBackEnd) {
+    EXPECT_NE(dynamic_cast<NullSoundSystem*>(&pf::sound()), nullptr);
+    auto own = std::make_unique<NullSoundSystem>(60);
+    NullSoundSystem* installed = own.get();
+    pf::setSoundSystem(std::move(own));
+    EXPECT_EQ(&pf::sound(), installed);
+    pf::setSoundSystem(nullptr);
+    EXPECT_NE(&pf::sound(), installed);
+    EXPECT_NE(dynamic_cast<NullSoundSystem*>(&pf::sound()), nullptr);
+}
+
+class MixerSoundSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { pf::setLogSink({}); }
+};
+
+TEST_F(MixerSoundSystemTest, PlaysToTheEndAndStopsWithoutHandler) {
+    pf::MixerSoundSystem system;
+    ASSERT_TRUE(system.hasDevice());
+    bool shortEnded = false;
+    bool longEnded = false;
+    const ChannelId shortOne = system.play(tone("short", 1100, 22050), 0.5);  // 50 ms, converted
+    const ChannelId longOne = system.play(tone("long", 88200, 44100, 2));
+    system.onComplete(shortOne, [&] { shortEnded = true; });
+    system.onComplete(longOne, [&] { longEnded = true; });
+    EXPECT_EQ(system.volume(shortOne), 0.5);
+    system.setVolume(longOne, 2.0);
+    EXPECT_EQ(system.volume(longOne), 1.0);
+
+    EXPECT_TRUE(waitForEnd(system, shortOne, 3.0));
+    EXPECT_TRUE(shortEnded);
+    EXPECT_TRUE(system.isPlaying(longOne));
+    system.stop(longOne);
+    EXPECT_FALSE(system.isPlaying(longOne));
+    for (int i = 0; i < 5; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        system.update();
+    }
+    EXPECT_FALSE(longEnded);
+}
+
+TEST_F(MixerSoundSystemTest, ManySoundsAtOnceAndChannelsReusedSafely) {
+    pf::MixerSoundSystem system;
+    ASSERT_TRUE(system.hasDevice());
+    const auto longTone = tone("long", 44100 * 3);
+    std::vector<ChannelId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(system.play(longTone));
+    system.update();
+    for (ChannelId id : ids) EXPECT_TRUE(system.isPlaying(id));
+
+    // A stop's end notice is still queued when the next sound starts: it must not end it.
+    bool wronglyEnded = false;
+    system.stop(ids[3]);
+    const ChannelId after = system.play(longTone);
+    system.onComplete(after, [&] { wronglyEnded = true; });
+    for (int i = 0; i < 3; ++i) system.update();
+    EXPECT_TRUE(system.isPlaying(after));
+    EXPECT_FALSE(wronglyEnded);
+
+    // Empty and missing sounds end at the next update.
+    int quickEnds = 0;
+    for (const auto& data : {tone("empty", 0), Ptr<const SoundData>()}) {
+        system.onComplete(system.play(data), [&] { ++quickEnds; });
+    }
+    system.update();
+    EXPECT_EQ(quickEnds, 2);
+    for (ChannelId id : ids) system.stop(id);
+    system.stop(after);
+}
+
+TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
+    std::vector<std::string> log;
+    pf::setLogSink([&](const std::string& line) { log.push_back(line); });
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto clock = std::make_unique<pf::ScriptedClock>(1000.0);
+    pf::ScriptedClock* time = clock.get();
+    pf::setClock(std::move(clock));
+    {
+        pf::MixerSoundSystem system;
+        EXPECT_FALSE(system.hasDevice());
+        EXPECT_EQ(log.size(), 1u);
+        bool ended = false;
+        const ChannelId id = system.play(tone("half", 22050));
+        system.onComplete(id, [&] { ended = true; });
+        time->set(1499);
+        system.update();
+        EXPECT_TRUE(system.isPlaying(id));
+        time->set(1500);
+        system.update();
+        EXPECT_TRUE(ended);
+        const ChannelId stopped = system.play(tone("stopped", 10));
+        system.onComplete(stopped, [&] { ended = false; });
+        system.stop(stopped);
+        time->set(5000);
+        system.update();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(log.size(), 1u);
+    }
+    pf::setClock(nullptr);
+}
