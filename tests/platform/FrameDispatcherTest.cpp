@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Container.h"
+#include "platform/FrameDispatcher.h"
+#include "platform/Tweener.h"
+
+using namespace pf;
+
+namespace {
+
+class FrameDispatcherTest : public ::testing::Test {
+protected:
+    FrameDispatcher& d = frames();
+    std::vector<std::string> ran;
+    // Distinct addresses to serve as keys.
+    int keys[8] = {};
+
+    void SetUp() override {
+        d.clear();
+        d.setCurrentGroup(RUN_GROUP);
+    }
+    void TearDown() override {
+        d.clear();
+        d.setCurrentGroup(RUN_GROUP);
+    }
+    std::function<void()> note(const std::string& who) {
+        return [this, who] { ran.push_back(who); };
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameDispatcherTest, RunsInRegistrationOrderAndIgnoresADuplicateKey) {
+    d.add(&keys[2], note("c"));
+    d.add(&keys[0], note("a"));
+    d.add(&keys[1], note("b"));
+    d.add(&keys[0], note("a again"));
+    EXPECT_EQ(d.size(), 3u);
+    const auto before = d.frameNumber();
+    d.dispatch();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"c", "a", "b", "c", "a", "b"}));
+    EXPECT_EQ(d.frameNumber(), before + 2);
+
+    d.remove(&keys[0]);
+    d.remove(&keys[7]);  // never registered
+    EXPECT_FALSE(d.has(&keys[0]));
+    ran.clear();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"c", "b"}));
+}
+
+TEST_F(FrameDispatcherTest, RemovingDuringAFrameIsSafe) {
+    // a removes itself (and finishes its call), b removes the later c; d stays.
+    d.add(&keys[0], [this] {
+        d.remove(&keys[0]);
+        ran.push_back("a");
+    });
+    d.add(&keys[1], [this] {
+        ran.push_back("b");
+        d.remove(&keys[2]);
+    });
+    d.add(&keys[2], note("c"));
+    d.add(&keys[3], note("d"));
+    d.dispatch();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "d", "b", "d"}));
+    EXPECT_EQ(d.size(), 2u);
+}
+
+TEST_F(FrameDispatcherTest, AddedDuringAFrameFirstRunsOnTheNext) {
+    d.add(&keys[0], [this] {
+        ran.push_back("a");
+        d.add(&keys[1], note("b"));  // many times over: still one registration
+    });
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "a", "b"}));
+
+    // Removed and added again within one frame: the new registration waits too.
+    ran.clear();
+    d.add(&keys[2], [this] {
+        d.remove(&keys[1]);
+        d.add(&keys[1], note("b anew"));
+        d.remove(&keys[2]);
+    });
+    d.dispatch();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "a", "b anew"}));
+}
+
+TEST_F(FrameDispatcherTest, KeepsTheOwnerAliveWhileRegistered) {
+    auto owner = std::make_shared<Container>();
+    WeakPtr<Container> weak = owner;
+    d.add(owner.get(), note("owner"), owner);
+    owner.reset();
+    EXPECT_FALSE(weak.expired());
+    d.dispatch();
+    d.remove(weak.lock().get());
+    EXPECT_TRUE(weak.expired());
+
+    // Removed from inside its own call: the owner lives until the call returns.
+    auto self = std::make_shared<Container>();
+    weak = self;
+    bool aliveToTheEnd = false;
+    d.add(self.get(), [this, &weak, &aliveToTheEnd] {
+        d.remove(weak.lock().get());
+        aliveToTheEnd = !weak.expired();
+    }, self);
+    self.reset();
+    d.dispatch();
+    EXPECT_TRUE(aliveToTheEnd);
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(FrameDispatcherTest, CancellingAGroupDropsOnlyItsHandlersAndTweens) {
+    auto sprite = std::make_shared<Container>();
+    auto other = std::make_shared<Container>();
+    d.add(&keys[0], note("run"));
+    const HandlerGroup quest = d.newGroup();
+    EXPECT_NE(quest, RUN_GROUP);
+    EXPECT_NE(d.newGroup(), quest);
+    d.setCurrentGroup(quest);
+    d.add(&keys[1], note("quest"));
+    tweens().to(sprite, 10, {{TweenProperty::X, 100}});
+    d.addToGroup(RUN_GROUP, &keys[2], note("medal"));
+    d.setCurrentGroup(RUN_GROUP);
+    tweens().to(other, 10, {{TweenProperty::X, 100}});
+
+    d.cancelGroup(quest);
+    EXPECT_FALSE(tweens().isTweening(sprite.get()));
+    EXPECT_TRUE(tweens().isTweening(other.get()));
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"run", "medal"}));
+    EXPECT_DOUBLE_EQ(other->x, 10);  // a frame also steps the remaining tweens
+    EXPECT_DOUBLE_EQ(sprite->x, 0);
+}
+
+TEST_F(FrameDispatcherTest, AGroupCancelledFromInsideAFrame) {
+    // The reset after a quest runs inside a handler of the group it cancels.
+    const HandlerGroup quest = d.newGroup();
+    auto manager = std::make_shared<Container>();
+    WeakPtr<Container> weak = manager;
+    bool managerValid = false;
+    d.addToGroup(quest, &keys[0], [this, quest, &weak, &managerValid] {
+        ran.push_back("reset");
+        d.cancelGroup(quest);
+        managerValid = !weak.expired();
+    }, manager);
+    d.addToGroup(quest, &keys[1], note("later in the quest"));
+    d.add(&keys[2], note("run"));
+    manager.reset();
+    d.dispatch();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"reset", "run", "run"}));
+    EXPECT_TRUE(managerValid);
+    EXPECT_TRUE(weak.expired());
+}
