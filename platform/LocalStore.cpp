@@ -242,7 +242,8 @@ void LocalStore::clear() {
     values_.clear();
     pending_.clear();
     clearPending_ = true;
-    if (db_ && exec("DELETE FROM store")) {
+    if (!db_) return;  // memory only: the next flush reports that
+    if (exec("DELETE FROM store")) {
         clearPending_ = false;
         return;
     }

@@ -379,3 +379,19 @@ TEST_F(StoreTest, OpenByNameUsesTheDataFolder) {
     EXPECT_TRUE(store->flush());
     EXPECT_TRUE(fs::exists(store->path()));
 }
+
+TEST_F(StoreTest, WithoutAUsableFolderTheStoreRunsInMemory) {
+    const std::string notAFolder = folder_ + "/plain-file";
+    writeBytes(notAFolder, "x");
+    auto store = LocalStore::openIn(notAFolder, "Save");
+    EXPECT_FALSE(store->hasFile());
+    EXPECT_FALSE(log_.empty());
+    store->set("k", 1.5);
+    EXPECT_EQ(store->get("k"), StoreValue(1.5));
+    log_.clear();
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(logMentions("flush failed"));
+    store->clear();
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_EQ(readBytes(notAFolder), "x");
+}
