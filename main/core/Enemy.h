@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
+#include "SoundIds.h"
+
 // One monster kind of the bestiary, read-only during play.
 //
 // The elemental defences are declared fire, air, water, earth, unlike the attacks; the
 // monster table names every field, so that order cannot swap two columns.
 struct Enemy {
-  static constexpr int HIT_SOUND_BITE = 25;  // sound id of the bite, the usual hit
-
-  int se = HIT_SOUND_BITE;  // sound id played when the kind's hit lands
+  int se = SE_BITE;         // sound played when the kind's hit lands
   int frame_height = 35;    // height of a battle-sheet cell and of the map picture
   int enemy_id = 0;         // 1..26, the index in the bestiary; stored per map monster
   int hp = 0;               // HP at the start of every fight

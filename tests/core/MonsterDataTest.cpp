@@ -7,6 +7,7 @@
 
 #include "core/GameConstants.h"
 #include "core/MonsterData.h"
+#include "core/SoundIds.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(MonsterData, SpotRowsKeepTheirElementsApart) {
   EXPECT_EQ(goo.att, 20);
   EXPECT_EQ(goo.def, 3);
   EXPECT_EQ(goo.agi, 8);
-  EXPECT_EQ(goo.se, Enemy::HIT_SOUND_BITE);
+  EXPECT_EQ(goo.se, SE_BITE);
   EXPECT_EQ(goo.battle_mc_symbol, "greengooframes");
   EXPECT_EQ(goo.map_symbol, "greengoo");
 
