@@ -11,7 +11,7 @@
 namespace {
 
 // What each equipment table must hold: its record count, its artifact ids and the sum of every
-// bonus column. The sums were worked out once from the design tables; a slipped digit or two
+// bonus column. The sums were worked out once, apart from the code; a slipped digit or two
 // swapped columns changes at least one of them.
 struct TableExpectation {
   int type;

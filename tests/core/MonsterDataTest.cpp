@@ -24,7 +24,7 @@ std::vector<int> idsInBand(const MonsterData& data, int floor) {
   return ids;
 }
 
-// Sums worked out once from the design tables, one per column.
+// Sums worked out once, apart from the code, one per column.
 TEST(MonsterData, EveryColumnSumsToTheTableTotal) {
   MonsterData data;
   ASSERT_EQ(data.monster.size(), 27u);
