@@ -40,7 +40,8 @@ public:
 
     // A copy of the value as last written; unset when missing.
     StoreValue get(const std::string& key) const;
-    // Keeps a copy of the value. Writing an unset value removes the key.
+    // Keeps a copy of the value. Writing an unset value removes the key (so does set(key, {}):
+    // an empty array is StoreValue::array()).
     void set(const std::string& key, const StoreValue& value);
     bool has(const std::string& key) const;
     void remove(const std::string& key);

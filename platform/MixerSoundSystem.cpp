@@ -79,6 +79,8 @@ bool MixerSoundSystem::openDevice() {
     {
         std::lock_guard lock(finishedQueue().mutex);
         finishedQueue().channels.clear();
+        // Room enough that the audio thread never has to allocate.
+        finishedQueue().channels.reserve(1024);
     }
     Mix_ChannelFinished(channelFinished);
     return true;
@@ -217,7 +219,9 @@ void MixerSoundSystem::collectFinishedChannels(std::vector<int>& quarantined) {
     std::vector<int> finished;
     {
         std::lock_guard lock(finishedQueue().mutex);
-        finished.swap(finishedQueue().channels);
+        // Copied, not swapped, so the queue keeps its room.
+        finished = finishedQueue().channels;
+        finishedQueue().channels.clear();
     }
     for (const int c : finished) {
         // A stopped channel's notice is the halt's own (or a natural end that the stop beat).
