@@ -8,7 +8,9 @@ namespace pf {
 
 Clip::Clip() = default;
 
-Clip::~Clip() { frames().remove(this); }
+Clip::~Clip() {
+    if (playing_) frames().remove(this);
+}
 
 int Clip::addFrame(std::vector<Ptr<DisplayObject>> content) {
     frames_.push_back(std::move(content));
