@@ -18,8 +18,10 @@ namespace render {
 
 namespace {
 
-// Textures not drawn for this many frames are freed.
+// Textures not drawn for this many frames are freed. Tinted copies go sooner: a tint that
+// changes every frame (a flash, a fade to a colour) makes a new one each frame.
 constexpr std::uint64_t TEXTURE_KEEP_FRAMES = 120;
+constexpr std::uint64_t TINTED_KEEP_FRAMES = 2;
 
 struct Texture {
     WeakPtr<pf::BitmapData> owner;  // tells a live image from a new one at a freed address
@@ -196,26 +198,20 @@ struct WindowRenderer::Impl : Painter {
         drawImage(cached.image, at, state, false);
     }
 
-    void sweep() {
-        auto stale = [&](auto& entry) { return entry.owner.expired() || frame - entry.lastFrame > TEXTURE_KEEP_FRAMES; };
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (stale(it->second)) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textures.erase(it);
+    // Frees what belongs to images that are gone or have not been drawn lately.
+    template <typename Map>
+    void sweep(Map& map, std::uint64_t keepFrames) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.owner.expired() || frame - it->second.lastFrame > keepFrames) {
+                destroy(it->second);
+                it = map.erase(it);
             } else {
                 ++it;
             }
         }
-        for (auto it = transformed.begin(); it != transformed.end();) {
-            if (stale(it->second)) {
-                SDL_DestroyTexture(it->second.texture);
-                it = transformed.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        std::erase_if(shapes, [&](const auto& entry) { return stale(entry.second); });
     }
+    static void destroy(Texture& t) { SDL_DestroyTexture(t.texture); }
+    static void destroy(ShapeImage&) {}
 };
 
 WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
@@ -233,7 +229,9 @@ void WindowRenderer::draw(const pf::Stage& stage) {
     SceneWalker(*impl_).walk(stage, root);
     SDL_RenderSetClipRect(r, nullptr);
     ++impl_->frame;
-    impl_->sweep();
+    impl_->sweep(impl_->textures, TEXTURE_KEEP_FRAMES);
+    impl_->sweep(impl_->transformed, TINTED_KEEP_FRAMES);
+    impl_->sweep(impl_->shapes, TEXTURE_KEEP_FRAMES);
     TextRunCache::shared().endFrame();
 }
 
