@@ -1,5 +1,8 @@
 #include "core/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/AssetLibrary.h"
 #include "core/MusicTable.h"
 #include "core/SoundEffectTable.h"
@@ -7,6 +10,8 @@
 namespace {
 
 Ptr<const pf::SoundData> soundNamed(const char* name) { return assets::AssetLibrary::instance().sound(name); }
+
+double sanitisedVolume(double volume) { return std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0); }
 
 }  // namespace
 
@@ -63,6 +68,11 @@ void Audio::play_se(int id) {
 void Audio::applyMusicVolume() { pf::sound().setVolume(bgm_chan, effective(bgm_transform)); }
 
 void Audio::applyEffectVolume() { pf::sound().setVolume(se_chan, effective(se_transform)); }
+
+void Audio::restoreVolumes(double bgmVolume, double seVolume) {
+    bgm_transform.volume = sanitisedVolume(bgmVolume);
+    se_transform.volume = sanitisedVolume(seVolume);
+}
 
 void Audio::setMuted(bool muted) {
     muted_ = muted;

@@ -51,6 +51,9 @@ public:
     // The volumes as the player set them, without the mute: what the store keeps.
     double storedBgmVolume() const { return bgm_transform.volume; }
     double storedSeVolume() const { return se_transform.volume; }
+    // Takes the volumes read back from the store. Anything but a number in [0, 1] is clamped
+    // into it (not a number counts as full), so a damaged store cannot make a channel blare.
+    void restoreVolumes(double bgmVolume, double seVolume);
 
     // While the game is paused no music starts: play_bgm stops what plays and only records the
     // id, which the resume then plays.

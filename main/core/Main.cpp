@@ -1,0 +1,125 @@
+#include "core/Main.h"
+
+#include "core/Audio.h"
+#include "core/PauseCover.h"
+#include "core/ScreenMetrics.h"
+#include "core/global.h"
+#include "platform/SoundSystem.h"
+#include "title/TitleScreen.h"
+#include "windows/WindowClass.h"
+
+Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
+    // A desktop can be sent to the background like any device, so the life cycle is always on.
+    listeners_.push_back(stage_->addActivateListener([this] { handleActivate(); }));
+    listeners_.push_back(stage_->addDeactivateListener([this] { handleDeactivate(); }));
+    listeners_.push_back(stage_->addKeyListener([this](pf::KeyEvent& e) { handleKeys(e); }));
+    // Touch points arrive as pointer presses, releases and clicks, and the stage is drawn
+    // unscaled from the top-left corner: the platform does both without being asked.
+
+    global::initialise(stage_);
+    // Only now may a resize reach the registry.
+    listeners_.push_back(stage_->addResizeListener([this] {
+        handleResize();
+        if (cover_) cover_->fit(global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
+    }));
+    handleResize();
+
+    stage_->addChild(global::game_stage);
+    stage_->addChild(global::transition_fade);
+    drawBlackness();
+
+    global::titleScreen->initiate();
+    global::game_stage->addChild(global::global_windows);
+
+    listeners_.push_back(stage_->addKeyListener([this](pf::KeyEvent& e) { keyDownHandler(e); }));
+    cover_ = std::make_shared<PauseCover>([this] { handleActivate(); });
+}
+
+Main::~Main() {
+    for (pf::ListenerId id : listeners_) stage_->removeListener(id);
+    hideCover();
+    if (global::game_stage) global::game_stage->removeFromParent();
+    if (global::transition_fade) global::transition_fade->removeFromParent();
+    global::shutdown();
+}
+
+void Main::handleResize() {
+    const ScreenMetrics m = ScreenMetrics::forDevice(global::STAGE->stageWidth(), global::STAGE->stageHeight());
+    global::SCREEN_WIDTH = m.screenWidth;
+    global::SCREEN_HEIGHT = m.screenHeight;
+    global::game_stage->scaleX = global::game_stage->scaleY = m.scale;
+    global::SCREEN_LEFT = m.left;
+    global::game_stage->x = m.left;
+    global::game_stage->y = m.top;
+    global::WINDOWS_SCREEN_WIDTH = m.windowsWidth;
+    global::WINDOWS_SCREEN_HEIGHT = m.windowsHeight;
+}
+
+void Main::drawBlackness() {
+    // Drawn once at the launch size; a fade puts it on the fade layer and raises its alpha.
+    pf::Graphics& g = global::blackness->graphics;
+    g.beginFill(0x000000, 1.0);
+    g.drawRect(0, 0, global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
+    g.endFill();
+    global::blackness->alpha = 0;
+}
+
+void Main::keyDownHandler(pf::KeyEvent& event) {
+    if (event.keyCode != pf::KeyCode::M) return;
+    Audio& audio = *global::audio;
+    global::mute = !global::mute;
+    if (!global::mute) {
+        // Unmuting means sound on, whatever the volumes were before the mute.
+        audio.bgm_transform.volume = 1;
+        audio.se_transform.volume = 1;
+    }
+    audio.setMuted(global::mute);
+}
+
+void Main::handleActivate() {
+    // The screen is kept awake by the front end for the whole run; nothing to ask for here.
+    hideCover();
+    unpause();
+}
+
+void Main::handleDeactivate() { pause(); }
+
+void Main::handleKeys(pf::KeyEvent& event) {
+    if (event.keyCode != pf::KeyCode::BACK) return;
+    if (coverShown()) {
+        handleActivate();
+        return;
+    }
+    pause();
+    showCover();
+}
+
+bool Main::coverShown() const { return cover_ && cover_->parent() != nullptr; }
+
+void Main::pause() {
+    global::paused = true;
+    Audio& audio = *global::audio;
+    pf::sound().setVolume(audio.bgm_chan, 0);
+    global::pausedBGM_ID = audio.bgm_id;
+    pf::sound().stop(audio.bgm_chan);
+    audio.setMusicHeld(true);
+}
+
+void Main::unpause() {
+    global::paused = false;
+    Audio& audio = *global::audio;
+    audio.setMusicHeld(false);
+    audio.applyMusicVolume();
+    // The music may have changed while paused (a fight lost, a new area): play what is
+    // current now, not what played when the pause began.
+    audio.play_bgm(audio.bgm_id);
+}
+
+void Main::showCover() {
+    cover_->fit(global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
+    stage_->addChild(cover_);
+}
+
+void Main::hideCover() {
+    if (cover_) cover_->removeFromParent();
+}

@@ -1,0 +1,23 @@
+#include "core/PauseCover.h"
+
+PauseCover::PauseCover(std::function<void()> onTap)
+    : shade(std::make_shared<pf::Shape>()), label(std::make_shared<pf::TextField>()) {
+    name = "pauseCover";
+    mouseChildren = false;  // the cover itself is the target, whatever part is hit
+    label->setFormat({.font = "averia", .size = TEXT_SIZE, .color = TEXT_RGB, .bold = true, .align = pf::TextAlign::Center});
+    label->setText("Paused");
+    addChild(shade);
+    addChild(label);
+    addEventListener(pf::PointerEventType::Click, [onTap = std::move(onTap)](pf::PointerEvent&) { onTap(); });
+}
+
+void PauseCover::fit(int deviceWidth, int deviceHeight) {
+    shade->graphics.clear();
+    shade->graphics.beginFill(SHADE_RGB, SHADE_ALPHA);
+    shade->graphics.drawRect(0, 0, deviceWidth, deviceHeight);
+    shade->graphics.endFill();
+    // The text is set in device pixels, so it grows with the screen like the stage does.
+    label->setWidth(deviceWidth);
+    label->setHeight(TEXT_SIZE * 2);
+    label->y = (deviceHeight - label->height()) / 2;
+}

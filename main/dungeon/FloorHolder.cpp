@@ -1,0 +1,3 @@
+#include "dungeon/FloorHolder.h"
+
+FloorHolder::FloorHolder() = default;

@@ -1,0 +1,3 @@
+#include "dungeon/Hero.h"
+
+Hero::Hero() = default;

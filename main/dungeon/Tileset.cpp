@@ -1,0 +1,3 @@
+#include "dungeon/Tileset.h"
+
+Tileset::Tileset() = default;

@@ -1,0 +1,3 @@
+#include "dungeon/TilesetData.h"
+
+TilesetData::TilesetData() = default;

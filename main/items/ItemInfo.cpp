@@ -1,0 +1,3 @@
+#include "items/ItemInfo.h"
+
+ItemInfo::ItemInfo() = default;

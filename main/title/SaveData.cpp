@@ -1,0 +1,3 @@
+#include "title/SaveData.h"
+
+SaveData::SaveData() = default;

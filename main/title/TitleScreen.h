@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Container.h"
+
+// Stand-in for the title screen and its windows, holding only what start-up needs: a plain
+// title picture, the settings read from the store and the title theme.
+class TitleScreen : public pf::Container {
+public:
+    static constexpr std::uint32_t PICTURE_RGB = 0x3a2818;  // dark parchment brown
+    static constexpr std::uint32_t NAME_RGB = 0xf0e0b8;     // parchment
+
+    TitleScreen();
+
+    // The one-time set-up at launch: puts the title screen and the title window layer on the
+    // logical stage, takes the volumes and help flags from the store and starts the title theme.
+    void initiate();
+
+    Ptr<pf::DisplayObject> title_screen;  // the title picture
+
+private:
+    void buildPicture();
+    static void readSettings();
+};

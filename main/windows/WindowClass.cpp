@@ -1,0 +1,3 @@
+#include "windows/WindowClass.h"
+
+WindowClass::WindowClass() = default;
