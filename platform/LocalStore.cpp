@@ -85,24 +85,29 @@ void LocalStore::openFile() {
         logMessage("Local store " + path_ + " cannot be opened (" + why + "); keeping values in memory only.");
         return;
     }
+    if (!moveAside(why)) return;
+    if (!tryOpen()) {
+        logMessage("Local store " + path_ + " cannot be created (" + (db_ ? sqlite3_errmsg(db_) : "cannot open") +
+                   "); keeping values in memory only.");
+        closeFile();
+    }
+}
+
+bool LocalStore::moveAside(const std::string& why) {
     const std::string aside = freshDamagedName(path_);
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {
         logMessage("Local store " + path_ + " is unreadable (" + why + ") and could not be moved aside (" + ec.message() +
                    "); keeping values in memory only.");
-        return;
+        return false;
     }
     for (const char* side : SIDE_FILES) {
         if (exists(path_ + side)) fs::rename(path_ + side, aside + side, ec);
     }
     logMessage("Local store " + path_ + " is unreadable (" + why + "); it was moved to " + aside +
                " and an empty store was started.");
-    if (!tryOpen()) {
-        logMessage("Local store " + path_ + " cannot be created (" + (db_ ? sqlite3_errmsg(db_) : "cannot open") +
-                   "); keeping values in memory only.");
-        closeFile();
-    }
+    return true;
 }
 
 bool LocalStore::tryOpen() {

@@ -62,6 +62,7 @@ private:
     explicit LocalStore(std::string path);
     void openFile();
     bool tryOpen();
+    bool moveAside(const std::string& why);
     bool loadRows();
     void dropBadRows(const std::vector<std::int64_t>& rowIds);
     void closeFile();
