@@ -25,6 +25,11 @@ std::vector<std::string> paragraphs(const std::string& text) {
     return out;
 }
 
+std::string withoutTrailingSpaces(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
 }  // namespace
 
 TextField::TextField() = default;
@@ -141,13 +146,15 @@ void TextField::relayout() const {
             if (end == std::string::npos) end = paragraph.size();
             const std::string word = paragraph.substr(start, end - start);
             std::string candidate = first ? word : line + " " + word;
+            start = end + 1;
             if (!first && measure(candidate) > room) {
-                lines_.push_back(line);
+                // Spaces at a break hang off the line's end: they start no line of their own.
+                if (word.empty()) continue;
+                lines_.push_back(withoutTrailingSpaces(line));
                 candidate = word;
             }
             line = std::move(candidate);
             first = false;
-            start = end + 1;
         }
         lines_.push_back(line);
     }

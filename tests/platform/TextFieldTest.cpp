@@ -92,6 +92,11 @@ TEST(TextFieldTest, WordWrapFillsLinesGreedilyAtSpaces) {
     EXPECT_DOUBLE_EQ(t->textWidth(), pair);
     EXPECT_DOUBLE_EQ(t->textHeight(), 3 * t->lineHeight());
 
+    // Spaces at a break neither start a line nor count in the line before it.
+    t->setText("word word   word word ");
+    EXPECT_EQ(t->lines(), (std::vector<std::string>{"word word", "word word"}));
+    t->setText("word word word word word");
+
     // A hair narrower and the pair no longer fits.
     t->setWidth(pair + 4 - 0.5);
     EXPECT_EQ(t->numLines(), 5);
