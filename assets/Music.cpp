@@ -1,8 +1,12 @@
 #include "assets/AssetLibrary.h"
+#include "assets/audio/Tracker.h"
+#include "assets/audio/Tunes.h"
 
 namespace assets {
 
-// No symbols of this group yet.
-void registerMusic(AssetLibrary&) {}
+void registerMusic(AssetLibrary& library) {
+    for (const audio::Tune* tune : audio::allTunes())
+        library.registerSound(tune->name, [tune] { return audio::Tracker::makeTrack(*tune, audio::partnerOf(*tune)); });
+}
 
 }  // namespace assets

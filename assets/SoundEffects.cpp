@@ -1,8 +1,11 @@
 #include "assets/AssetLibrary.h"
+#include "assets/audio/EffectSynth.h"
 
 namespace assets {
 
-// No symbols of this group yet.
-void registerSoundEffects(AssetLibrary&) {}
+void registerSoundEffects(AssetLibrary& library) {
+    for (const std::string& name : audio::EffectSynth::names())
+        library.registerSound(name, [name] { return audio::EffectSynth::make(name); });
+}
 
 }  // namespace assets

@@ -1,0 +1,27 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Stately and curious, A minor: a flute over slow roots, the raised G# giving the old-stone colour.
+// The last bar rests on E so the loop falls back into A.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Flute,    .bar =  0, .level = 1.00, .steps = "A4 - - B4 C5 - - E5 | D5 - C5 - B4 - - - | A4 - - C5 F5 - E5 D5 | E5 - D5 - B4 - G4 -"},
+    {.instrument = InstrumentId::Flute,    .bar =  4, .level = 1.00, .steps = "A4 - - B4 C5 - E5 - | F5 - - E5 D5 - A4 - | G#4 - - A4 B4 - D5 - | C5 - B4 - - - . ."},
+    {.instrument = InstrumentId::Flute,    .bar =  8, .level = 1.00, .steps = "C5 - F5 - A5 - G5 F5 | G5 - F5 E5 D5 - B4 - | C5 - E5 - F5 - A5 - | G#5 - E5 - B4 - . ."},
+    {.instrument = InstrumentId::SoftBass, .bar =  0, .level = 1.00, .steps = "A2 - - - A2 - E2 - | A2 - - - A2 - G2 - | F2 - - - F2 - C3 - | G2 - - - G2 - D3 -"},
+    {.instrument = InstrumentId::SoftBass, .bar =  4, .level = 1.00, .steps = "A2 - - - A2 - E2 - | D2 - - - D3 - A2 - | E2 - - - E2 - B2 - | E2 - - - E2 - . ."},
+    {.instrument = InstrumentId::SoftBass, .bar =  8, .level = 1.00, .steps = "F2 - - - F2 - C3 - | G2 - - - G2 - D3 - | A2 - - - D2 - - - | E2 - - - E2 - . ."},
+    {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t . t ."},
+    {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t . . ."},
+    {.instrument = InstrumentId::Drums,    .bar =  8, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t t . ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune ANCIENT_TEMPLE = {.name = "AncientTemple", .kind = TuneKind::Loop, .tempo = 96, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 12, .lines = LINES};
+
+}  // namespace assets::audio

@@ -1,0 +1,20 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// A low B, then the F# chord spelled upward like a question.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Ghost,        .bar =  1, .level = 1.00, .steps = "F#4 - - - A#4 - C#5 -"},
+    {.instrument = InstrumentId::TriangleBass, .bar =  0, .level = 0.80, .steps = "B2 - - - - - - - | F#2 - - - - - - -"},
+    {.instrument = InstrumentId::Drums,        .bar =  0, .level = 0.45, .steps = "t . . . . . . . | . . . . r . r ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune CATACOMBS_INTRO = {.name = "CatacombsIntro", .kind = TuneKind::Intro, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES, .leadsInto = &CATACOMBS};
+
+}  // namespace assets::audio

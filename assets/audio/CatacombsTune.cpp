@@ -1,0 +1,24 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Hushed and eerie, B minor: a trembling sine over sparse roots and a dripping tick.
+// The C major of bar 6 (a half step above the tonic) is what makes it uneasy.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Ghost,        .bar =  0, .level = 1.00, .steps = "F#4 - - - B4 - D5 - | B4 - - - G4 - - - | E4 - - - G4 - B4 - | A#4 - - - - - . ."},
+    {.instrument = InstrumentId::Ghost,        .bar =  4, .level = 1.00, .steps = "D5 - - - C#5 - B4 - | C5 - E5 - G4 - - - | B4 - - - G4 - E4 - | C#5 - - - A#4 - . ."},
+    {.instrument = InstrumentId::TriangleBass, .bar =  0, .level = 0.80, .steps = "B2 - - - - - F#2 - | G2 - - - - - D2 - | E2 - - - - - B2 - | F#2 - - - - - . ."},
+    {.instrument = InstrumentId::TriangleBass, .bar =  4, .level = 0.80, .steps = "B2 - - - - - F#2 - | C3 - - - - - G2 - | E2 - - - - - B2 - | F#2 - - - - - . ."},
+    {.instrument = InstrumentId::Drums,        .bar =  0, .level = 0.45, .steps = "t . . . r . . . | . . . . r . . r | t . . . r . . . | . . r . r . . ."},
+    {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.45, .steps = "t . . . r . . . | . . . . r . . r | t . . . r . . . | . . r . . . . ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune CATACOMBS = {.name = "Catacombs", .kind = TuneKind::Loop, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 8, .lines = LINES};
+
+}  // namespace assets::audio

@@ -1,0 +1,24 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Steady, earthy and low, E minor: a dark reed over a rocking riff and toms.
+// The B7 of the last bar leads back to the first E.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Reed,     .bar =  0, .level = 1.00, .steps = "E4 - G4 - B4 - - A4 | G4 - E4 - - - . . | A4 - C5 - B4 - A4 - | F#4 - - - D#4 - - ."},
+    {.instrument = InstrumentId::Reed,     .bar =  4, .level = 1.00, .steps = "E4 - G4 - B4 - E5 - | D5 - C5 - B4 - G4 - | A4 - - B4 A4 - F#4 - | B4 - A4 - F#4 - D#4 ."},
+    {.instrument = InstrumentId::DeepBass, .bar =  0, .level = 1.00, .steps = "E2 - E2 B2 E2 - D3 B2 | C2 - C2 G2 C2 - B2 G2 | A1 - A1 E2 A1 - G2 E2 | B1 - B1 F#2 B1 - A2 F#2"},
+    {.instrument = InstrumentId::DeepBass, .bar =  4, .level = 1.00, .steps = "E2 - E2 B2 E2 - D3 B2 | C2 - C2 G2 C2 - B2 G2 | D2 - D2 A2 D2 - C3 A2 | B1 - B1 F#2 B1 - A2 ."},
+    {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.70, .steps = "k . h . t . h . | k . h k t . h . | k . h . t . h . | k . h k t . t t"},
+    {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.70, .steps = "k . h . t . h . | k . h k t . h . | k . h . t . h . | k . h k t t . ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune EARTH_CAVE = {.name = "EarthCave", .kind = TuneKind::Loop, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 8, .lines = LINES};
+
+}  // namespace assets::audio

@@ -1,0 +1,159 @@
+#include "assets/audio/EffectLayer.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Every sound effect of the game, one tone a line; lines of the same symbol sound together.
+// clang-format off
+constexpr EffectLayer EFFECT_LAYERS[] = {
+    // buttonclickmp3: a soft wooden tick
+    {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 1250, .freqEnd = 900, .slide = 0.02, .attack = 0.001, .decay = 0.035, .sustain = 0.0, .gate = 0.036, .release = 0.005, .gain = 0.8}},
+    {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 2900, .attack = 0.001, .decay = 0.012, .sustain = 0.0, .gate = 0.013, .release = 0.004, .gain = 0.25}},
+    {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.3, .lowpass = 3000, .seed = 3}},
+    // windowbuttonmp3: a light upward blip
+    {.sound = "windowbuttonmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 700, .freqEnd = 1100, .slide = 0.03, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.8}},
+    {.sound = "windowbuttonmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 1800, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.2}},
+    // equipmp3: a metal scrape and a rising buckle clink
+    {.sound = "equipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.01, .gain = 0.5, .lowpass = 9000, .highpass = 3000, .seed = 5}},
+    {.sound = "equipmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 880, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.02, .gain = 0.35, .lowpass = 5000}},
+    {.sound = "equipmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 1320, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.35, .lowpass = 5000}},
+    {.sound = "equipmp3", .at = 0.07, .tone = {.wave = Wave::Sine, .freq = 2640, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.15}},
+    // unequipmp3: a duller scrape and a falling clink
+    {.sound = "unequipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.4, .lowpass = 4000, .highpass = 800, .seed = 9}},
+    {.sound = "unequipmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 1320, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.02, .gain = 0.3, .lowpass = 4000}},
+    {.sound = "unequipmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 880, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.3, .lowpass = 3500}},
+    // gaingoldmp3: the two-note coin chime
+    {.sound = "gaingoldmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 987.77, .attack = 0.002, .decay = 0.05, .sustain = 0.5, .gate = 0.07, .release = 0.02, .gain = 0.4, .lowpass = 6000}},
+    {.sound = "gaingoldmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1318.51, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.4, .lowpass = 6000}},
+    {.sound = "gaingoldmp3", .at = 0.07, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.18, .sustain = 0.0, .gate = 0.182, .release = 0.04, .gain = 0.15}},
+    // trademp3: a till: a bright scrape and a ringing bell chord
+    {.sound = "trademp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 8000, .highpass = 2000, .seed = 13}},
+    {.sound = "trademp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1046.5, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3, .lowpass = 6000}},
+    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 1567.98, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.3}},
+    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.32, .sustain = 0.0, .gate = 0.322, .release = 0.05, .gain = 0.3}},
+    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.28, .sustain = 0.0, .gate = 0.282, .release = 0.05, .gain = 0.25}},
+    // stairsmp3: footsteps going down, each a little lower
+    {.sound = "stairsmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 190, .freqEnd = 95.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
+    {.sound = "stairsmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 17}},
+    {.sound = "stairsmp3", .at = 0.11, .tone = {.wave = Wave::Sine, .freq = 170, .freqEnd = 85.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
+    {.sound = "stairsmp3", .at = 0.11, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 18}},
+    {.sound = "stairsmp3", .at = 0.22, .tone = {.wave = Wave::Sine, .freq = 150, .freqEnd = 75.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
+    {.sound = "stairsmp3", .at = 0.22, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 19}},
+    {.sound = "stairsmp3", .at = 0.33, .tone = {.wave = Wave::Sine, .freq = 130, .freqEnd = 65.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
+    {.sound = "stairsmp3", .at = 0.33, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 20}},
+    // dropontosellwindowmp3: a soft thump and a coin tick
+    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 220, .freqEnd = 120, .slide = 0.05, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.01, .gain = 0.8}},
+    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.04, .sustain = 0.0, .gate = 0.042, .release = 0.01, .gain = 0.3, .lowpass = 1800, .seed = 21}},
+    {.sound = "dropontosellwindowmp3", .at = 0.05, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.25, .lowpass = 6000}},
+    // airstrikemp3: a whoosh: wind rising and falling away
+    {.sound = "airstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.12, .decay = 0.2, .sustain = 0.0, .gate = 0.32, .release = 0.05, .gain = 1.0, .lowpass = 400, .lowpassEnd = 3500, .highpass = 200, .seed = 25}},
+    {.sound = "airstrikemp3", .at = 0.1, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.05, .decay = 0.2, .sustain = 0.0, .gate = 0.25, .release = 0.05, .gain = 0.7, .lowpass = 3000, .lowpassEnd = 600, .highpass = 150, .seed = 27}},
+    // earthstrikemp3: a deep thud and rumble
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 110, .freqEnd = 40, .slide = 0.15, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.03, .gain = 1.0}},
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 70, .freqEnd = 45, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.03, .gain = 0.4}},
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.04, .gain = 0.6, .lowpass = 600, .lowpassEnd = 150, .seed = 31}},
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.01, .gain = 0.3, .lowpass = 2500, .seed = 33}},
+    // firestrikemp3: a flame's roar full of crackling pops
+    {.sound = "firestrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.3, .sustain = 0.0, .gate = 0.33, .release = 0.04, .gain = 0.7, .lowpass = 2500, .lowpassEnd = 900, .highpass = 300, .seed = 39}},
+    {.sound = "firestrikemp3", .at = 0.02, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.8, .highpass = 1800, .seed = 41}},
+    {.sound = "firestrikemp3", .at = 0.07, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.74, .highpass = 1800, .seed = 42}},
+    {.sound = "firestrikemp3", .at = 0.11, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.68, .highpass = 1800, .seed = 43}},
+    {.sound = "firestrikemp3", .at = 0.16, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.62, .highpass = 1800, .seed = 44}},
+    {.sound = "firestrikemp3", .at = 0.19, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.56, .highpass = 1800, .seed = 45}},
+    {.sound = "firestrikemp3", .at = 0.25, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.5, .highpass = 1800, .seed = 46}},
+    {.sound = "firestrikemp3", .at = 0.31, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.44, .highpass = 1800, .seed = 47}},
+    // waterstrikemp3: a splash and a few rising bubbles
+    {.sound = "waterstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.005, .decay = 0.3, .sustain = 0.0, .gate = 0.305, .release = 0.04, .gain = 0.8, .lowpass = 9000, .lowpassEnd = 1500, .highpass = 1000, .seed = 51}},
+    {.sound = "waterstrikemp3", .at = 0.08, .tone = {.wave = Wave::Sine, .freq = 600, .freqEnd = 1200, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.35}},
+    {.sound = "waterstrikemp3", .at = 0.15, .tone = {.wave = Wave::Sine, .freq = 800, .freqEnd = 1500, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3}},
+    {.sound = "waterstrikemp3", .at = 0.22, .tone = {.wave = Wave::Sine, .freq = 700, .freqEnd = 1350, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.25}},
+    // arrowclickmp3: a crisp double click
+    {.sound = "arrowclickmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 2200, .attack = 0.001, .decay = 0.012, .sustain = 0.0, .gate = 0.013, .release = 0.004, .gain = 0.5, .lowpass = 8000}},
+    {.sound = "arrowclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 3300, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.004, .gain = 0.3}},
+    {.sound = "arrowclickmp3", .at = 0.035, .tone = {.wave = Wave::Square, .freq = 2600, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.004, .gain = 0.35, .lowpass = 8000}},
+    // chestopenmp3: a creaking lid, then the thunk of it falling open
+    {.sound = "chestopenmp3", .at = 0.0, .tone = {.wave = Wave::Saw, .freq = 140, .freqEnd = 230, .attack = 0.03, .decay = 0.05, .sustain = 0.8, .gate = 0.3, .release = 0.04, .gain = 0.7, .lowpass = 1400, .highpass = 150, .vibratoRate = 7, .vibratoDepth = 0.5, .tremoloRate = 28, .tremoloDepth = 0.8}},
+    {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Sine, .freq = 120, .freqEnd = 55, .slide = 0.08, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.02, .gain = 1.0}},
+    {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.5, .lowpass = 900, .seed = 61}},
+    {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Triangle, .freq = 260, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3}},
+    // enemyexplosionmp3: a noise burst that darkens, over a falling tone
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 6000, .freqEnd = 300, .attack = 0.003, .decay = 0.45, .sustain = 0.0, .gate = 0.453, .release = 0.05, .gain = 0.9, .lowpass = 8000, .lowpassEnd = 600, .seed = 71}},
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 420, .freqEnd = 45, .attack = 0.002, .decay = 0.4, .sustain = 0.0, .gate = 0.402, .release = 0.05, .gain = 0.45, .lowpass = 2000}},
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 80, .freqEnd = 35, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.6}},
+    // openbagmp3: cloth rustling open, then a few coins
+    {.sound = "openbagmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.01, .decay = 0.12, .sustain = 0.0, .gate = 0.13, .release = 0.01, .gain = 0.5, .lowpass = 5000, .highpass = 1200, .tremoloRate = 40, .tremoloDepth = 0.6, .seed = 81}},
+    {.sound = "openbagmp3", .at = 0.08, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 2093.0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3, .lowpass = 7000}},
+    {.sound = "openbagmp3", .at = 0.13, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 2637.02, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3, .lowpass = 7000}},
+    {.sound = "openbagmp3", .at = 0.18, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 2349.32, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.3, .lowpass = 7000}},
+    // showwindowmp3: a paper rustle sweeping up
+    {.sound = "showwindowmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.06, .decay = 0.12, .sustain = 0.0, .gate = 0.18, .release = 0.03, .gain = 0.9, .lowpass = 2000, .lowpassEnd = 8000, .highpass = 1200, .tremoloRate = 45, .tremoloDepth = 0.7, .seed = 91}},
+    {.sound = "showwindowmp3", .at = 0.04, .tone = {.wave = Wave::Noise, .freq = 9000, .attack = 0.03, .decay = 0.1, .sustain = 0.0, .gate = 0.13, .release = 0.02, .gain = 0.3, .lowpass = 6000, .highpass = 2500, .seed = 93}},
+    // snapbackmp3: a springy return and a tick as it lands
+    {.sound = "snapbackmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 900, .freqEnd = 350, .slide = 0.12, .attack = 0.003, .decay = 0.15, .sustain = 0.0, .gate = 0.153, .release = 0.01, .gain = 0.7, .vibratoRate = 18, .vibratoDepth = 1.0}},
+    {.sound = "snapbackmp3", .at = 0.13, .tone = {.wave = Wave::Sine, .freq = 1300, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.4}},
+    // swaptabmp3: a page flick
+    {.sound = "swaptabmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.01, .decay = 0.06, .sustain = 0.0, .gate = 0.07, .release = 0.01, .gain = 0.6, .lowpass = 7000, .lowpassEnd = 3000, .highpass = 2500, .seed = 97}},
+    {.sound = "swaptabmp3", .at = 0.05, .tone = {.wave = Wave::Triangle, .freq = 1500, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.4}},
+    // swordmp3: a quick swish with a steel ring
+    {.sound = "swordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.04, .decay = 0.12, .sustain = 0.0, .gate = 0.16, .release = 0.02, .gain = 0.8, .lowpass = 1500, .lowpassEnd = 7000, .highpass = 1500, .seed = 101}},
+    {.sound = "swordmp3", .at = 0.05, .tone = {.wave = Wave::Sine, .freq = 3100, .attack = 0.002, .decay = 0.18, .sustain = 0.0, .gate = 0.182, .release = 0.03, .gain = 0.15}},
+    {.sound = "swordmp3", .at = 0.05, .tone = {.wave = Wave::Square, .freq = 1900, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.1, .lowpass = 6000}},
+    // wingsmp3: a flapping sweep rising three octaves
+    {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 220, .freqEnd = 1760, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.6, .tremoloRate = 9, .tremoloDepth = 0.6}},
+    {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.5, .lowpass = 800, .lowpassEnd = 5000, .highpass = 300, .tremoloRate = 9, .tremoloDepth = 0.8, .seed = 103}},
+    {.sound = "wingsmp3", .at = 0.6, .tone = {.wave = Wave::Sine, .freq = 1760, .freqEnd = 3520, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.2}},
+    // statgemmp3: a rising sparkle
+    {.sound = "statgemmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 1046.5, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
+    {.sound = "statgemmp3", .at = 0.05, .tone = {.wave = Wave::Sine, .freq = 1318.51, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
+    {.sound = "statgemmp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 1567.98, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
+    {.sound = "statgemmp3", .at = 0.15, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
+    {.sound = "statgemmp3", .at = 0.2, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
+    {.sound = "statgemmp3", .at = 0.2, .tone = {.wave = Wave::Triangle, .freq = 2093.0, .attack = 0.01, .decay = 0.15, .sustain = 0.0, .gate = 0.16, .release = 0.03, .gain = 0.2, .vibratoRate = 12, .vibratoDepth = 0.3}},
+    // ArtifactJinglemp3: a little fanfare climbing to a held, shimmering G
+    {.sound = "ArtifactJinglemp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 783.99, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
+    {.sound = "ArtifactJinglemp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1046.5, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
+    {.sound = "ArtifactJinglemp3", .at = 0.24, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1318.51, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
+    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.4, .lowpass = 5000, .vibratoRate = 6, .vibratoDepth = 0.15}},
+    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 523.25, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 659.26, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.5, .tone = {.wave = Wave::Sine, .freq = 3135.96, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.18}},
+    {.sound = "ArtifactJinglemp3", .at = 0.6, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.18}},
+    {.sound = "ArtifactJinglemp3", .at = 0.7, .tone = {.wave = Wave::Sine, .freq = 3520.0, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.18}},
+    // medalgainedmp3: a brass fanfare: up the C major chord to a held top C
+    {.sound = "medalgainedmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 523.25, .attack = 0.008, .decay = 0.08, .sustain = 0.6, .gate = 0.1, .release = 0.03, .gain = 0.4, .lowpass = 4000}},
+    {.sound = "medalgainedmp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 659.26, .attack = 0.008, .decay = 0.08, .sustain = 0.6, .gate = 0.1, .release = 0.03, .gain = 0.4, .lowpass = 4000}},
+    {.sound = "medalgainedmp3", .at = 0.24, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 783.99, .attack = 0.008, .decay = 0.08, .sustain = 0.6, .gate = 0.1, .release = 0.03, .gain = 0.4, .lowpass = 4000}},
+    {.sound = "medalgainedmp3", .at = 0.36, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1046.5, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .gate = 0.5, .release = 0.2, .gain = 0.4, .lowpass = 4000, .vibratoRate = 5.5, .vibratoDepth = 0.15}},
+    {.sound = "medalgainedmp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 659.26, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .gate = 0.5, .release = 0.2, .gain = 0.35}},
+    {.sound = "medalgainedmp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 783.99, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .gate = 0.5, .release = 0.2, .gain = 0.35}},
+    {.sound = "medalgainedmp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 130.81, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .gate = 0.5, .release = 0.2, .gain = 0.6}},
+    {.sound = "medalgainedmp3", .at = 0.36, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.003, .decay = 0.4, .sustain = 0.0, .gate = 0.403, .release = 0.05, .gain = 0.2, .highpass = 5000, .seed = 111}},
+    // healmp3: a soft shimmer gliding up an octave
+    {.sound = "healmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 523.25, .freqEnd = 1046.5, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.45, .release = 0.2, .gain = 0.5, .vibratoRate = 6, .vibratoDepth = 0.3}},
+    {.sound = "healmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 659.26, .freqEnd = 1318.51, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.45, .release = 0.2, .gain = 0.35, .vibratoRate = 6, .vibratoDepth = 0.3}},
+    {.sound = "healmp3", .at = 0.2, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.15}},
+    {.sound = "healmp3", .at = 0.3, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.15}},
+    {.sound = "healmp3", .at = 0.4, .tone = {.wave = Wave::Sine, .freq = 3135.96, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.15}},
+    // bitemp3: two crunching snaps of a jaw
+    {.sound = "bitemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 121}},
+    {.sound = "bitemp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.4, .freq = 160, .freqEnd = 90, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 1200}},
+    {.sound = "bitemp3", .at = 0.09, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 123}},
+    {.sound = "bitemp3", .at = 0.09, .tone = {.wave = Wave::Square, .duty = 0.4, .freq = 130, .freqEnd = 70, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 1200}},
+    // enemyswordmp3: a clanging blade
+    {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.05, .sustain = 0.0, .gate = 0.051, .release = 0.01, .gain = 0.6, .lowpass = 9000, .highpass = 2000, .seed = 131}},
+    {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 1750, .freqEnd = 1700, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.03, .gain = 0.25, .lowpass = 7000}},
+    {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 2630, .attack = 0.002, .decay = 0.22, .sustain = 0.0, .gate = 0.222, .release = 0.03, .gain = 0.25}},
+    {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 4150, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.15}},
+    // enemyclubmp3: a blunt, heavy knock
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 95, .freqEnd = 45, .slide = 0.1, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.02, .gain = 1.0}},
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.1, .sustain = 0.0, .gate = 0.101, .release = 0.01, .gain = 0.6, .lowpass = 1200, .lowpassEnd = 300, .seed = 141}},
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 320, .freqEnd = 260, .attack = 0.001, .decay = 0.04, .sustain = 0.0, .gate = 0.041, .release = 0.01, .gain = 0.35}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const EffectLayer> effectLayers() { return EFFECT_LAYERS; }
+
+}  // namespace assets::audio

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "assets/audio/SampleRate.h"
+
+namespace assets::audio {
+
+// A one-pole low-pass filter; its high-pass is the input minus the low-pass. The cut-off may
+// change every sample (sweeps), so the coefficient uses the backward-Euler form, which needs
+// no exponential and stays stable at any cut-off.
+class OnePoleFilter {
+public:
+    explicit OnePoleFilter(double cutoff = 1000.0) { setCutoff(cutoff); }
+
+    void setCutoff(double cutoff);
+    float lowpass(float x) {
+        state_ += coefficient_ * (x - state_);
+        return state_;
+    }
+    float highpass(float x) { return x - lowpass(x); }
+
+private:
+    float coefficient_ = 1.0f;
+    float state_ = 0.0f;
+};
+
+}  // namespace assets::audio

@@ -1,0 +1,30 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Heroic and inviting, D major: a brass call over a marching bass.
+// Bars 1-8 rise to the sixth and come home; bars 9-16 climb through F#m and Bm to a bigger cadence.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Brass,        .bar =  0, .level = 1.00, .steps = "A4 . D5 - - - F#5 E5 | D5 - A4 - - - . A4 | B4 - D5 - G5 - F#5 E5 | E5 - - - . . A4 C#5"},
+    {.instrument = InstrumentId::Brass,        .bar =  4, .level = 1.00, .steps = "D5 - F#5 - B5 - A5 F#5 | G5 - - - D5 - B4 - | E5 - G5 F#5 E5 - C#5 E5 | D5 - - - - - . ."},
+    {.instrument = InstrumentId::Brass,        .bar =  8, .level = 1.00, .steps = "B4 - D5 - G5 - - F#5 | E5 - A4 - C#5 - E5 - | F#5 - - E5 C#5 - A4 - | B4 - D5 - F#5 - - -"},
+    {.instrument = InstrumentId::Brass,        .bar = 12, .level = 1.00, .steps = "G5 - - F#5 E5 - D5 - | C#5 - E5 - A5 - - - | B5 - A5 G5 A5 - G5 E5 | D5 - - - - - . ."},
+    {.instrument = InstrumentId::TriangleBass, .bar =  0, .level = 1.00, .steps = "D2 - A2 - D3 - A2 - | D2 - A2 - D3 - A2 - | G2 - D3 - G2 - D3 - | A2 - E3 - A2 - C#3 -"},
+    {.instrument = InstrumentId::TriangleBass, .bar =  4, .level = 1.00, .steps = "B2 - F#2 - B2 - F#2 - | G2 - D3 - G2 - D3 - | E2 - B2 - A2 - C#3 - | D2 - A2 - D2 - . ."},
+    {.instrument = InstrumentId::TriangleBass, .bar =  8, .level = 1.00, .steps = "G2 - D3 - G2 - D3 - | A2 - E3 - A2 - E3 - | F#2 - C#3 - F#2 - C#3 - | B2 - F#2 - B2 - A2 -"},
+    {.instrument = InstrumentId::TriangleBass, .bar = 12, .level = 1.00, .steps = "G2 - D3 - G2 - B2 - | A2 - E3 - A2 - C#3 - | G2 - D3 - A2 - E3 - | D2 - A2 - D2 - . ."},
+    {.instrument = InstrumentId::Drums,        .bar =  0, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . h . | k . h . s s s ."},
+    {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . h . | k . h . s . . ."},
+    {.instrument = InstrumentId::Drums,        .bar =  8, .level = 0.70, .steps = "k . h k s . h . | k . h k s . h . | k . h k s . h . | k . h k s s s ."},
+    {.instrument = InstrumentId::Drums,        .bar = 12, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . s s | k . h . s . . ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune TITLE_THEME = {.name = "TitleTheme", .kind = TuneKind::Loop, .tempo = 100, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 16, .lines = LINES};
+
+}  // namespace assets::audio

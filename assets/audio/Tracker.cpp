@@ -1,0 +1,91 @@
+#include "assets/audio/Tracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/audio/DrumHit.h"
+#include "assets/audio/Envelope.h"
+#include "assets/audio/Pattern.h"
+#include "assets/audio/Voice.h"
+
+namespace assets::audio {
+
+namespace {
+
+// A played-once tune rings out and then keeps this much silence.
+constexpr double ONCE_SILENCE = 0.1;
+
+std::int64_t stepStart(const Tune& tune, int step) {
+    return std::llround(step * Tracker::stepSamples(tune));
+}
+
+}  // namespace
+
+double Tracker::stepSamples(const Tune& tune) {
+    return SAMPLE_RATE * 60.0 / (tune.tempo * tune.stepsPerBeat);
+}
+
+std::int64_t Tracker::barsLength(const Tune& tune) { return stepStart(tune, tune.bars * tune.stepsPerBar()); }
+
+void Tracker::placeLine(const Tune& tune, const TuneLine& line, std::vector<Placed>& out) {
+    const Pattern pattern = Pattern::parse(line.steps, tune.stepsPerBar());
+    const int first = line.bar * tune.stepsPerBar();
+    for (const Pattern::Event& event : pattern.events()) {
+        const std::int64_t start = stepStart(tune, first + event.step);
+        if (event.note < 0) {
+            for (const DrumHit& hit : drumKit())
+                if (hit.symbol == event.drum) out.push_back({.tone = hit.tone, .start = start, .level = line.level});
+            continue;
+        }
+        const Instrument& voice = instrument(line.instrument);
+        const std::int64_t length = stepStart(tune, first + event.step + event.length) - start;
+        Tone tone = voice.tone;
+        tone.freq = Pattern::noteFrequency(event.note);
+        tone.gate = voice.legato * static_cast<double>(length) / SAMPLE_RATE;
+        out.push_back({.tone = tone, .start = start, .level = line.level});
+    }
+}
+
+std::vector<Tracker::Placed> Tracker::place(const Tune& tune) {
+    std::vector<Placed> placed;
+    for (const TuneLine& line : tune.lines) placeLine(tune, line, placed);
+    return placed;
+}
+
+std::int64_t Tracker::endOf(const Placed& placed) {
+    const Tone& t = placed.tone;
+    return placed.start + MixBuffer::secondsToSamples(Envelope(t.attack, t.decay, t.sustain, t.gate, t.release).length());
+}
+
+// Shortens a note so that its release is over by `end`: an intro must stop dead on its bar
+// line without cutting a note off mid-sound.
+void Tracker::fitInto(Placed& placed, std::int64_t end) {
+    if (endOf(placed) <= end) return;
+    Tone& tone = placed.tone;
+    const double room = std::max(0.0, static_cast<double>(end - placed.start) / SAMPLE_RATE);
+    tone.release = std::min(tone.release, std::max(room, Envelope::MIN_EDGE));
+    tone.gate = std::max(0.0, room - tone.release);
+}
+
+MixBuffer Tracker::render(const Tune& tune) {
+    std::vector<Placed> placed = place(tune);
+    std::int64_t length = barsLength(tune);
+    if (tune.kind == TuneKind::Intro)
+        for (Placed& p : placed) fitInto(p, length);
+    if (tune.kind == TuneKind::Once) {
+        for (const Placed& p : placed) length = std::max(length, endOf(p));
+        length += MixBuffer::secondsToSamples(ONCE_SILENCE);
+    }
+    MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop);
+    for (const Placed& p : placed) Voice::render(p.tone, mix, p.start, p.level);
+    return mix;
+}
+
+Ptr<pf::SoundData> Tracker::makeTrack(const Tune& tune, const Tune* partner) {
+    const MixBuffer mix = render(tune);
+    double gain = mix.normalisingGain();
+    if (partner) gain = std::min(gain, render(*partner).normalisingGain());
+    return mix.toSoundData(tune.name, gain);
+}
+
+}  // namespace assets::audio

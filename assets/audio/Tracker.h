@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "assets/audio/MixBuffer.h"
+#include "assets/audio/Tune.h"
+
+namespace assets::audio {
+
+// Plays a tune's lines into a mix, step by step. Steps fall on the nearest sample of their
+// exact time, so bars never drift however long the tune.
+class Tracker {
+public:
+    static MixBuffer render(const Tune& tune);
+    // The finished track. An intro and its loop share one gain, so the join has no jump in
+    // level; `partner` is the other half of the pair, if any.
+    static Ptr<pf::SoundData> makeTrack(const Tune& tune, const Tune* partner);
+
+    static double stepSamples(const Tune& tune);
+    // The tune's bars, in samples.
+    static std::int64_t barsLength(const Tune& tune);
+
+private:
+    struct Placed {
+        Tone tone;
+        std::int64_t start;
+        double level;
+    };
+    static std::vector<Placed> place(const Tune& tune);
+    static void placeLine(const Tune& tune, const TuneLine& line, std::vector<Placed>& out);
+    static void fitInto(Placed& placed, std::int64_t end);
+    static std::int64_t endOf(const Placed& placed);
+};
+
+}  // namespace assets::audio

@@ -1,0 +1,35 @@
+#pragma once
+#include <span>
+
+#include "assets/audio/Instrument.h"
+
+namespace assets::audio {
+
+enum class TuneKind {
+    Loop,   // plays round and round: tails run over into the beginning
+    Intro,  // runs once into its loop: ends exactly on a bar line, its tails cut short
+    Once,   // plays once and rings out into silence
+};
+
+// A few bars of one voice, in steps (see Pattern): `bar` is where its first step falls.
+struct TuneLine {
+    InstrumentId instrument;
+    int bar;
+    double level = 1.0;
+    const char* steps;
+};
+
+struct Tune {
+    const char* name;
+    TuneKind kind;
+    double tempo;  // beats a minute
+    int beatsPerBar;
+    int stepsPerBeat;
+    int bars;
+    std::span<const TuneLine> lines;
+    const Tune* leadsInto = nullptr;  // an intro's loop
+
+    int stepsPerBar() const { return beatsPerBar * stepsPerBeat; }
+};
+
+}  // namespace assets::audio

@@ -1,0 +1,30 @@
+#include "assets/audio/Tunes.h"
+
+namespace assets::audio {
+
+namespace {
+
+// Urgent and driving, F# minor: a biting square riff over octave-pumping eighths and a busy kit.
+// Each half ends on C#, the dominant, so the loop keeps pushing forward.
+// clang-format off
+constexpr TuneLine LINES[] = {
+    {.instrument = InstrumentId::Lava,     .bar =  0, .level = 1.00, .steps = "F#5 - - C#5 F#5 - G#5 A5 | G#5 - F#5 - E5 - C#5 - | D5 - - A4 D5 - E5 F#5 | E5 - - - B4 - G#4 -"},
+    {.instrument = InstrumentId::Lava,     .bar =  4, .level = 1.00, .steps = "A4 - C#5 - F#5 - A5 - | G#5 A5 G#5 F#5 E5 - C#5 - | D5 - F#5 - A5 - F#5 D5 | E#5 - - - C#5 - . ."},
+    {.instrument = InstrumentId::Lava,     .bar =  8, .level = 1.00, .steps = "B4 - D5 - F#5 - E5 D5 | C#5 - E5 - G#5 - F#5 E5 | F#5 - - E5 D5 - A4 - | B4 - C#5 - D5 - E5 -"},
+    {.instrument = InstrumentId::Lava,     .bar = 12, .level = 1.00, .steps = "F#5 - F#5 E5 F#5 - A5 - | A5 - F#5 - D5 - F#5 - | B5 - A5 - G#5 - E#5 - | C#5 - E#5 - G#5 - . ."},
+    {.instrument = InstrumentId::PumpBass, .bar =  0, .level = 1.00, .steps = "F#2 F#3 F#2 F#3 F#2 F#3 F#2 F#3 | F#2 F#3 F#2 F#3 F#2 F#3 E2 E3 | D2 D3 D2 D3 D2 D3 D2 D3 | E2 E3 E2 E3 E2 E3 E2 E3"},
+    {.instrument = InstrumentId::PumpBass, .bar =  4, .level = 1.00, .steps = "F#2 F#3 F#2 F#3 F#2 F#3 F#2 F#3 | F#2 F#3 F#2 F#3 F#2 F#3 E2 E3 | D2 D3 D2 D3 D2 D3 D2 D3 | C#2 C#3 C#2 C#3 C#2 C#3 C#2 ."},
+    {.instrument = InstrumentId::PumpBass, .bar =  8, .level = 1.00, .steps = "B1 B2 B1 B2 B1 B2 B1 B2 | C#2 C#3 C#2 C#3 C#2 C#3 C#2 C#3 | D2 D3 D2 D3 D2 D3 D2 D3 | E2 E3 E2 E3 E2 E3 E2 E3"},
+    {.instrument = InstrumentId::PumpBass, .bar = 12, .level = 1.00, .steps = "F#2 F#3 F#2 F#3 F#2 F#3 F#2 F#3 | D2 D3 D2 D3 D2 D3 D2 D3 | B1 B2 B1 B2 C#2 C#3 C#2 C#3 | C#2 C#3 C#2 C#3 C#2 C#3 C#2 ."},
+    {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k h s h k s s s"},
+    {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k h s h s s s ."},
+    {.instrument = InstrumentId::Drums,    .bar =  8, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k h s h k s s s"},
+    {.instrument = InstrumentId::Drums,    .bar = 12, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k s k s s s s ."},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Tune VOLCANO = {.name = "Volcano", .kind = TuneKind::Loop, .tempo = 132, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 16, .lines = LINES};
+
+}  // namespace assets::audio
