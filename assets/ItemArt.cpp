@@ -1,8 +1,13 @@
 #include "assets/AssetLibrary.h"
+#include "assets/items/ItemPictures.h"
 
 namespace assets {
 
-// No symbols of this group yet.
-void registerItemArt(AssetLibrary&) {}
+// The item sheet and the two icon backgrounds.
+void registerItemArt(AssetLibrary& library) {
+    library.registerBitmap("allitems", [] { return items::drawItemSheet(); });
+    library.registerBitmap("itembacknormal", [] { return items::drawItemBack(false); });
+    library.registerBitmap("itembackgold", [] { return items::drawItemBack(true); });
+}
 
 }  // namespace assets
