@@ -1,5 +1,7 @@
 #include "core/PauseCover.h"
 
+#include "core/ScreenMetrics.h"
+
 PauseCover::PauseCover(std::function<void()> onTap)
     : shade(std::make_shared<pf::Shape>()), label(std::make_shared<pf::TextField>()) {
     name = "pauseCover";
@@ -16,8 +18,11 @@ void PauseCover::fit(int deviceWidth, int deviceHeight) {
     shade->graphics.beginFill(SHADE_RGB, SHADE_ALPHA);
     shade->graphics.drawRect(0, 0, deviceWidth, deviceHeight);
     shade->graphics.endFill();
-    // The text is set in device pixels, so it grows with the screen like the stage does.
-    label->setWidth(deviceWidth);
-    label->setHeight(TEXT_SIZE * 2);
-    label->y = (deviceHeight - label->height()) / 2;
+    // The text grows with the screen as the logical stage does.
+    const double scale = ScreenMetrics::forDevice(deviceWidth, deviceHeight).scale;
+    const double boxHeight = TEXT_SIZE * 2;
+    label->setWidth(deviceWidth / scale);
+    label->setHeight(boxHeight);
+    label->scaleX = label->scaleY = scale;
+    label->y = (deviceHeight - boxHeight * scale) / 2;
 }

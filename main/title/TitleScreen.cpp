@@ -15,6 +15,9 @@ void TitleScreen::buildPicture() {
     ground->graphics.beginFill(PICTURE_RGB);
     ground->graphics.drawRect(0, 0, ScreenMetrics::STAGE_WIDTH, ScreenMetrics::STAGE_HEIGHT);
     ground->graphics.endFill();
+    ground->graphics.lineStyle(2, RIM_RGB);
+    ground->graphics.drawRect(RIM_INSET, RIM_INSET, ScreenMetrics::STAGE_WIDTH - 2 * RIM_INSET,
+                              ScreenMetrics::STAGE_HEIGHT - 2 * RIM_INSET);
     picture->addChild(ground);
 
     auto name = std::make_shared<pf::TextField>();

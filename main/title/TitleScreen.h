@@ -7,6 +7,8 @@ class TitleScreen : public pf::Container {
 public:
     static constexpr std::uint32_t PICTURE_RGB = 0x3a2818;  // dark parchment brown
     static constexpr std::uint32_t NAME_RGB = 0xf0e0b8;     // parchment
+    static constexpr std::uint32_t RIM_RGB = 0xc8a870;
+    static constexpr double RIM_INSET = 10;
 
     TitleScreen();
 
