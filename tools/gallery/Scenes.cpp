@@ -8,25 +8,24 @@ namespace gallery {
 
 namespace {
 
-// Every item icon on its background at the game's icon scale, the way lists show them.
-void itemIcons(pf::Stage& stage) {
+// Item icons on their backgrounds, rows first to last, at a scale (the game's is 1.5).
+void itemIcons(pf::Stage& stage, double scale, int firstRow, int lastRow) {
     auto& library = assets::AssetLibrary::instance();
     constexpr int CELL = assets::items::ITEM_CELL, ICON = assets::items::ITEM_BACK;
-    constexpr double SCALE = 1.5;
     auto sheet = library.bitmapData("allitems");
-    for (int row = 0; row < assets::items::ITEM_TYPES; ++row)
+    for (int row = firstRow; row <= lastRow; ++row)
         for (int column = 0; column < assets::items::itemCount(row); ++column) {
             bool gold = assets::items::isArtifact(row, column + 1);
             auto back = library.bitmap(gold ? "itembackgold" : "itembacknormal");
             auto picture = std::make_shared<pf::Bitmap>(sheet);
             picture->scrollRect = pf::Rect{static_cast<double>(column * CELL), static_cast<double>(row * CELL), CELL, CELL};
-            double x = 4 + column * ICON * SCALE, y = 4 + row * ICON * SCALE;
+            double x = 4 + column * ICON * scale, y = 4 + (row - firstRow) * ICON * scale;
             back->x = x;
             back->y = y;
-            back->scaleX = back->scaleY = SCALE;
-            picture->x = x + 2 * SCALE;
-            picture->y = y + 2 * SCALE;
-            picture->scaleX = picture->scaleY = SCALE;
+            back->scaleX = back->scaleY = scale;
+            picture->x = x + 2 * scale;
+            picture->y = y + 2 * scale;
+            picture->scaleX = picture->scaleY = scale;
             stage.addChild(back);
             stage.addChild(picture);
         }
@@ -35,7 +34,13 @@ void itemIcons(pf::Stage& stage) {
 }  // namespace
 
 void registerScenes(SceneRegistry& registry) {
-    registry.add("items", Scene{.width = 8 + 23 * 42, .height = 8 + 12 * 42, .build = itemIcons});
+    using assets::items::ITEM_BACK;
+    registry.add("items", Scene{.width = 8 + 23 * 42, .height = 8 + 12 * 42, .build = [](pf::Stage& stage) { itemIcons(stage, 1.5, 0, 11); }});
+    // Close-ups for judging the pixels: half the rows each, three times the size.
+    registry.add("items-zoom-top", Scene{.width = 8 + 23 * ITEM_BACK * 3, .height = 8 + 6 * ITEM_BACK * 3,
+                                         .build = [](pf::Stage& stage) { itemIcons(stage, 3, 0, 5); }});
+    registry.add("items-zoom-bottom", Scene{.width = 8 + 23 * ITEM_BACK * 3, .height = 8 + 6 * ITEM_BACK * 3,
+                                            .build = [](pf::Stage& stage) { itemIcons(stage, 3, 6, 11); }});
 }
 
 }  // namespace gallery
