@@ -43,7 +43,7 @@ void mapCentres(std::vector<int>& out, int first, int count, double scale, doubl
     out.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double source = (first + i + 0.5 - offset) / scale;
-        out[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(std::floor(source)), 0, size - 1);
+        out[static_cast<std::size_t>(i)] = static_cast<int>(std::clamp(std::floor(source), 0.0, size - 1.0));
     }
 }
 

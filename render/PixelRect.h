@@ -6,6 +6,18 @@
 
 namespace render {
 
+// Device coordinates are kept to a billion pixels either way, so that wild positions (or NaN,
+// which lands on the low end) make empty rectangles instead of overflowing.
+inline int saturatedPixel(double v) {
+    constexpr double LIMIT = 1e9;
+    if (!(v > -LIMIT)) return static_cast<int>(-LIMIT);
+    if (!(v < LIMIT)) return static_cast<int>(LIMIT);
+    return static_cast<int>(v);
+}
+
+// The first pixel whose centre lies at or beyond an edge.
+inline int pixelEdge(double edge) { return saturatedPixel(std::ceil(edge - 0.5)); }
+
 // A rectangle of whole device pixels, [x0, x1) by [y0, y1).
 struct PixelRect {
     int x0 = 0;
@@ -23,8 +35,8 @@ struct PixelRect {
     // The pixels whose centres fall inside a device rectangle (either corner order). Both
     // renderers use this rule, so edges land on the same pixels.
     static PixelRect covering(double ax, double ay, double bx, double by) {
-        auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
-        return {first(std::min(ax, bx)), first(std::min(ay, by)), first(std::max(ax, bx)), first(std::max(ay, by))};
+        return {pixelEdge(std::min(ax, bx)), pixelEdge(std::min(ay, by)), pixelEdge(std::max(ax, bx)),
+                pixelEdge(std::max(ay, by))};
     }
     // The pixels covered by a local rectangle drawn through a matrix.
     static PixelRect covering(const pf::Matrix& m, const pf::Rect& local) {

@@ -61,8 +61,6 @@ std::optional<Span> spanAt(const Outline& o, double y) {
     return Span{o.left + inset, o.right - inset};
 }
 
-int firstPixel(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); }
-
 std::uint32_t withAlpha(std::uint32_t rgb, double alpha) {
     const long a = std::lround(std::clamp(alpha, 0.0, 1.0) * 255);
     return static_cast<std::uint32_t>(a) << 24 | (rgb & 0xFFFFFF);
@@ -100,8 +98,8 @@ std::array<std::uint32_t, 256> gradientRamp(const std::vector<pf::Graphics::Grad
 
 template <typename EachRow>
 void forRows(const Outline& o, const PixelRect& clip, EachRow each) {
-    const int y0 = std::max(firstPixel(o.top), clip.y0);
-    const int y1 = std::min(firstPixel(o.bottom), clip.y1);
+    const int y0 = std::max(pixelEdge(o.top), clip.y0);
+    const int y1 = std::min(pixelEdge(o.bottom), clip.y1);
     for (int y = y0; y < y1; ++y) each(y, y + 0.5);
 }
 
@@ -121,7 +119,7 @@ void ShapeRasterizer::fill(Canvas& canvas, const Command& command, const DrawSta
         const std::uint32_t colour = paintColour(command.fillRgb, command.fillAlpha, state);
         if ((colour >> 24) == 0) return;
         forRows(shape, clip, [&](int y, double centre) {
-            if (auto s = spanAt(shape, centre)) canvas.fillSpan(y, firstPixel(s->from), firstPixel(s->to), colour, clip);
+            if (auto s = spanAt(shape, centre)) canvas.fillSpan(y, pixelEdge(s->from), pixelEdge(s->to), colour, clip);
         });
         return;
     }
@@ -136,11 +134,11 @@ void ShapeRasterizer::fill(Canvas& canvas, const Command& command, const DrawSta
     forRows(shape, clip, [&](int y, double centre) {
         const auto s = spanAt(shape, centre);
         if (!s) return;
-        const int x0 = firstPixel(s->from);
+        const int x0 = pixelEdge(s->from);
         const double lx = (x0 + 0.5 - m.tx) / m.sx;
         const double ly = (centre - m.ty) / m.sy;
         const double t0 = 0.5 + ca * (lx - cx) + sa * (ly - cy);
-        canvas.fillGradientSpan(y, x0, firstPixel(s->to), ramp.data(), t0, ca / m.sx, clip);
+        canvas.fillGradientSpan(y, x0, pixelEdge(s->to), ramp.data(), t0, ca / m.sx, clip);
     });
 }
 
@@ -156,15 +154,15 @@ void ShapeRasterizer::outline(Canvas& canvas, const Command& command, const Draw
     forRows(outer, clip, [&](int y, double centre) {
         const auto out = spanAt(outer, centre);
         if (!out) return;
-        const int from = firstPixel(out->from);
-        const int to = firstPixel(out->to);
+        const int from = pixelEdge(out->from);
+        const int to = pixelEdge(out->to);
         const auto in = spanAt(inner, centre);
         if (!in) {
             canvas.fillSpan(y, from, to, colour, clip);
             return;
         }
-        canvas.fillSpan(y, from, firstPixel(in->from), colour, clip);
-        canvas.fillSpan(y, firstPixel(in->to), to, colour, clip);
+        canvas.fillSpan(y, from, pixelEdge(in->from), colour, clip);
+        canvas.fillSpan(y, pixelEdge(in->to), to, colour, clip);
     });
 }
 

@@ -138,6 +138,27 @@ TEST(SoftwareRendererTest, NearestNeighbourMapsPixelCentresBackToTexels) {
     }
 }
 
+TEST(SoftwareRendererTest, WildPlacementsDrawNothing) {
+    const double nan = std::nan("");
+    struct Case {
+        double x, scale;
+    };
+    for (const Case& c : {Case{.x = 1e300, .scale = 1}, Case{.x = 1e300, .scale = 1e300}, Case{.x = -INFINITY, .scale = 1}, Case{.x = nan, .scale = 1},
+                          Case{.x = 0, .scale = nan}, Case{.x = 0, .scale = 0}}) {
+        pf::Stage stage(8, 8);
+        stage.addChild(bitmap(image(2, 2, RED), c.x, c.x, c.scale));
+        auto shape = std::make_shared<pf::Shape>();
+        shape->x = c.x;
+        shape->scaleY = c.scale;
+        shape->graphics.beginFill(0xFF0000);
+        shape->graphics.drawEllipse(0, 0, 4, 4);
+        shape->graphics.endFill();
+        stage.addChild(shape);
+        const pf::BitmapData out = drawn(stage);
+        for (int i = 0; i < 64; ++i) EXPECT_EQ(out.pixels()[i], BLACK) << "x " << c.x << " scale " << c.scale;
+    }
+}
+
 TEST(SoftwareRendererTest, NestedScrollRectanglesIntersect) {
     pf::Stage stage(16, 16);
     auto outer = std::make_shared<pf::Container>();
