@@ -97,7 +97,7 @@ constexpr OffhandLook OFFHANDS[] = {
     {.shape = OffhandShape::Round, .face = 0x5A7A30, .rim = 0x5A4028, .mark = ShieldMark::Face, .accent = 0xE8E0C8, .blade = NO_BLADE, .artifact = true},  // Goblin Shield
     {.shape = OffhandShape::Round, .face = 0xA8B0BC, .rim = 0x6A7080, .mark = ShieldMark::Boss, .accent = 0xD0D4DC, .blade = NO_BLADE, .artifact = false},  // Round Shield
     {.shape = OffhandShape::Blade, .face = 0, .rim = 0, .mark = ShieldMark::None, .accent = 0,
-     .blade = {.length = 6, .halfWidth = 1, .blade = 0x9098A0, .guard = 0x3A3A40, .grip = 0x2A2A30, .pommel = 0x3A3A40, .guardReach = 1, .gripLength = 3}, .artifact = false},  // Hidden Dagger
+     .blade = {.length = 8, .halfWidth = 1, .blade = 0x9098A0, .guard = 0x3A3A40, .grip = 0x2A2A30, .pommel = 0x3A3A40, .guardReach = 1, .gripLength = 4, .detail = BladeDetail::Fuller}, .artifact = false},  // Hidden Dagger
     {.shape = OffhandShape::Round, .face = 0xC08848, .rim = 0x7A5028, .mark = ShieldMark::Boss, .accent = 0xE0B060, .blade = NO_BLADE, .artifact = false},  // Bronze Shield
     {.shape = OffhandShape::Blade, .face = 0, .rim = 0, .mark = ShieldMark::None, .accent = 0,
      .blade = {.length = 7, .halfWidth = 1, .curve = 2, .blade = 0xC8D0D8, .guard = 0xE0B040, .grip = 0x3A2A4A, .pommel = 0xE0B040, .guardReach = 1, .gripLength = 3, .detail = BladeDetail::Gem, .accent = 0x40C040}, .artifact = true},  // Thief Knife
