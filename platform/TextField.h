@@ -22,7 +22,9 @@ struct TextFormat {
 // A box of text. Its width and height are the box's (setting them resizes the box, not the
 // scale). Text is laid out with a 2-unit gutter on every side; with wordWrap the lines break
 // at spaces to fit the box. With autoSize the box takes the text's size plus the gutters,
-// keeping its left edge. Measurements use the real fonts (SDL_ttf), also headless.
+// keeping its left edge (a wrapping field keeps its width and only grows down). Explicit
+// breaks are "\n", "\r\n" or "\r"; spaces at a wrap hang off the line's end. An empty text
+// is one empty line. Measurements use the real fonts (SDL_ttf), also headless.
 class TextField : public DisplayObject {
 public:
     TextField();
