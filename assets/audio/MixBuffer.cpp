@@ -5,6 +5,12 @@
 
 namespace assets::audio {
 
+namespace {
+
+constexpr double FULL_SCALE = 32767.0;
+
+}  // namespace
+
 MixBuffer::MixBuffer(std::size_t frames, bool circular) : samples_(frames, 0.0f), circular_(circular) {}
 
 std::size_t MixBuffer::place(std::int64_t index) const {
@@ -34,9 +40,10 @@ Ptr<pf::SoundData> MixBuffer::toSoundData(const std::string& name, double gain) 
     sound->sampleRate = SAMPLE_RATE;
     sound->channels = 1;
     sound->samples.resize(samples_.size());
-    const double scale = gain * 32767.0;
+    const double scale = gain * FULL_SCALE;
     std::transform(samples_.begin(), samples_.end(), sound->samples.begin(), [scale](float s) {
-        return static_cast<std::int16_t>(std::clamp(std::lround(s * scale), -32767L, 32767L));
+        const double scaled = std::clamp(s * scale, -FULL_SCALE, FULL_SCALE);
+        return static_cast<std::int16_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
     });
     return sound;
 }

@@ -14,20 +14,12 @@ Oscillator::Oscillator(Wave wave, double duty, std::uint32_t seed)
 void Oscillator::fill(const double* increments, float* out, int count) {
     // One loop per shape keeps the shape's choice out of the inner loop.
     switch (wave_) {
-    case Wave::Sine:
-        for (int i = 0; i < count; ++i) {
-            out[i] = sine(phase_);
-            phase_ = wrapOnce(phase_ + increments[i]);
-        }
-        return;
+    case Wave::Sine: return fillWith(increments, out, count, [this](double) { return sine(phase_); });
+    case Wave::Triangle: return fillWith(increments, out, count, [this](double) { return triangle(); });
+    case Wave::Square: return fillWith(increments, out, count, [this](double inc) { return square(inc); });
+    case Wave::Saw: return fillWith(increments, out, count, [this](double inc) { return saw(inc); });
     case Wave::Noise:
         for (int i = 0; i < count; ++i) out[i] = nextNoise(increments[i]);
-        return;
-    default:
-        for (int i = 0; i < count; ++i) {
-            out[i] = shape(increments[i]);
-            phase_ = wrapOnce(phase_ + increments[i]);
-        }
         return;
     }
 }

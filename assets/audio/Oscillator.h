@@ -52,23 +52,35 @@ private:
         return 0.0;
     }
 
+    float triangle() const {
+        const double shifted = wrapOnce(phase_ + 0.25) - 0.5;
+        return static_cast<float>(1.0 - 4.0 * (shifted < 0.0 ? -shifted : shifted));
+    }
+    float square(double increment) const {
+        // High from 0 to duty, then low; the mean is taken off so the wave has no offset.
+        double value = phase_ < duty_ ? 1.0 : -1.0;
+        value += polyBlep(phase_, increment) - polyBlep(wrapOnce(phase_ + 1.0 - duty_), increment);
+        return static_cast<float>(value - offset_);
+    }
+    float saw(double increment) const {
+        return static_cast<float>(2.0 * phase_ - 1.0 - polyBlep(phase_, increment));
+    }
     float shape(double increment) const {
         switch (wave_) {
         case Wave::Sine: return sine(phase_);
-        case Wave::Triangle: {
-            const double shifted = wrapOnce(phase_ + 0.25) - 0.5;
-            return static_cast<float>(1.0 - 4.0 * (shifted < 0.0 ? -shifted : shifted));
-        }
-        case Wave::Square: {
-            // High from 0 to duty, then low; the mean is taken off so the wave has no offset.
-            double value = phase_ < duty_ ? 1.0 : -1.0;
-            value += polyBlep(phase_, increment) - polyBlep(wrapOnce(phase_ + 1.0 - duty_), increment);
-            return static_cast<float>(value - offset_);
-        }
-        case Wave::Saw: return static_cast<float>(2.0 * phase_ - 1.0 - polyBlep(phase_, increment));
+        case Wave::Triangle: return triangle();
+        case Wave::Square: return square(increment);
+        case Wave::Saw: return saw(increment);
         case Wave::Noise: break;
         }
         return held_;
+    }
+    template <class Shape>
+    void fillWith(const double* increments, float* out, int count, Shape shapeAt) {
+        for (int i = 0; i < count; ++i) {
+            out[i] = shapeAt(increments[i]);
+            phase_ = wrapOnce(phase_ + increments[i]);
+        }
     }
 
     float nextNoise(double increment) {

@@ -127,8 +127,13 @@ void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double 
         pitch.fill(increments, count);
         oscillator.fill(increments, samples, count);
         filters.apply(samples, count);
-        double t = static_cast<double>(done) * SECONDS_PER_SAMPLE;
-        for (int i = 0; i < count; ++i, t += SECONDS_PER_SAMPLE) samples[i] *= static_cast<float>(gain * envelope.level(t));
+        // The envelope is exact at block edges and straight in between: a block is far shorter
+        // than any of its curves, and the first and last samples still land on zero.
+        const double from = gain * envelope.level(static_cast<double>(done) * SECONDS_PER_SAMPLE);
+        const double to = gain * envelope.level(static_cast<double>(done + count) * SECONDS_PER_SAMPLE);
+        const auto step = static_cast<float>((to - from) / count);
+        auto amplitude = static_cast<float>(from);
+        for (int i = 0; i < count; ++i, amplitude += step) samples[i] *= amplitude;
         if (tremolo.active())
             for (int i = 0; i < count; ++i) samples[i] *= static_cast<float>(tremoloCentre + tremolo.next());
         if (!mixIn(mix, at, samples, count)) return;

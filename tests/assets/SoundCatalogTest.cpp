@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "assets/AssetLibrary.h"
+#include "assets/audio/Pattern.h"
+#include "assets/audio/Tunes.h"
+
+using assets::AssetLibrary;
+
+namespace {
+
+const char* const EFFECTS[] = {
+    "buttonclickmp3", "windowbuttonmp3", "equipmp3", "unequipmp3", "gaingoldmp3", "trademp3", "stairsmp3",
+    "dropontosellwindowmp3", "airstrikemp3", "earthstrikemp3", "firestrikemp3", "waterstrikemp3", "arrowclickmp3",
+    "chestopenmp3", "enemyexplosionmp3", "openbagmp3", "showwindowmp3", "snapbackmp3", "swaptabmp3", "swordmp3",
+    "wingsmp3", "statgemmp3", "ArtifactJinglemp3", "medalgainedmp3", "healmp3", "bitemp3", "enemyswordmp3",
+    "enemyclubmp3",
+};
+
+enum class Kind { Loop, Intro, Once };
+
+// Each track with the length of its bar, from its tempo and metre.
+struct Track {
+    const char* name;
+    Kind kind;
+    double barSeconds;
+};
+constexpr double bar44(double tempo) { return 4 * 60.0 / tempo; }
+const Track TRACKS[] = {
+    {.name = "TitleTheme", .kind = Kind::Loop, .barSeconds = bar44(100)},
+    {.name = "AncientTempleIntro", .kind = Kind::Intro, .barSeconds = bar44(96)},
+    {.name = "AncientTemple", .kind = Kind::Loop, .barSeconds = bar44(96)},
+    {.name = "ShopBGM", .kind = Kind::Loop, .barSeconds = bar44(116)},
+    {.name = "GameOvermp3", .kind = Kind::Once, .barSeconds = bar44(70)},
+    {.name = "EarthCaveIntro", .kind = Kind::Intro, .barSeconds = bar44(88)},
+    {.name = "EarthCave", .kind = Kind::Loop, .barSeconds = bar44(88)},
+    {.name = "SwampIntro", .kind = Kind::Intro, .barSeconds = 2 * 60.0 / 84},  // 6/8: two dotted crotchets
+    {.name = "Swamp", .kind = Kind::Loop, .barSeconds = 2 * 60.0 / 84},
+    {.name = "CatacombsIntro", .kind = Kind::Intro, .barSeconds = bar44(72)},
+    {.name = "Catacombs", .kind = Kind::Loop, .barSeconds = bar44(72)},
+    {.name = "VolcanoIntro", .kind = Kind::Intro, .barSeconds = bar44(132)},
+    {.name = "Volcano", .kind = Kind::Loop, .barSeconds = bar44(132)},
+};
+
+int peakOf(const pf::SoundData& sound) {
+    int peak = 0;
+    for (std::int16_t s : sound.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+double dbfs(int level) { return 20.0 * std::log10(level / 32767.0); }
+
+Ptr<const pf::SoundData> sound(const std::string& name) {
+    EXPECT_TRUE(AssetLibrary::instance().hasSound(name)) << name;
+    return AssetLibrary::instance().sound(name);
+}
+
+}  // namespace
+
+TEST(SoundCatalog, EverySymbolIsMadeMonoAtTheCommonRateAndPeaksJustBelowFullScale) {
+    // An intro shares its loop's gain, so the join keeps its level: its own peak may sit lower.
+    std::vector<std::pair<std::string, bool>> names;
+    for (const char* name : EFFECTS) names.emplace_back(name, false);
+    for (const Track& track : TRACKS) names.emplace_back(track.name, track.kind == Kind::Intro);
+    for (const auto& [name, sharesGain] : names) {
+        const auto made = sound(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(made->name, name);
+        EXPECT_EQ(made->sampleRate, 44100) << name;
+        EXPECT_EQ(made->channels, 1) << name;
+        ASSERT_FALSE(made->samples.empty()) << name;
+        // Silent stand-ins and clipping both show here.
+        const double peak = dbfs(peakOf(*made));
+        EXPECT_LE(peak, -0.95) << name;
+        EXPECT_GE(peak, sharesGain ? -3.0 : -1.05) << name;
+    }
+}
+
+TEST(SoundCatalog, EffectsAreShortAndStartAndEndInSilence) {
+    int underFourTenths = 0;
+    for (const char* name : EFFECTS) {
+        const auto made = sound(name);
+        const int peak = peakOf(*made);
+        EXPECT_LT(made->seconds(), 1.2) << name;
+        EXPECT_LT(std::abs(made->samples.front()), peak / 100) << name;
+        EXPECT_LT(std::abs(made->samples.back()), peak / 100) << name;
+        underFourTenths += made->seconds() < 0.4;
+    }
+    EXPECT_GT(underFourTenths, static_cast<int>(std::size(EFFECTS)) / 2);
+}
+
+TEST(SoundCatalog, LoopsJoinWithoutASeamAndLastHalfAMinuteOrSo) {
+    for (const Track& track : TRACKS) {
+        if (track.kind != Kind::Loop) continue;
+        const auto made = sound(track.name);
+        EXPECT_GE(made->seconds(), 20.0) << track.name;
+        EXPECT_LE(made->seconds(), 40.0) << track.name;
+        const int jump = std::abs(made->samples.back() - made->samples.front());
+        EXPECT_LE(jump, peakOf(*made) / 20) << track.name;
+        const double bars = made->seconds() / track.barSeconds;
+        EXPECT_NEAR(bars, std::round(bars), 1.5 / (44100 * track.barSeconds)) << track.name;
+    }
+}
+
+TEST(SoundCatalog, IntrosEndOnABarLineAndFadeOutByIt) {
+    for (const Track& track : TRACKS) {
+        if (track.kind != Kind::Intro) continue;
+        const auto made = sound(track.name);
+        const double barSamples = 44100 * track.barSeconds;
+        const double length = static_cast<double>(made->frameCount());
+        const double bars = std::round(length / barSamples);
+        EXPECT_GE(bars, 1.0) << track.name;
+        EXPECT_NEAR(length, bars * barSamples, 1.0) << track.name;
+        EXPECT_LT(std::abs(made->samples.back()), peakOf(*made) / 100) << track.name;
+    }
+}
+
+TEST(SoundCatalog, GameOverIsShortAndEndsInSilence) {
+    const auto made = sound("GameOvermp3");
+    EXPECT_LT(made->seconds(), 10.0);
+    EXPECT_GT(made->seconds(), 3.0);
+    const auto tail = std::vector<std::int16_t>(made->samples.end() - 2000, made->samples.end());
+    EXPECT_TRUE(std::all_of(tail.begin(), tail.end(), [](std::int16_t s) { return s == 0; }));
+}
+
+TEST(SoundCatalog, EveryIntroLeadsIntoItsOwnLoopAndEveryTuneIsWellWritten) {
+    using namespace assets::audio;
+    for (const Tune* tune : allTunes()) {
+        if (tune->kind == TuneKind::Intro) {
+            ASSERT_NE(tune->leadsInto, nullptr) << tune->name;
+            EXPECT_EQ(std::string(tune->name), std::string(tune->leadsInto->name) + "Intro");
+            EXPECT_EQ(tune->leadsInto->kind, TuneKind::Loop) << tune->name;
+            EXPECT_EQ(partnerOf(*tune->leadsInto), tune) << tune->name;
+            EXPECT_EQ(tune->leadsInto->tempo, tune->tempo) << tune->name;
+        }
+        for (const TuneLine& line : tune->lines) {
+            const Pattern pattern = Pattern::parse(line.steps, tune->stepsPerBar());
+            for (const std::string& error : pattern.errors()) ADD_FAILURE() << tune->name << " bar " << line.bar << ": " << error;
+            EXPECT_LE(line.bar * tune->stepsPerBar() + pattern.steps(), tune->bars * tune->stepsPerBar()) << tune->name;
+        }
+    }
+}
