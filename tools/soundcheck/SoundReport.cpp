@@ -1,0 +1,67 @@
+#include "SoundReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr double FULL_SCALE = 32767.0;
+// Louder than this leaves too little room before the device clips.
+constexpr double MAX_PEAK_DB = -0.9;
+constexpr double MIN_PEAK_DB = -6.0;
+
+double decibels(double level) { return level > 0 ? 20.0 * std::log10(level / FULL_SCALE) : -200.0; }
+
+const char* kindName(SoundReport::Kind kind) {
+    switch (kind) {
+    case SoundReport::Kind::Effect: return "effect";
+    case SoundReport::Kind::Loop: return "loop";
+    case SoundReport::Kind::Intro: return "intro";
+    case SoundReport::Kind::Once: return "once";
+    }
+    return "";
+}
+
+}  // namespace
+
+SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind) {
+    SoundReport report;
+    report.name = sound.name;
+    report.kind = kind;
+    report.seconds = sound.seconds();
+    if (sound.samples.empty()) {
+        report.problems = "empty";
+        return report;
+    }
+    int peak = 0;
+    double sum = 0;
+    for (std::int16_t s : sound.samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+        sum += static_cast<double>(s) * s;
+    }
+    report.peakDb = decibels(peak);
+    report.rmsDb = decibels(std::sqrt(sum / static_cast<double>(sound.samples.size())));
+    report.first = sound.samples.front();
+    report.last = sound.samples.back();
+
+    if (report.peakDb > MAX_PEAK_DB) report.problems += " too loud;";
+    if (report.peakDb < MIN_PEAK_DB) report.problems += " (nearly) silent;";
+    const int seam = std::abs(report.last - report.first);
+    const bool startsOnZero = std::abs(report.first) <= peak / 100;
+    const bool endsOnZero = std::abs(report.last) <= peak / 100;
+    if (kind == Kind::Loop && seam > peak / 20) report.problems += " loop seam jumps;";
+    if (kind != Kind::Loop && !startsOnZero) report.problems += " starts with a click;";
+    if (kind != Kind::Loop && !endsOnZero) report.problems += " ends with a click;";
+    if (kind == Kind::Effect && report.seconds > 1.2) report.problems += " long for an effect;";
+    if (kind == Kind::Loop && (report.seconds < 8 || report.seconds > 60)) report.problems += " odd loop length;";
+    return report;
+}
+
+std::string SoundReport::line() const {
+    char text[256];
+    std::snprintf(text, sizeof text, "%-24s %-6s %7.3f s  peak %6.2f dBFS  rms %6.1f dBFS  first %6d  last %6d", name.c_str(),
+                  kindName(kind), seconds, peakDb, rmsDb, first, last);
+    return problems.empty() ? text : std::string(text) + "  PROBLEM:" + problems;
+}
