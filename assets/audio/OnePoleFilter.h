@@ -12,14 +12,17 @@ public:
     explicit OnePoleFilter(double cutoff = 1000.0) { setCutoff(cutoff); }
 
     void setCutoff(double cutoff);
+    // y += a·(x − y), written as y = (1 − a)·y + a·x so that only one multiply and one add
+    // wait on the sample before.
     float lowpass(float x) {
-        state_ += coefficient_ * (x - state_);
+        state_ = keep_ * state_ + coefficient_ * x;
         return state_;
     }
     float highpass(float x) { return x - lowpass(x); }
 
 private:
     float coefficient_ = 1.0f;
+    float keep_ = 0.0f;
     float state_ = 0.0f;
 };
 

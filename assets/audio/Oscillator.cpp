@@ -14,10 +14,13 @@ Oscillator::Oscillator(Wave wave, double duty, std::uint32_t seed)
 void Oscillator::fill(const double* increments, float* out, int count) {
     // One loop per shape keeps the shape's choice out of the inner loop.
     switch (wave_) {
-    case Wave::Sine: return fillWith(increments, out, count, [this](double) { return sine(phase_); });
-    case Wave::Triangle: return fillWith(increments, out, count, [this](double) { return triangle(); });
-    case Wave::Square: return fillWith(increments, out, count, [this](double inc) { return square(inc); });
-    case Wave::Saw: return fillWith(increments, out, count, [this](double inc) { return saw(inc); });
+    case Wave::Sine: return fillWith(increments, out, count, [](double p, double) { return sine(p); });
+    case Wave::Triangle: return fillWith(increments, out, count, [](double p, double) { return triangle(p); });
+    case Wave::Square: {
+        const double duty = duty_, offset = offset_;
+        return fillWith(increments, out, count, [duty, offset](double p, double inc) { return square(p, inc, duty, offset); });
+    }
+    case Wave::Saw: return fillWith(increments, out, count, [](double p, double inc) { return saw(p, inc); });
     case Wave::Noise:
         for (int i = 0; i < count; ++i) out[i] = nextNoise(increments[i]);
         return;

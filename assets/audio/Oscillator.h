@@ -52,35 +52,39 @@ private:
         return 0.0;
     }
 
-    float triangle() const {
-        const double shifted = wrapOnce(phase_ + 0.25) - 0.5;
+    static float triangle(double phase) {
+        const double shifted = wrapOnce(phase + 0.25) - 0.5;
         return static_cast<float>(1.0 - 4.0 * (shifted < 0.0 ? -shifted : shifted));
     }
-    float square(double increment) const {
-        // High from 0 to duty, then low; the mean is taken off so the wave has no offset.
-        double value = phase_ < duty_ ? 1.0 : -1.0;
-        value += polyBlep(phase_, increment) - polyBlep(wrapOnce(phase_ + 1.0 - duty_), increment);
-        return static_cast<float>(value - offset_);
+    // High from 0 to duty, then low; the offset (the mean) is taken off.
+    static float square(double phase, double increment, double duty, double offset) {
+        double value = phase < duty ? 1.0 : -1.0;
+        value += polyBlep(phase, increment) - polyBlep(wrapOnce(phase + 1.0 - duty), increment);
+        return static_cast<float>(value - offset);
     }
-    float saw(double increment) const {
-        return static_cast<float>(2.0 * phase_ - 1.0 - polyBlep(phase_, increment));
+    static float saw(double phase, double increment) {
+        return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, increment));
     }
     float shape(double increment) const {
         switch (wave_) {
         case Wave::Sine: return sine(phase_);
-        case Wave::Triangle: return triangle();
-        case Wave::Square: return square(increment);
-        case Wave::Saw: return saw(increment);
+        case Wave::Triangle: return triangle(phase_);
+        case Wave::Square: return square(phase_, increment, duty_, offset_);
+        case Wave::Saw: return saw(phase_, increment);
         case Wave::Noise: break;
         }
         return held_;
     }
+    // The phase lives in a local for the length of the loop, out of the compiler's worries
+    // about the output aliasing it.
     template <class Shape>
     void fillWith(const double* increments, float* out, int count, Shape shapeAt) {
+        double phase = phase_;
         for (int i = 0; i < count; ++i) {
-            out[i] = shapeAt(increments[i]);
-            phase_ = wrapOnce(phase_ + increments[i]);
+            out[i] = shapeAt(phase, increments[i]);
+            phase = wrapOnce(phase + increments[i]);
         }
+        phase_ = phase;
     }
 
     float nextNoise(double increment) {
