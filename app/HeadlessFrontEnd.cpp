@@ -1,0 +1,36 @@
+#include "app/HeadlessFrontEnd.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/Session.h"
+#include "platform/BitmapData.h"
+#include "platform/SoundSystem.h"
+#include "render/Renderer.h"
+
+namespace app {
+
+int HeadlessFrontEnd::run() {
+    pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(options_.fps));
+    int status = 0;
+    {
+        Session session(options_, options_.windowWidth, options_.windowHeight);
+        auto surface = std::make_unique<pf::BitmapData>(options_.windowWidth, options_.windowHeight, false);
+        while (!session.finished()) {
+            if (auto resize = session.resizeDue()) {
+                session.resizeStage(resize->width, resize->height);
+                surface = std::make_unique<pf::BitmapData>(resize->width, resize->height, false);
+            }
+            session.frame();
+            render::drawStageSoftware(session.stage(), *surface);
+        }
+        if (options_.screenshot && !render::savePng(*surface, *options_.screenshot)) {
+            std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());
+            status = 1;
+        }
+    }
+    pf::setSoundSystem(nullptr);
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,162 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr long MAX_SIDE = 16384;
+constexpr long MAX_FPS = 1000;
+constexpr long MAX_FRAMES = 1000000000;
+
+// Errors travel as plain strings; an empty one means the value was taken.
+using Apply = std::function<std::string(Options&, const std::string&)>;
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    Apply apply;
+};
+
+// A whole decimal number in [min, max], digits only (no sign, no spaces).
+std::optional<long> parseNumber(const std::string& text, long min, long max) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// "WxH" with both sides in 1..MAX_SIDE.
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    auto w = parseNumber(text.substr(0, cross), 1, MAX_SIDE);
+    auto h = parseNumber(text.substr(cross + 1), 1, MAX_SIDE);
+    if (!w || !h) return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
+}
+
+std::string badValue(const std::string& option, const std::string& value, const std::string& expected) {
+    return "bad value '" + value + "' for " + option + ": expected " + expected;
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {.name = "--window", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             return parseSize(v, o.windowWidth, o.windowHeight) ? std::string() : badValue("--window", v, "WxH, e.g. 1100x800");
+         }},
+        {.name = "--fullscreen", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.fullscreen = true;
+             return std::string();
+         }},
+        {.name = "--fps", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             auto fps = parseNumber(v, 1, MAX_FPS);
+             if (!fps) return badValue("--fps", v, "a whole number from 1 to 1000");
+             o.fps = static_cast<int>(*fps);
+             return std::string();
+         }},
+        {.name = "--data-dir", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--data-dir", v, "a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {.name = "--frames", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             auto frames = parseNumber(v, 1, MAX_FRAMES);
+             if (!frames) return badValue("--frames", v, "a whole number of at least 1");
+             o.frames = *frames;
+             return std::string();
+         }},
+        {.name = "--screenshot", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--screenshot", v, "a PNG file name");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {.name = "--headless", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {.name = "--resize-at", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             auto colon = v.find(':');
+             ScheduledResize r;
+             auto frame = colon == std::string::npos ? std::nullopt : parseNumber(v.substr(0, colon), 1, MAX_FRAMES);
+             if (!frame || !parseSize(v.substr(colon + 1), r.width, r.height)) {
+                 return badValue("--resize-at", v, "N:WxH, e.g. 150:900x700");
+             }
+             r.frame = *frame;
+             o.resizes.push_back(r);
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+    for (const auto& spec : optionTable()) {
+        if (name == spec.name) return &spec;
+    }
+    return nullptr;
+}
+
+ParsedOptions failure(std::string message) {
+    ParsedOptions result;
+    result.action = OptionsAction::Error;
+    result.error = std::move(message);
+    return result;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") return {.action = OptionsAction::Help, .options = {}, .error = {}};
+        if (arg == "--version") return {.action = OptionsAction::Version, .options = {}, .error = {}};
+
+        auto equals = arg.find('=');
+        std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
+        if (!spec) {
+            return failure(arg.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + arg + "'");
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            if (!spec->takesValue) return failure(name + " takes no value");
+            value = arg.substr(equals + 1);
+        } else if (spec->takesValue) {
+            if (i + 1 >= args.size()) return failure(name + " needs a value");
+            value = args[++i];
+        }
+        if (std::string error = spec->apply(result.options, value); !error.empty()) return failure(error);
+    }
+    // A run without a window and without an end would never stop.
+    if (result.options.headless && !result.options.frames) return failure("--headless needs --frames N");
+    return result;
+}
+
+std::string usageText(const std::string& program) {
+    std::ostringstream out;
+    out << "Usage: " << program << " [options]\n"
+        << "\n"
+        << "  --window WxH       window size in pixels (default 1100x800)\n"
+        << "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles it)\n"
+        << "  --fps N            frames per second (default 30)\n"
+        << "  --data-dir DIR     folder for the saved game (default $HUNDRED_DEEP_DATA_DIR,\n"
+        << "                     else $XDG_DATA_HOME/hundred-deep, else ~/.local/share/hundred-deep)\n"
+        << "  --frames N         quit after N frames\n"
+        << "  --screenshot FILE  write the last frame to FILE as PNG\n"
+        << "  --headless         no window and no sound: draw in memory (needs --frames)\n"
+        << "  --help             show this text\n"
+        << "  --version          show the version\n"
+        << "\n"
+        << "Test options:\n"
+        << "  --resize-at N:WxH  resize the window to WxH at frame N (may be repeated)\n";
+    return out.str();
+}
+
+}  // namespace app

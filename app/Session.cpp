@@ -1,0 +1,45 @@
+#include "app/Session.h"
+
+#include "app/Content.h"
+#include "app/FrameStep.h"
+#include "platform/FrameDispatcher.h"
+#include "platform/Services.h"
+#include "platform/Tweener.h"
+#include "render/Renderer.h"
+
+namespace app {
+
+Session::Session(const Options& options, int deviceWidth, int deviceHeight) : options_(options) {
+    pf::setDataDir(options.dataDir ? *options.dataDir : pf::defaultDataDir());
+    render::installRasterizer();
+    stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
+    startContent(stage_);
+}
+
+Session::~Session() {
+    pf::frames().clear();
+    pf::tweens().clear();
+    stage_->removeChildren();
+}
+
+void Session::resizeStage(int deviceWidth, int deviceHeight) {
+    if (deviceWidth <= 0 || deviceHeight <= 0) return;
+    if (deviceWidth == stage_->stageWidth() && deviceHeight == stage_->stageHeight()) return;
+    stage_->resize(deviceWidth, deviceHeight);
+}
+
+void Session::frame() {
+    advanceFrame();
+    ++framesRun_;
+}
+
+bool Session::finished() const { return options_.frames && framesRun_ >= *options_.frames; }
+
+std::optional<ScheduledResize> Session::resizeDue() const {
+    for (const auto& resize : options_.resizes) {
+        if (resize.frame == framesRun_ + 1) return resize;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,148 @@
+#include "app/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/FramePacer.h"
+#include "app/Session.h"
+#include "platform/BitmapData.h"
+#include "platform/SoundSystem.h"
+#include "render/Renderer.h"
+
+namespace app {
+namespace {
+
+constexpr const char* TITLE = "Hundred Deep";
+
+void complain(const char* what) { std::fprintf(stderr, "hundred-deep: %s: %s\n", what, SDL_GetError()); }
+
+}  // namespace
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int WindowFrontEnd::run() {
+    if (!openWindow()) return 1;
+    pf::setSoundSystem(pf::makeMixerSoundSystem());
+    int status = 0;
+    {
+        const WindowMetrics size = metrics();
+        Session session(options_, size.pixelWidth, size.pixelHeight);
+        render::WindowRenderer renderer(renderer_);
+        loop(session, renderer);
+        if (options_.screenshot && !saveScreenshot(session, renderer)) status = 1;
+    }
+    // The mixer must close before SDL shuts down.
+    pf::setSoundSystem(nullptr);
+    return status;
+}
+
+bool WindowFrontEnd::openWindow() {
+    // Pixel art is scaled with nearest-neighbour sampling; touches should not also arrive
+    // as mouse clicks, nor mouse clicks as touches.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        complain("cannot start SDL");
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                               options_.windowHeight, flags);
+    if (!window_) {
+        complain("cannot open the window");
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        complain("cannot draw into the window");
+        return false;
+    }
+    return true;
+}
+
+void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
+    FramePacer pacer(options_.fps);
+    pacer.start(FramePacer::Clock::now());
+    while (!session.finished()) {
+        if (auto resize = session.resizeDue()) SDL_SetWindowSize(window_, resize->width, resize->height);
+        if (!pollEvents(session)) return;
+        const WindowMetrics size = metrics();
+        session.resizeStage(size.pixelWidth, size.pixelHeight);
+        session.frame();
+        if (drawable()) {
+            renderer.draw(session.stage());
+            SDL_RenderPresent(renderer_);
+        }
+        std::this_thread::sleep_until(pacer.frameDone(FramePacer::Clock::now()));
+    }
+}
+
+bool WindowFrontEnd::pollEvents(Session& session) {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event)) {
+        switch (input_.handle(event, session.stage(), metrics())) {
+            case InputMapper::Command::Quit:
+                running = false;
+                break;
+            case InputMapper::Command::ToggleFullscreen:
+                toggleFullscreen();
+                break;
+            case InputMapper::Command::None:
+                break;
+        }
+    }
+    return running;
+}
+
+WindowMetrics WindowFrontEnd::metrics() const {
+    WindowMetrics m;
+    SDL_GetWindowSize(window_, &m.windowWidth, &m.windowHeight);
+    if (SDL_GetRendererOutputSize(renderer_, &m.pixelWidth, &m.pixelHeight) != 0) {
+        m.pixelWidth = m.windowWidth;
+        m.pixelHeight = m.windowHeight;
+    }
+    return m;
+}
+
+bool WindowFrontEnd::drawable() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void WindowFrontEnd::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        complain("cannot switch fullscreen");
+    }
+}
+
+// The last frame as the window shows it; drawn again, since presenting may have discarded
+// the back buffer. A renderer that cannot be read back falls back to the software renderer.
+bool WindowFrontEnd::saveScreenshot(Session& session, render::WindowRenderer& renderer) {
+    const pf::Stage& stage = session.stage();
+    pf::BitmapData image(stage.stageWidth(), stage.stageHeight(), false);
+    renderer.draw(stage);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels(),
+                             image.width() * static_cast<int>(sizeof(std::uint32_t))) == 0) {
+        // The window has no alpha of its own: the picture is opaque whatever was read.
+        std::uint32_t* pixel = image.pixels();
+        for (int i = 0; i < image.width() * image.height(); ++i) pixel[i] |= 0xFF000000u;
+        image.markChanged();
+    } else {
+        render::drawStageSoftware(stage, image);
+    }
+    if (render::savePng(image, *options_.screenshot)) return true;
+    std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "support/GameHarness.h"
+
+#include "core/Main.h"
+#include "core/global.h"
+
+namespace hdtest {
+
+GameHarness::GameHarness(int deviceWidth, int deviceHeight, const StoreSeed& seed)
+    : TestStage(deviceWidth, deviceHeight) {
+    if (seed) {
+        Ptr<pf::LocalStore> store = pf::LocalStore::open(global::SAVE_NAME);
+        seed(*store);
+        store->flush();
+    }
+    main_ = std::make_unique<Main>(stagePtr());
+}
+
+GameHarness::~GameHarness() { main_.reset(); }
+
+}  // namespace hdtest
