@@ -1,10 +1,16 @@
 #include "app/Content.h"
 
-#include "app/DemoScene.h"
+#include "core/Main.h"
+#include "platform/FrameDispatcher.h"
 
 namespace app {
 
-// The demo scene stands in until the game's entry point is wired here.
-void startContent(const Ptr<pf::Stage>& stage) { DemoScene::start(stage); }
+// The game's entry point. The frame dispatcher holds it for the session, so it ends (and
+// takes the game down with it) when the session drops its handlers, while the stage and the
+// sound system still exist.
+void startContent(const Ptr<pf::Stage>& stage) {
+    auto game = std::make_shared<Main>(stage);
+    pf::frames().add(game.get(), [] {}, game);
+}
 
 }  // namespace app
