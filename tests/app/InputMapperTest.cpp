@@ -197,6 +197,24 @@ TEST(InputMapperTest, FocusChangesBecomeActivationOnlyWhenTheyChange) {
     EXPECT_EQ(r.heard, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate"}));
 }
 
+TEST(InputMapperTest, EscapePausesAndTheNextEscapeResumes) {
+    Recorder r;
+    InputMapper input;
+    const int back = pf::KeyCode::BACK;
+    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
+    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
+    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
+    // Paused by Escape, then away and back: coming back resumes, as on a device.
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), r.stage, HIDPI);
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), r.stage, HIDPI);
+    // Away while running and back again; then Escape pauses as before.
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), r.stage, HIDPI);
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), r.stage, HIDPI);
+    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
+    const std::string key = "key " + std::to_string(back);
+    EXPECT_EQ(r.heard, (std::vector<std::string>{key, "activate", key, "activate", "deactivate", "activate", key}));
+}
+
 TEST(InputMapperTest, QuitEndsTheProgram) {
     Recorder r;
     InputMapper input;

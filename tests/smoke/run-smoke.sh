@@ -28,7 +28,7 @@ trap 'rm -rf "$data"' EXIT
 # GL driver (which the leak checker cannot see into once unloaded) out of the run.
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 HUNDRED_DEEP_DATA_DIR="$data" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 HUNDRED_DEEP_DATA_DIR="$data" \
     xvfb-run -a -s "-screen 0 1400x1000x24" \
     "$binary" --data-dir "$data" --frames 300 --resize-at 150:900x700 --screenshot "$shot" \
     >"$outdir/smoke.log" 2>&1

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/FrameDispatcher.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tweener.h"
+#include "render/Renderer.h"
+
+// What the front end spends on a frame before the game's own work: delivering the frame to
+// every handler (budget about 50 µs for a thousand), and drawing a busy screen in software
+// (budget about 4 ms at 1100 by 800).
+namespace {
+
+constexpr int HANDLERS = 1000;
+constexpr int BITMAPS = 500;
+constexpr int TEXT_FIELDS = 50;
+constexpr int SCREEN_WIDTH = 1100;
+constexpr int SCREEN_HEIGHT = 800;
+
+void dispatchToHandlers(benchmark::State& state) {
+    pf::frames().clear();
+    std::vector<int> counters(HANDLERS);
+    for (auto& counter : counters) pf::frames().add(&counter, [&counter] { ++counter; });
+    for (auto _ : state) pf::frames().dispatch();
+    benchmark::DoNotOptimize(counters.data());
+    pf::frames().clear();
+}
+BENCHMARK(dispatchToHandlers)->Unit(benchmark::kMicrosecond);
+
+// A 35-unit cell of speckled ground, shared by every bitmap as on a floor.
+Ptr<pf::BitmapData> cellPicture() {
+    auto data = std::make_shared<pf::BitmapData>(35, 35);
+    for (int y = 0; y < 35; ++y) {
+        for (int x = 0; x < 35; ++x) data->setPixel32(x, y, ((x * 7 + y * 13) % 5 == 0) ? 0xFF786040 : 0xFFC8A878);
+    }
+    return data;
+}
+
+Ptr<pf::Stage> busyStage() {
+    auto stage = std::make_shared<pf::Stage>(SCREEN_WIDTH, SCREEN_HEIGHT);
+    auto layer = std::make_shared<pf::Container>();
+    layer->scaleX = layer->scaleY = 2;  // the logical stage fitted to the window
+    stage->addChild(layer);
+    const auto cell = cellPicture();
+    for (int i = 0; i < BITMAPS; ++i) {
+        auto bitmap = std::make_shared<pf::Bitmap>(cell);
+        bitmap->x = (i * 37) % 540;
+        bitmap->y = (i * 23) % 390;
+        layer->addChild(bitmap);
+    }
+    for (int i = 0; i < TEXT_FIELDS; ++i) {
+        auto field = std::make_shared<pf::TextField>();
+        field->setFormat({.font = i % 2 ? "fixed" : "averia", .size = 12, .color = 0x220000});
+        field->setAutoSize(true);
+        field->setText("Gold " + std::to_string(i * 125));
+        field->x = (i % 5) * 100;
+        field->y = (i / 5) * 38;
+        layer->addChild(field);
+    }
+    return stage;
+}
+
+void drawBusyScreen(benchmark::State& state) {
+    render::installRasterizer();
+    const auto stage = busyStage();
+    pf::BitmapData surface(SCREEN_WIDTH, SCREEN_HEIGHT, false);
+    for (auto _ : state) {
+        render::drawStageSoftware(*stage, surface);
+        benchmark::DoNotOptimize(surface.pixels());
+    }
+}
+BENCHMARK(drawBusyScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
