@@ -69,13 +69,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key, pf::Stage& stage, Comm
     }
     // A held key would toggle the mute over and over.
     if (key.repeat) return;
-    const auto code = gameKeyCode(key.keysym);
-    if (!code) return;
-    if (*code == pf::KeyCode::BACK) {
-        back(stage);
-    } else {
-        stage.keyDown(*code);
-    }
+    if (auto code = gameKeyCode(key.keysym)) stage.keyDown(*code);
 }
 
 void InputMapper::handleMouse(const SDL_Event& event, pf::Stage& stage, const WindowMetrics& metrics) {
@@ -126,22 +120,13 @@ void InputMapper::handleWindow(const SDL_WindowEvent& window, pf::Stage& stage) 
 }
 
 void InputMapper::setActive(bool active, pf::Stage& stage) {
-    if (active != paused_) return;
-    paused_ = !active;
+    if (active == active_) return;
+    active_ = active;
     if (active) {
         stage.activate();
     } else {
         stage.deactivate();
     }
-}
-
-void InputMapper::back(pf::Stage& stage) {
-    if (paused_) {
-        setActive(true, stage);
-        return;
-    }
-    paused_ = true;
-    stage.keyDown(pf::KeyCode::BACK);
 }
 
 }  // namespace app

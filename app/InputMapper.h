@@ -21,11 +21,6 @@ struct WindowMetrics {
 // Turns SDL events into the stage's input: one pointer (the left mouse button or the first
 // finger down; others are ignored until it lifts), the game's key codes, and the
 // application's activation. Requests that belong to the window come back as commands.
-//
-// Pausing follows a device's life cycle: losing the focus deactivates, the Back key (Escape)
-// reaches the game as its key, and getting the focus back activates, which resumes. A
-// desktop window stays in front after Escape, so there the next Escape is the return to the
-// game and activates instead.
 class InputMapper {
 public:
     enum class Command { None, Quit, ToggleFullscreen };
@@ -47,13 +42,12 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& finger, pf::Stage& stage, const WindowMetrics& metrics);
     void handleWindow(const SDL_WindowEvent& window, pf::Stage& stage);
     void setActive(bool active, pf::Stage& stage);
-    void back(pf::Stage& stage);
 
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
-    // The game was told to pause (deactivation or Back) and not yet to resume. It starts
-    // false, so the focus a new window gets on opening, or a repeated notice, is no activation.
-    bool paused_ = false;
+    // The application starts active; only changes reach the stage, so the focus the window
+    // gets on opening, or a repeated notice, is no activation.
+    bool active_ = true;
 };
 
 }  // namespace app

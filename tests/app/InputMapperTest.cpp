@@ -197,22 +197,17 @@ TEST(InputMapperTest, FocusChangesBecomeActivationOnlyWhenTheyChange) {
     EXPECT_EQ(r.heard, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate"}));
 }
 
-TEST(InputMapperTest, EscapePausesAndTheNextEscapeResumes) {
+TEST(InputMapperTest, EveryBackKeyReachesTheGame) {
+    // Pausing and resuming by Back is the game's decision; the front end passes every press.
     Recorder r;
     InputMapper input;
-    const int back = pf::KeyCode::BACK;
+    const std::string back = "key " + std::to_string(pf::KeyCode::BACK);
     input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
-    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
-    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
-    // Paused by Escape, then away and back: coming back resumes, as on a device.
-    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), r.stage, HIDPI);
-    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), r.stage, HIDPI);
-    // Away while running and back again; then Escape pauses as before.
     input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), r.stage, HIDPI);
     input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), r.stage, HIDPI);
     input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
-    const std::string key = "key " + std::to_string(back);
-    EXPECT_EQ(r.heard, (std::vector<std::string>{key, "activate", key, "activate", "deactivate", "activate", key}));
+    input.handle(keyDown(SDLK_ESCAPE), r.stage, HIDPI);
+    EXPECT_EQ(r.heard, (std::vector<std::string>{back, "deactivate", "activate", back, back}));
 }
 
 TEST(InputMapperTest, QuitEndsTheProgram) {
