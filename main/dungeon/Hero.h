@@ -1,8 +1,118 @@
 #pragma once
-#include "platform/Container.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-// Stand-in for the hero: values, equipment, grid position and stepping, holding only what start-up needs.
+#include "dungeon/Holds.h"
+#include "dungeon/TilesetData.h"
+#include "platform/Bitmap.h"
+#include "platform/Container.h"
+#include "platform/Shape.h"
+#include "platform/TextField.h"
+
+struct Item;
+
+// The one player character: its values, the eleven equipment slots, its cell and facing, its
+// stepping state, the two labels that rise over it on a gain of gold or MP, and the stairs
+// curtain. The fights, the item screens, the HUD, the status panel and the store read its
+// fields directly.
+//
+// Invariant: every value but hp and mp is the starting value plus this quest's gem gains and
+// the banked bonuses plus the worn items other than the starting gear. Whoever changes a slot
+// keeps it so with removeItemStats for the item taken out and addItemStats for the one put in.
 class Hero : public pf::Container {
 public:
+    static constexpr int WALK_UP = 0;
+    static constexpr int WALK_LEFT = 1;
+    static constexpr int WALK_RIGHT = 2;
+    static constexpr int WALK_DOWN = 3;
+    static constexpr int WALK_FRAMES = 6;
+    static constexpr int SPRITE_OFFSET_X = 29;
+    static constexpr int SPRITE_OFFSET_Y = 15;
+
+    // The walk sheet: cells of 21 by 34, a row per facing, the standing picture in column 0.
+    static constexpr int SPRITE_WIDTH = 21;
+    static constexpr int SPRITE_HEIGHT = 34;
+    static constexpr int CELL = 35;
+
+    // Equipment slots, the index into all_equipment; slot 0 is always empty.
+    static constexpr int SLOT_COUNT = 11;
+    static constexpr int LABEL_FRAMES = 40;  // a gain label's last frame
+
+    double walkSpeed = 35.0 / 6;
+    int gainmp_timer = 0;
+    int gold_timer = 0;
+    int hp = 500;
+    int mp = 30;
+    int att = 15;
+    int def = 18;
+    int intel = 9;
+    int agi = 12;
+    int maxHP = 500;
+    int maxMP = 30;
+    int elem_att_fire = 0;
+    int elem_att_water = 0;
+    int elem_att_air = 0;
+    int elem_att_earth = 0;
+    int elem_def_fire = 0;
+    int elem_def_water = 0;
+    int elem_def_air = 0;
+    int elem_def_earth = 0;
+    std::array<Ptr<Item>, SLOT_COUNT> all_equipment{};
+    bool leg_switch = false;
+    int walk = 0;
+    int walkFrame = 0;
+    int grid_x = 5;  // column + 1
+    int grid_y = 8;  // row + 1
+    Ptr<TilesetData> tileset_data;
+    // Taps on the map are ignored while any hold remains; see Holds.
+    Holds freeze_movement;
+    int facing = TilesetData::FACING_UP;
+    int stair_timer = 0;
+    Ptr<pf::Container> mp_gained;
+    Ptr<pf::TextField> mp_text;
+    Ptr<pf::Container> gold_gained;
+    Ptr<pf::Bitmap> gold_icon;
+    Ptr<pf::TextField> gold_text;
+    Ptr<pf::Container> hero;  // the sprite holder: its position is the hero's on the map
+    Ptr<pf::Bitmap> frames;   // the walk sheet, seen through the holder
+    Ptr<pf::Shape> black_rect;  // the stairs curtain
+
     Hero();
+    ~Hero() override;
+
+    // Readies the hero for a quest, before its first floor is built.
+    void initialize_hero();
+    // Chooses the layout of current_floor and starts the area's music where it begins.
+    void determineTileSet();
+
+    void gainGold(int amount);
+    void gainMP(int amount);
+    void addItemStats(const Item& item);
+    void removeItemStats(const Item& item, bool lowerHp = false);
+    void updateGoldGain();
+    void updateMPGain();
+
+    // Puts the hero on a 1-based cell with the current layout's start facing.
+    void setPosition(int gridX, int gridY);
+    // Snaps the sprite onto a 1-based cell; the facing stays.
+    void correctPosition(int gridX, int gridY);
+    // Shows the standing picture of the current facing.
+    void showStanding();
+    // Shows one column of the walk sheet in the current facing's row.
+    void showSheetCell(int column);
+    // Redraws the stairs curtain to cover the whole device screen as the logical stage now
+    // sits on it; call before showing it if the screen may have changed.
+    void coverScreen();
+
+    // One frame of stepping; stands still until the stepping lands.
+    void updateHero() {}
+
+private:
+    void applyItem(const Item& item, int sign);
+    void clampCurrentValues(bool clampHp);
+    void showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,
+                   double centreX, double offsetY, bool stretch);
+    void riseLabel(const Ptr<pf::Container>& label, int& timer);
+    static Ptr<pf::TextField> labelText(std::uint32_t colour);
 };
