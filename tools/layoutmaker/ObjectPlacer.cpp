@@ -105,6 +105,9 @@ double ObjectPlacer::guardWeight(const LayoutGrid& g, Cell c) const {
         if (g.objectAt(n) == TilesetData::TREASURE) w += 4.0;
     if (g.openNeighbours(c) == 2) w += 2.0;
     if (touches(c, start_)) w *= 0.05;
+    // Guards spread out rather than stand in crowds.
+    for (Cell n : LayoutGrid::neighbours(c))
+        if (g.objectAt(n) == TilesetData::MONSTER) w *= 0.25;
     return w;
 }
 

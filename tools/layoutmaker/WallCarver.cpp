@@ -15,70 +15,68 @@ std::optional<LayoutGrid> WallCarver::carve(PoolStyle style, int open, bool seal
     LayoutGrid g = LayoutGrid::allWalls();
     const int joined = sealedCell ? open - 1 : open;
     const Weight shore = [](const LayoutGrid& grid, Cell c) { return 1.0 + wallNeighbours(grid, c) * wallNeighbours(grid, c); };
-    const Weight roomy = [](const LayoutGrid& grid, Cell c) { return 1.0 + grid.openNeighbours(c) * grid.openNeighbours(c); };
     const Weight even = [](const LayoutGrid&, Cell) { return 1.0; };
+    // Walls grow along their line, so lines stay thin and long.
+    const Weight inLine = [](const LayoutGrid& grid, Cell c) {
+        const bool across = !grid.isOpen({c.row, c.column - 1}) || !grid.isOpen({c.row, c.column + 1});
+        const bool along = !grid.isOpen({c.row - 1, c.column}) || !grid.isOpen({c.row + 1, c.column});
+        return across != along ? 6.0 : 0.2;
+    };
     bool ok = true;
     switch (style) {
     case PoolStyle::TEMPLE:
         temple(g);
-        ok = reachCount(g, joined, true, shore, roomy);
+        ok = reachCount(g, joined, true, inLine, even);
         break;
     case PoolStyle::CATACOMBS:
         catacombs(g, joined);
         ok = g.openCount() == joined;
         break;
     case PoolStyle::EARTH_CAVE:
-        earthCave(g, joined);
+        earthCave(g);
         ok = reachCount(g, joined, false, shore, even);
         break;
     case PoolStyle::SWAMP:
         swamp(g);
-        ok = reachCount(g, joined, false, shore, roomy);
+        ok = reachCount(g, joined, false, shore, even);
         break;
-    case PoolStyle::VOLCANO: {
+    case PoolStyle::VOLCANO:
         volcano(g);
-        // Ridges grow along their line and are breached anywhere.
-        const Weight inLine = [](const LayoutGrid& grid, Cell c) {
-            const bool across = !grid.isOpen({c.row, c.column - 1}) || !grid.isOpen({c.row, c.column + 1});
-            const bool along = !grid.isOpen({c.row - 1, c.column}) || !grid.isOpen({c.row + 1, c.column});
-            return across != along ? 6.0 : 0.2;
-        };
         ok = reachCount(g, joined, false, inLine, even);
         break;
-    }
     }
     if (!ok || !g.allOpenConnected()) return std::nullopt;
     if (sealedCell && !sealOne(g)) return std::nullopt;
     return g;
 }
 
-// A symmetric hall: a nave down the middle, cross halls, side chambers, pillars in the
-// wide spaces. Only the left half is drawn; the right mirrors it.
+// A symmetric hall of dressed stone: thin walls split it into rooms with doorways on the
+// axis or in mirrored pairs, side walls make aisles, pillars stand in the wide spaces. Only
+// the left half is drawn; the right mirrors it.
 void WallCarver::temple(LayoutGrid& g) {
-    const int top = roll(1, 3), bottom = roll(7, 9);
-    const int naveHalf = roll(0, 1);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = AXIS - naveHalf; c <= AXIS; ++c) openCell(g, {r, c}, true);
-    const int halls = roll(2, 3);
-    for (int i = 0; i < halls; ++i) {
-        const int r = roll(1, 9), from = roll(1, 3);
-        for (int c = from; c <= AXIS; ++c) openCell(g, {r, c}, true);
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= AXIS; ++c) openCell(g, {r, c}, true);
+    const int walls = roll(1, 2);
+    int row = roll(2, 4);
+    for (int i = 0; i < walls && row <= 8; ++i) {
+        const int from = roll(1, 2);
+        for (int c = from; c <= AXIS; ++c) closeCell(g, {row, c}, true);
+        if (chance() < 0.5) openCell(g, {row, AXIS}, true);
+        else openCell(g, {row, roll(from, AXIS - 1)}, true);
+        row += roll(3, 4);
     }
-    const int chambers = roll(1, 2);
-    for (int i = 0; i < chambers; ++i) {
-        const int h = roll(2, 3), w = roll(2, 3);
-        const int r0 = roll(1, 10 - h), c0 = roll(1, AXIS - w);
-        for (int r = r0; r < r0 + h; ++r)
-            for (int c = c0; c < c0 + w; ++c) openCell(g, {r, c}, true);
-    }
-    joinAll(g, true);
+    const int aisle = roll(2, 4);
+    const int top = roll(1, 4), length = roll(3, 5);
+    for (int r = top; r < top + length && r <= 9; ++r) closeCell(g, {r, aisle}, true);
+    if (chance() < 0.5) openCell(g, {roll(top, std::min(9, top + length - 1)), aisle}, true);
     for (int r = 2; r <= 8; r += 2)
         for (int c = 2; c <= AXIS; c += 2) {
             bool clear = true;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc) clear = clear && g.isOpen({r + dr, c + dc});
-            if (clear && chance() < 0.6) closeCell(g, {r, c}, true);
+            if (clear && chance() < 0.7) closeCell(g, {r, c}, true);
         }
+    joinAll(g, true);
 }
 
 // Narrow crypts: a maze of one-wide passages on the odd rows and columns, a few loops so the
@@ -130,46 +128,50 @@ void WallCarver::catacombs(LayoutGrid& g, int open) {
         if (g.openCount() < open) openCell(g, v, false);
 }
 
-// Packed soil worn through by wandering water: several meandering burrows.
-void WallCarver::earthCave(LayoutGrid& g, int open) {
-    Cell at{roll(1, 9), roll(1, 9)};
-    openCell(g, at, false);
+// Packed soil: knobbly outcrops of rock, some grown out of the cave wall, leave passages of
+// uneven width between them.
+void WallCarver::earthCave(LayoutGrid& g) {
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c) openCell(g, {r, c}, false);
     const Cell steps[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-    int dir = roll(0, 3);
-    const int target = open - roll(4, 10);  // leave some for the shaping pass
-    while (g.openCount() < target) {
-        if (chance() < 0.08) {
-            const auto cells = g.openCells();
-            at = cells[roll(0, static_cast<int>(cells.size()) - 1)];
+    const int outcrops = roll(4, 7);
+    for (int i = 0; i < outcrops; ++i) {
+        Cell at{roll(1, 9), roll(1, 9)};
+        if (chance() < 0.4) (chance() < 0.5 ? at.row : at.column) = chance() < 0.5 ? 1 : 9;
+        int dir = roll(0, 3);
+        for (int k = roll(2, 6); k > 0; --k) {
+            closeCell(g, at, false);
+            if (chance() < 0.5) dir = roll(0, 3);
+            const Cell n{at.row + steps[dir].row, at.column + steps[dir].column};
+            if (LayoutGrid::inside(n)) at = n;
         }
-        if (chance() < 0.35) dir = roll(0, 3);
-        Cell n{at.row + steps[dir].row, at.column + steps[dir].column};
-        if (!LayoutGrid::inside(n)) {
-            dir = roll(0, 3);
-            continue;
-        }
-        at = n;
-        openCell(g, at, false);
     }
+    joinAll(g, false);
 }
 
-// Mud islands in black water, joined by narrow causeways.
+// Mud islands in black water: meandering channels cross the swamp from shore to shore, with a
+// ford or two, and a few ponds lie on the islands.
 void WallCarver::swamp(LayoutGrid& g) {
-    const int count = roll(3, 5);
-    std::vector<Cell> centres;
-    for (int tries = 0; tries < 200 && static_cast<int>(centres.size()) < count; ++tries) {
-        Cell c{roll(2, 8), roll(2, 8)};
-        bool apart = true;
-        for (Cell o : centres) apart = apart && std::abs(o.row - c.row) + std::abs(o.column - c.column) >= 4;
-        if (apart) centres.push_back(c);
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c) openCell(g, {r, c}, false);
+    const int channels = roll(2, 3);
+    for (int i = 0; i < channels; ++i) {
+        const bool across = chance() < 0.5;
+        int line = roll(2, 8);
+        std::vector<Cell> water;
+        for (int k = 1; k <= 9; ++k) {
+            if (chance() < 0.35) line = std::clamp(line + (chance() < 0.5 ? -1 : 1), 2, 8);
+            const Cell c = across ? Cell{line, k} : Cell{k, line};
+            water.push_back(c);
+            closeCell(g, c, false);
+        }
+        for (int fords = roll(1, 2); fords > 0; --fords) openCell(g, water[roll(1, 7)], false);
     }
-    for (Cell centre : centres) {
-        const double radius = 1.0 + chance() * 1.3;
-        for (int r = 1; r <= 9; ++r)
-            for (int c = 1; c <= 9; ++c)
-                if (std::hypot(r - centre.row, c - centre.column) <= radius) openCell(g, {r, c}, false);
+    for (int ponds = roll(1, 3); ponds > 0; --ponds) {
+        const Cell c{roll(2, 8), roll(2, 8)};
+        closeCell(g, c, false);
+        if (chance() < 0.5) closeCell(g, {c.row, c.column + 1}, false);
     }
-    for (size_t i = 1; i < centres.size(); ++i) openPath(g, centres[i - 1], centres[i], false);
     joinAll(g, false);
 }
 

@@ -19,7 +19,7 @@ private:
 
     void temple(LayoutGrid& g);
     void catacombs(LayoutGrid& g, int open);
-    void earthCave(LayoutGrid& g, int open);
+    void earthCave(LayoutGrid& g);
     void swamp(LayoutGrid& g);
     void volcano(LayoutGrid& g);
 
