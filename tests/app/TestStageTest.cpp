@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/Shape.h"
 #include "platform/Tweener.h"
+#include "support/PngSize.h"
 #include "support/TestStage.h"
 
 namespace {
@@ -94,17 +94,10 @@ TEST(TestStageTest, ScreenshotDrawsTheStageAtDeviceSize) {
 
     const std::string path = device.dataDir() + "/shot.png";
     ASSERT_TRUE(device.screenshot(path));
-    std::ifstream png(path, std::ios::binary);
-    char header[24] = {};
-    png.read(header, sizeof header);
-    ASSERT_TRUE(png);
-    EXPECT_EQ(std::string(header + 1, 3), "PNG");
-    auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
-               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 64);
-    EXPECT_EQ(be32(20), 48);
+    const auto size = hdtest::readPngSize(path);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 64);
+    EXPECT_EQ(size->height, 48);
 }
 
 TEST(TestStageTest, ServicesAreScriptedAndTheWorldIsFreshEachTime) {

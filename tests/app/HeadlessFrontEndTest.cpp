@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/HeadlessFrontEnd.h"
+#include "platform/FrameDispatcher.h"
+#include "platform/SoundSystem.h"
+#include "platform/Tweener.h"
+#include "support/PngSize.h"
+
+namespace {
+
+// A whole run of the program without a window: the game boots, frames run, the window is
+// resized on schedule, the last frame is saved, and everything is taken down again.
+class HeadlessFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-run-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    app::Options options(long frames) const {
+        app::Options o;
+        o.headless = true;
+        o.frames = frames;
+        o.windowWidth = 480;
+        o.windowHeight = 800;
+        o.dataDir = folder_ + "/data";
+        o.screenshot = folder_ + "/last.png";
+        return o;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(HeadlessFrontEndTest, RunsResizesSavesTheLastFrameAndCleansUp) {
+    app::Options o = options(12);
+    o.resizes = {{.frame = 4, .width = 800, .height = 480}, {.frame = 12, .width = 550, .height = 400}};
+    ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+
+    const auto size = hdtest::readPngSize(*o.screenshot);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 550);  // the resize at the last frame counts
+    EXPECT_EQ(size->height, 400);
+    EXPECT_TRUE(std::filesystem::is_directory(*o.dataDir));
+    EXPECT_EQ(pf::frames().size(), 0u);
+    EXPECT_EQ(pf::tweens().size(), 0u);
+    EXPECT_NE(dynamic_cast<pf::NullSoundSystem*>(&pf::sound()), nullptr);
+}
+
+TEST_F(HeadlessFrontEndTest, ResizesAfterTheLastFrameNeverHappen) {
+    app::Options o = options(5);
+    o.resizes = {{.frame = 6, .width = 300, .height = 300}};
+    ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+    const auto size = hdtest::readPngSize(*o.screenshot);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 480);
+    EXPECT_EQ(size->height, 800);
+}
+
+TEST_F(HeadlessFrontEndTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    app::Options o = options(2);
+    o.screenshot = folder_ + "/no such folder/last.png";
+    EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(*o.screenshot));
+}
+
+}  // namespace
