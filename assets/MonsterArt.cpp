@@ -1,8 +1,14 @@
 #include "assets/AssetLibrary.h"
+#include "assets/monsters/MonsterLooks.h"
 
 namespace assets {
 
-// No symbols of this group yet.
-void registerMonsterArt(AssetLibrary&) {}
+// Every monster kind's map picture and battle sheet.
+void registerMonsterArt(AssetLibrary& library) {
+    for (const monsters::MonsterLook& look : monsters::monsterLooks()) {
+        library.registerBitmap(look.mapSymbol, [&look] { return monsters::drawMapPicture(look); });
+        library.registerBitmap(look.sheetSymbol, [&look] { return monsters::drawBattleSheet(look); });
+    }
+}
 
 }  // namespace assets

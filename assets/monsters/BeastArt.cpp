@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <cmath>
+
+#include "assets/monsters/Effects.h"
+#include "assets/monsters/Figure.h"
+#include "assets/monsters/Kinds.h"
+#include "assets/monsters/Parts.h"
+
+namespace assets::monsters {
+
+namespace {
+
+using pixel::Canvas;
+using pixel::Palette;
+
+// Jaws on a snout pointing forward from (x, y): an upper and a lower stroke that part by
+// `open`, the mouth and teeth between them.
+void jaws(Figure& f, double x, double y, double length, double open, char skin) {
+    if (open > 0.25) {
+        f.polygon({{x + 1, y}, {x - length, y - 1 - 2.5 * open}, {x - length, y + 2 + 2.5 * open}}, 'm');
+        teeth(f, static_cast<int>(x - length + 1), static_cast<int>(x - 1), static_cast<int>(y - 2 * open), 't');
+    }
+    f.limb(x + 1, y - 1, x - length, y - 1.5 - 2.5 * open, 2.6, skin);
+    f.limb(x + 1, y + 1.5, x - length + 1, y + 1.5 + 2.5 * open, 2.0, skin);
+}
+
+// A burst of fire breath from the mouth forward: hot yellow at the mouth fading through
+// orange to red smoke at its reach.
+void fireBreath(Canvas& canvas, double x, double y, double reach) {
+    for (int px = static_cast<int>(x - reach); px <= static_cast<int>(x); ++px) {
+        double t = (x - px) / std::max(1.0, reach);  // 0 at the mouth, 1 at the far end
+        double spread = 1.0 + t * 5.0;
+        pixel::Argb color = t < 0.3 ? 0xFFFFF0A0 : t < 0.65 ? 0xFFFFB040 : 0xFFF06020;
+        std::uint32_t alpha = static_cast<std::uint32_t>(255 - 120 * t);
+        for (int py = static_cast<int>(y - spread); py <= static_cast<int>(y + spread); ++py) {
+            double edge = std::abs(py + 0.5 - y) / spread;
+            if (edge > 1.0) continue;
+            canvas.blend(px, py, pixel::withAlpha(edge > 0.7 ? 0xF06020 : color, edge > 0.7 ? alpha / 2 : alpha));
+        }
+    }
+}
+
+}  // namespace
+
+Canvas drawGreenLizard(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double ground = height - 3.0;
+    double bx = width / 2.0 + 2 + 2 * wind - 4 * hit, by = ground - 6 + pose.bob() * 0.5;
+    // The tail sweeps back and flicks; in a narrow cell it curls up instead of trailing out.
+    double tailEnd = std::min(width - 1.5, bx + 19);
+    double flick = pose.sway ? -2 : 0;
+    f.limb(bx + 6, by, bx + 12, by + 2, 3.5, 'a');
+    f.limb(bx + 12, by + 2, tailEnd, by + 1 + flick - 2 * wind, 2, 'a');
+    // Far legs, in shadow.
+    f.limb(bx - 5, by + 1, bx - 8 + hit, ground - 0.5, 2, 'b');
+    f.limb(bx + 5, by + 1, bx + 8, ground - 0.5, 2, 'b');
+    f.ellipse(bx, by, 9, 4.2, 'a');
+    f.ellipse(bx - 1, by + 2.5, 7, 1.6, 'c');
+    for (int i = 0; i < 4; ++i) f.polygon({{bx - 6 + i * 4.0, by - 3}, {bx - 4 + i * 4.0, by - 6}, {bx - 3 + i * 4.0, by - 3}}, 'b');
+    // Near legs with splayed toes.
+    for (double lx : {bx - 4, bx + 6}) {
+        double foot = lx - 3 - (lx < bx ? 2 * hit : 0);
+        f.limb(lx, by + 2, foot, ground - 1, 2.4, 'a');
+        f.line(foot - 2, ground - 0.5, foot + 1, ground - 0.5, 'a');
+    }
+    // Neck and head: raised and drawn back to wind up, thrown forward low to bite.
+    double hx = bx - 10 - 4 * hit + 2 * wind, hy = by - 2 - 3 * wind + 1.5 * hit;
+    f.limb(bx - 6, by - 1, hx + 1, hy + 0.5, 4.5, 'a');
+    f.ellipse(hx, hy, 4, 3, 'a');
+    double open = pose.act > 0 ? hit : 0.35 * wind;
+    jaws(f, hx - 2, hy + 0.5, 5, open, 'a');
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 2, 2, 'e');
+    f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 'k');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x5AA03C))
+        .shaded('b', pixel::opaque(0x3A7030))
+        .shaded('c', pixel::opaque(0xD0C868))
+        .flat('e', pixel::opaque(0xF8E040))
+        .flat('k', pixel::opaque(0x1A1A10))
+        .flat('m', pixel::opaque(0x6A1420))
+        .flat('t', pixel::opaque(0xF8F0E0));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, static_cast<int>(hx - 8), static_cast<int>(hy + 1), 4, pixel::opaque(0xFFF8D0));
+    return canvas;
+}
+
+Canvas drawGiantFrog(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double ground = height - 3.0;
+    // It crouches to wind up and rises on its legs as the tongue flies.
+    double bx = width / 2.0 + 2 + wind - 2 * hit, squash = 2 * wind - hit + (pose.rise ? -1 : 0);
+    double by = ground - 9 + squash;
+    // Hind leg folded at the back, foot flat on the ground.
+    f.ellipse(bx + 7, ground - 4, 5, 4 - wind * 0.5, 'a');
+    f.limb(bx + 4, ground - 1, bx + 12, ground - 1, 2.5, 'a');
+    f.ellipse(bx, by, 11 + wind, 8 - wind, 'a');
+    f.ellipse(bx - 3, by + 3, 7, 4.5, 'c');
+    // Throat sac swells while it winds up.
+    if (wind > 0.3) f.ellipse(bx - 6, by + 4, 3 * wind + 1, 2.5 * wind + 1, 'c');
+    for (auto [sx, sy] : {std::pair{3.0, -4.0}, {7.0, -1.0}, {5.0, 3.0}, {-1.0, -6.0}}) f.ellipse(bx + sx, by + sy, 1.5, 1.2, 'b');
+    // Front arm.
+    f.limb(bx - 6, by + 3, bx - 8 - hit, ground - 1, 2.5, 'a');
+    f.line(bx - 11 - hit, ground - 0.5, bx - 6 - hit, ground - 0.5, 'a');
+    // Bulging eyes on top of the head.
+    for (double ex : {bx - 7.0, bx - 1.0}) {
+        f.ellipse(ex, by - 7, 3, 3, 'a');
+        f.rect(static_cast<int>(ex - 1.5), static_cast<int>(by - 8), 3, 2, 'e');
+        f.rect(static_cast<int>(ex - 1.5), static_cast<int>(by - 7.5), 2, 1, pose.sway && pose.act == 0 ? 'a' : 'k');
+    }
+    // The wide mouth; the tongue shoots out across the cell.
+    double mx = bx - 10, my = by - 1;
+    if (hit > 0.2) {
+        f.polygon({{mx - 1, my - 1}, {bx - 2, my}, {mx - 1, my + 1 + 2 * hit}}, 'm');
+        double tip = std::max(1.0, mx - 15 * hit);
+        f.limb(mx, my + 0.5, tip, my + 1 + hit, 2, 'r');
+        f.ellipse(tip, my + 1 + hit, 2, 1.6, 'r');
+    } else {
+        f.line(mx, my, bx - 2, my + 1, 'k');
+    }
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x6A8E3A))
+        .shaded('b', pixel::opaque(0x44622A))
+        .shaded('c', pixel::opaque(0xD8D488))
+        .shaded('r', pixel::opaque(0xE0607A))
+        .flat('e', pixel::opaque(0xF0D040))
+        .flat('k', pixel::opaque(0x141408))
+        .flat('m', pixel::opaque(0x5A1420));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, static_cast<int>(std::max(1.0, mx - 15)), static_cast<int>(my + 2), 3, pixel::opaque(0xFFE8F0));
+    return canvas;
+}
+
+Canvas drawTortoise(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double ground = height - 3.0;
+    double bx = width / 2.0 + 3 + wind - hit, by = ground - 4 + pose.bob() * 0.5;
+    // Stubby legs under the shell.
+    for (double lx : {bx - 7, bx + 7}) f.ellipse(lx, ground - 2, 2.5, 2.5, 'a');
+    f.limb(bx + 11, by - 1, bx + 13, by + 1, 2, 'a');  // the tail
+    // Neck and head: pulled into the shell to wind up, snapped far out to bite.
+    double reach = 1 + 7 * hit - 4 * wind + (pose.sway ? 1 : 0);
+    double hx = bx - 10 - reach, hy = by - 4 + hit + wind;
+    f.limb(bx - 7, by - 2, hx + 2, hy, 4, 'a');
+    f.ellipse(hx, hy, 3.5, 3, 'a');
+    double open = pose.act > 0 ? hit : 0;
+    if (open > 0.25) {
+        f.polygon({{hx - 1, hy + 0.5}, {hx - 5, hy - 0.5 - 2 * open}, {hx - 5, hy + 1.5 + 2 * open}}, 'm');
+        f.limb(hx - 1, hy + 2, hx - 4, hy + 2 + 2 * open, 1.6, 'a');
+    }
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
+    // The high domed shell with its plates and a pale rim.
+    f.ellipse(bx, by, 12, 11, 'b');
+    f.rect(static_cast<int>(bx - 13), static_cast<int>(by), 27, 12, '.');
+    f.rect(static_cast<int>(bx - 12), static_cast<int>(by - 1), 25, 3, 'r');
+    for (int i = -1; i <= 1; ++i) {
+        double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
+        f.polygon({{px - 2.5, py - 2}, {px + 2.5, py - 2}, {px + 3.5, py + 1}, {px + 1.5, py + 3.5}, {px - 1.5, py + 3.5}, {px - 3.5, py + 1}}, 'c');
+    }
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x8A9A62))
+        .shaded('b', pixel::opaque(0x6A5428))
+        .shaded('c', pixel::opaque(0x9A8638))
+        .shaded('r', pixel::opaque(0xC8B070))
+        .flat('k', pixel::opaque(0x141408))
+        .flat('m', pixel::opaque(0x5A1A20));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, static_cast<int>(hx - 6), static_cast<int>(hy + 1), 3, pixel::opaque(0xFFF8D8));
+    return canvas;
+}
+
+Canvas drawBabyDragon(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double ground = height - 3.0;
+    double bx = width / 2.0 + 3 + 2 * wind - 3 * hit, by = ground - 9 + pose.bob();
+    // Tail with a spade at its tip, curling up in a narrow cell.
+    double tailEnd = std::min(width - 2.5, bx + 16);
+    double flick = pose.sway ? -1.5 : 0;
+    f.limb(bx + 5, by + 3, bx + 11, by + 6, 3.5, 'a');
+    f.limb(bx + 11, by + 6, tailEnd, by + 1 + flick, 2, 'a');
+    f.polygon({{tailEnd - 1, by + 1 + flick}, {tailEnd + 2, by - 3 + flick}, {tailEnd + 2.5, by + 1.5 + flick}}, 'd');
+    // Far wing, raised behind the back.
+    double lift = 6 * wind + (pose.rise ? 1 : 0);
+    f.polygon({{bx + 1, by - 4}, {bx + 6, by - 14 - lift}, {bx + 12, by - 9 - lift}, {bx + 9, by - 5}, {bx + 5, by - 3}}, 'd');
+    // Hind legs and the far arm.
+    f.limb(bx + 3, by + 3, bx + 5, ground - 1, 4, 'a');
+    f.limb(bx - 3, by + 3, bx - 4, ground - 1, 3, 'b');
+    f.ellipse(bx, by, 7, 7, 'a');
+    f.ellipse(bx - 2, by + 2, 4, 5, 'c');
+    for (int i = 0; i < 3; ++i) f.line(bx - 5, by - 1 + i * 2.5, bx + 0, by - 1 + i * 2.5, 'g');
+    f.line(bx + 6, ground - 0.5, bx + 2, ground - 0.5, 'h');
+    // Near wing, smaller and folded.
+    f.polygon({{bx + 1, by - 5}, {bx + 3, by - 12 - lift}, {bx + 8, by - 10 - lift}, {bx + 5, by - 4}}, 'd');
+    f.line(bx + 1, by - 5, bx + 3, by - 12 - lift, 'g');
+    // Neck and head: head thrown back and chest puffed to wind up, then forward to breathe.
+    double hx = bx - 6 - 4 * hit + 3 * wind, hy = by - 8 - 2 * wind + 2 * hit;
+    f.limb(bx - 2, by - 3, hx + 1, hy + 1, 4.5, 'a');
+    f.ellipse(hx, hy, 4, 3.5, 'a');
+    f.polygon({{hx + 1, hy - 2}, {hx + 6, hy - 6}, {hx + 3, hy - 1}}, 'h');  // horns
+    f.polygon({{hx - 1, hy - 3}, {hx + 2, hy - 7}, {hx + 1, hy - 2}}, 'h');
+    double open = pose.act > 0 ? hit : 0;
+    jaws(f, hx - 2, hy + 1, 4, open, 'a');
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 2, 1, 'e');
+    f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 'k');
+    // Arm with claws.
+    f.limb(bx - 3, by + 1, bx - 7 - 2 * hit, by + 3 - wind, 2.2, 'a');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0xD04A28))
+        .shaded('b', pixel::opaque(0x9A3020))
+        .shaded('c', pixel::opaque(0xF0C878))
+        .shaded('d', pixel::opaque(0x8A2A3A))
+        .shaded('h', pixel::opaque(0xE8E0C8))
+        .flat('g', pixel::opaque(0xC89858))
+        .flat('e', pixel::opaque(0xFFE040))
+        .flat('k', pixel::opaque(0x201008))
+        .flat('m', pixel::opaque(0x601010))
+        .flat('t', pixel::opaque(0xF8F0E0));
+    Canvas canvas = f.render(palette);
+    // The breath comes as the jaws open and burns on a moment past the peak.
+    if (hit > 0.45) fireBreath(canvas, hx - 6, hy + 1.5, (pose.peak ? 1.0 : hit * 0.8) * (hx - 6));
+    if (pose.windup() > 0.6) specks(canvas, hx - 3, hy + 1, 2, 2, 0xFFB040, pose.cell);
+    return canvas;
+}
+
+}  // namespace assets::monsters

@@ -1,0 +1,242 @@
+#include <cmath>
+
+#include "assets/monsters/Effects.h"
+#include "assets/monsters/Figure.h"
+#include "assets/monsters/Kinds.h"
+#include "assets/monsters/Parts.h"
+
+namespace assets::monsters {
+
+namespace {
+
+using pixel::Canvas;
+using pixel::Palette;
+
+// A caster lifts the staff or hand high to gather the spell, then thrusts it at the hero.
+constexpr double CAST_REST = 95;
+constexpr double CAST_RAISED = -75;
+constexpr double CAST_THRUST = -180;
+
+// A long robe from the shoulders to the ground, flaring at the hem.
+void robe(Figure& f, const Body& b, double ground, double hem, const Pose& pose, char cloth) {
+    double flare = pose.strike() * 2;
+    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + hem, ground}, {b.hip.x - hem - flare, ground}}, cloth);
+}
+
+// A hood over a shadowed face with two eyes glowing out of it.
+void hood(Figure& f, Point head, double r, char cloth, char eyes, bool pointed) {
+    if (pointed) f.polygon({{head.x - 1, head.y - r + 1}, {head.x + r + 4, head.y - r - 5}, {head.x + r, head.y}}, cloth);
+    f.ellipse(head.x, head.y, r, r, cloth);
+    f.ellipse(head.x - r * 0.4, head.y + 0.5, r * 0.6, r * 0.65, 'k');
+    f.set(static_cast<int>(head.x - r * 0.7), static_cast<int>(head.y), eyes);
+    f.set(static_cast<int>(head.x - r * 0.7) + 2, static_cast<int>(head.y), eyes);
+}
+
+// The spell gathering at a point as the caster winds up and flying forward from it on the
+// strike: an orb that grows, then a bolt toward the hero.
+void spell(Canvas& canvas, Point at, const Pose& pose, pixel::Argb color) {
+    if (pose.windup() > 0.3) glowOrb(canvas, at.x, at.y, 1 + 2 * pose.windup(), color);
+    if (pose.striking || pose.peak) {
+        double t = (pose.act + 1) / 2;
+        double x = lerp(at.x, 3, t);
+        glowOrb(canvas, x, at.y + 1, pose.peak ? 4 : 2.5, color);
+        if (pose.peak) impactStar(canvas, static_cast<int>(x), static_cast<int>(at.y + 1), 6, pixel::opaque(color));
+    }
+}
+
+}  // namespace
+
+Canvas drawBlizzardMage(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 2, ground, 10, 9, 5, pose, 2);
+    // The staff: gripped in the near hand, raised to the sky, then thrust forward.
+    double angle = swingAngle(pose, CAST_REST, CAST_RAISED, CAST_THRUST);
+    Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
+    Point hand = along(shoulder, angle, 6);
+    // Held upright beside the body at rest, tilting with the arm.
+    double staffAngle = lerp(-90, -150, pose.strike()) + 20 * pose.windup();
+    Point top = along(hand, staffAngle, 12), foot = along(hand, staffAngle + 180, 9);
+    f.limb(b.shoulder.x + 4, b.shoulder.y + 1, b.shoulder.x + 5, b.shoulder.y + 7, 2.4, 'B');
+    robe(f, b, ground, 6, pose, 'b');
+    f.polygon({{b.hip.x - 6, ground - 2}, {b.hip.x + 6, ground - 2}, {b.hip.x + 6.5, ground}, {b.hip.x - 6.5 - 2 * pose.strike(), ground}}, 'c');
+    f.line(b.shoulder.x - 1, b.shoulder.y, b.hip.x - 2, ground - 2, 'c');
+    hood(f, b.head, 4.5, 'b', 'i', true);
+    // A white beard below the hood.
+    f.polygon({{b.head.x - 4, b.head.y + 2}, {b.head.x + 0, b.head.y + 2}, {b.head.x - 2, b.head.y + 8 + (pose.sway ? 1 : 0)}}, 'c');
+    f.limb(foot.x, foot.y, top.x, top.y, 1.6, 'w');
+    f.polygon({{top.x, top.y - 4}, {top.x + 2, top.y}, {top.x, top.y + 3}, {top.x - 2, top.y}}, 'i');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'b');
+    f.ellipse(hand.x, hand.y, 1.5, 1.5, 'a');
+    Palette palette;
+    palette.shaded('b', pixel::opaque(0x4A7AC8))
+        .shaded('B', pixel::opaque(0x345A98))
+        .shaded('c', pixel::opaque(0xE8F0F8))
+        .shaded('w', pixel::opaque(0x7A5A3A))
+        .shaded('i', pixel::opaque(0xA0E8FF))
+        .shaded('a', pixel::opaque(0xE0B898))
+        .flat('k', pixel::opaque(0x141828));
+    palette.flat('i', pixel::opaque(0xA0E8FF));
+    Canvas canvas = f.render(palette);
+    if (pose.sway || pose.windup() > 0.3) specks(canvas, top.x, top.y, 4, 3, 0xE0F8FF, pose.cell + 1);
+    spell(canvas, {top.x - 2, top.y}, pose, 0xFF80D8FF);
+    if (pose.peak) specks(canvas, 6, top.y + 2, 6, 10, 0xFFFFFF, 4);
+    return canvas;
+}
+
+Canvas drawDruid(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 2, ground, 10, 9, 5, pose, 2);
+    double angle = swingAngle(pose, CAST_REST, CAST_RAISED, CAST_THRUST);
+    Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
+    Point hand = along(shoulder, angle, 7);
+    // A gnarled staff planted at the far side, its head sprouting leaves.
+    Point staffFoot{b.shoulder.x + 7, ground - 1}, staffTop{b.shoulder.x + 6 - pose.strike(), b.head.y - 5};
+    f.limb(staffFoot.x, staffFoot.y, staffTop.x, staffTop.y, 1.8, 'w');
+    f.limb(staffTop.x, staffTop.y, staffTop.x + 2, staffTop.y - 3, 1.4, 'w');
+    f.ellipse(staffTop.x - 1, staffTop.y - 2, 2, 1.5, 'g');
+    f.ellipse(staffTop.x + 3, staffTop.y - 1, 2, 1.4, 'g');
+    f.limb(b.shoulder.x + 4, b.shoulder.y + 1, staffTop.x - 1, staffTop.y + 8, 2.4, 'B');
+    robe(f, b, ground, 6, pose, 'b');
+    // A mantle of leaves over the shoulders and a rope belt.
+    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5.5, 3, 'g');
+    f.line(b.hip.x - 5, b.hip.y, b.hip.x + 5, b.hip.y, 'c');
+    hood(f, b.head, 4.5, 'b', 'y', false);
+    // Antlers growing from the hood.
+    double spread = pose.sway ? 1 : 0;
+    f.line(b.head.x + 1, b.head.y - 4, b.head.x + 4 + spread, b.head.y - 10, 'h');
+    f.line(b.head.x + 3, b.head.y - 7, b.head.x + 6 + spread, b.head.y - 8, 'h');
+    f.line(b.head.x - 2, b.head.y - 4, b.head.x - 4 - spread, b.head.y - 10, 'h');
+    f.line(b.head.x - 3, b.head.y - 7, b.head.x - 6 - spread, b.head.y - 7, 'h');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'b');
+    f.ellipse(hand.x, hand.y, 1.5, 1.5, 'a');
+    Palette palette;
+    palette.shaded('b', pixel::opaque(0x6A5A38))
+        .shaded('B', pixel::opaque(0x4A3E28))
+        .shaded('g', pixel::opaque(0x5A9A3A))
+        .shaded('w', pixel::opaque(0x5A3A20))
+        .shaded('h', pixel::opaque(0xD8C8A0))
+        .shaded('a', pixel::opaque(0xC89870))
+        .flat('c', pixel::opaque(0xC8A860))
+        .flat('y', pixel::opaque(0xB0F060))
+        .flat('k', pixel::opaque(0x1A1A10));
+    Canvas canvas = f.render(palette);
+    // Fire and earth: an ember-green orb, leaves whirling round it.
+    spell(canvas, {hand.x - 2, hand.y - 1}, pose, 0xFFF0A030);
+    if (pose.windup() > 0.3 || pose.peak) specks(canvas, hand.x - 2, hand.y, 6, 5, 0x70C040, pose.cell + 2);
+    return canvas;
+}
+
+Canvas drawVampire(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    double wind = pose.windup(), hit = pose.strike();
+    Body b = stance(width / 2.0 + 2, ground, 10, 10, 5, pose, 3);
+    // The cape: hanging to the heels at rest, thrown wide like wings to wind up, and
+    // swept forward around the hero as it bites.
+    double spread = std::max(wind, hit * 0.6);
+    Point cl{b.shoulder.x - 3, b.shoulder.y}, cr{b.shoulder.x + 4, b.shoulder.y};
+    double flutter = pose.sway ? 6 : 0;
+    Point farTip = along(cr, lerp(80 - flutter, -30, spread), lerp(19, 14, spread));
+    Point nearTip = along(cl, lerp(100, 200, spread), lerp(18, 13, spread));
+    f.polygon({cr, farTip, {lerp(b.hip.x + 6, farTip.x, 0.5), ground - 1}, {b.hip.x, ground - 1}}, 'r');
+    legs(f, b.hip, ground, pose, 2, 2.2, 'd', 'd');
+    f.polygon({{b.shoulder.x - 3, b.shoulder.y - 1}, {b.shoulder.x + 3, b.shoulder.y - 1}, {b.hip.x + 3, b.hip.y + 1}, {b.hip.x - 3, b.hip.y + 1}}, 'd');
+    f.polygon({{b.shoulder.x - 1, b.shoulder.y}, {b.shoulder.x + 1, b.shoulder.y}, {b.shoulder.x, b.shoulder.y + 4}}, 'c');  // white shirt front
+    f.polygon({cl, nearTip, {lerp(b.hip.x - 5, nearTip.x, 0.5), ground - 1 - 3 * spread}, {b.hip.x - 2, b.hip.y}}, 'b');
+    // High collar, pale face, slick hair to a widow's peak.
+    Point head = b.head;
+    f.polygon({{head.x + 1, head.y + 1}, {head.x + 6, head.y - 4}, {head.x + 5, head.y + 5}}, 'b');
+    f.ellipse(head.x, head.y, 4, 4.5, 'a');
+    f.ellipse(head.x + 1, head.y - 2.5, 4, 2.5, 'h');
+    f.set(static_cast<int>(head.x - 2), static_cast<int>(head.y - 1), 'h');
+    int ey = static_cast<int>(head.y);
+    f.set(static_cast<int>(head.x - 3), ey, 'e');
+    f.set(static_cast<int>(head.x - 1), ey, 'e');
+    if (hit > 0.3) {
+        f.rect(static_cast<int>(head.x - 3), ey + 2, 3, 2, 'm');
+        f.set(static_cast<int>(head.x - 3), ey + 2, 't');
+        f.set(static_cast<int>(head.x - 1), ey + 2, 't');
+    } else {
+        f.line(head.x - 3, ey + 2, head.x - 1, ey + 2, 'm');
+        f.set(static_cast<int>(head.x - 2), ey + 3, 't');
+    }
+    // A clawed hand reaching out from under the cape.
+    Point hand = along(cl, lerp(120, 190, hit) - 60 * wind, 7);
+    f.limb(cl.x, cl.y + 1, hand.x, hand.y, 2, 'd');
+    f.ellipse(hand.x, hand.y, 1.4, 1.4, 'a');
+    Palette palette;
+    palette.shaded('b', pixel::opaque(0x2A2030))
+        .shaded('r', pixel::opaque(0xA02030))
+        .shaded('d', pixel::opaque(0x3A3044))
+        .shaded('c', pixel::opaque(0xE8E4F0))
+        .shaded('a', pixel::opaque(0xE4DCE8))
+        .shaded('h', pixel::opaque(0x201828))
+        .flat('e', pixel::opaque(0xFF2830))
+        .flat('m', pixel::opaque(0x600818))
+        .flat('t', pixel::opaque(0xFFFFFF));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, static_cast<int>(head.x - 6), ey + 3, 4, pixel::opaque(0xFF6070));
+    return canvas;
+}
+
+Canvas drawMerchant(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    double wind = pose.windup(), hit = pose.strike();
+    Body b = stance(width / 2.0 + 2, ground, 11, 10, 5, pose, 2);
+    // The great pack on his back, stacked with wares: a rolled rug, a lantern, a blade hilt.
+    double px = b.shoulder.x + 7, py = b.shoulder.y + 2;
+    f.rect(static_cast<int>(px - 4), static_cast<int>(py - 6), 9, 13, 'p');
+    f.ellipse(px + 0.5, py - 7, 5.5, 2, 'q');
+    f.line(px + 4, py - 12, px + 2, py - 7, 's');
+    f.rect(static_cast<int>(px - 3), static_cast<int>(py - 11), 2, 3, 'g');
+    f.line(px - 4, py - 1, px + 4, py - 1, 'k');
+    // A heavy cloak trimmed in gold, sweeping to the ground.
+    robe(f, b, ground, 7, pose, 'b');
+    f.polygon({{b.hip.x - 7, ground - 2}, {b.hip.x + 7, ground - 2}, {b.hip.x + 7.5, ground}, {b.hip.x - 7.5 - 2 * hit, ground}}, 'g');
+    f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 3, ground - 2, 'g');
+    // Chains of coins across the chest and a fat purse at the belt.
+    for (int i = 0; i < 4; ++i) f.set(static_cast<int>(b.shoulder.x - 3 + i * 2), static_cast<int>(b.shoulder.y + 3 + i), 'g');
+    f.ellipse(b.hip.x - 3, b.hip.y + 2, 2.5, 2.5, 'c');
+    f.set(static_cast<int>(b.hip.x - 3), static_cast<int>(b.hip.y), 'g');
+    // The hood hides all but a wide grin and two gold eyes.
+    Point head = b.head;
+    f.polygon({{head.x - 1, head.y - 5}, {head.x + 7, head.y - 6 + (pose.sway ? 1 : 0)}, {head.x + 4, head.y}}, 'b');
+    f.ellipse(head.x, head.y, 5, 5, 'b');
+    f.ellipse(head.x - 2, head.y + 0.5, 3, 3.5, 'k');
+    f.rect(static_cast<int>(head.x - 4), static_cast<int>(head.y - 1), 2, 1, 'y');
+    f.rect(static_cast<int>(head.x - 1), static_cast<int>(head.y - 1), 2, 1, 'y');
+    int grinY = static_cast<int>(head.y + 2);
+    f.line(head.x - 4, grinY, head.x, grinY + (hit > 0.3 ? 1 : 0), 't');
+    f.set(static_cast<int>(head.x - 5), grinY - 1, 't');
+    f.set(static_cast<int>(head.x + 1), grinY - 1, 't');
+    // The casting hand, heavy with rings.
+    double angle = swingAngle(pose, 110, CAST_RAISED, CAST_THRUST);
+    Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
+    Point hand = along(shoulder, angle, 8);
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.8, 'b');
+    f.ellipse(hand.x, hand.y, 1.8, 1.8, 'a');
+    f.set(static_cast<int>(hand.x), static_cast<int>(hand.y), 'g');
+    Palette palette;
+    palette.shaded('b', pixel::opaque(0x4A2A5E))
+        .shaded('p', pixel::opaque(0x7A5A3A))
+        .shaded('q', pixel::opaque(0xA03A3A))
+        .shaded('s', pixel::opaque(0xC8CCD8))
+        .shaded('g', pixel::opaque(0xE8C040))
+        .shaded('c', pixel::opaque(0x8A6A30))
+        .shaded('a', pixel::opaque(0xA8A0B0))
+        .flat('y', pixel::opaque(0xFFE040))
+        .flat('t', pixel::opaque(0xF0E8D0))
+        .flat('k', pixel::opaque(0x100810));
+    palette.flat('g', pixel::opaque(0xE8C040));
+    Canvas canvas = f.render(palette);
+    // Gold dust always hangs about him; the spell is a purple orb ringed with coins.
+    specks(canvas, hand.x, hand.y, 4 + 3 * wind, 2 + static_cast<int>(4 * wind), 0xFFE060, pose.cell + 40);
+    spell(canvas, {hand.x - 2, hand.y - 1}, pose, 0xFFC060F0);
+    if (pose.peak) specks(canvas, 6, hand.y, 7, 12, 0xFFE060, 13);
+    return canvas;
+}
+
+}  // namespace assets::monsters

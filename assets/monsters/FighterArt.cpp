@@ -1,0 +1,300 @@
+#include <cmath>
+
+#include "assets/monsters/Effects.h"
+#include "assets/monsters/Figure.h"
+#include "assets/monsters/Kinds.h"
+#include "assets/monsters/Parts.h"
+
+namespace assets::monsters {
+
+namespace {
+
+using pixel::Canvas;
+using pixel::Palette;
+
+constexpr pixel::Argb SLASH = 0xFFF8F8FF;
+constexpr pixel::Argb THUD = 0xFFFFF0C0;
+
+// The arm most fighters swing with: over the shoulder, then forward and down.
+constexpr double ARM_REST = 100;
+constexpr double ARM_RAISED = -60;
+constexpr double ARM_STRUCK = -200;
+
+// Skin and kit inks every fighter shares: 'e' eyes, 'k' dark details, 't' teeth.
+Palette fighterPalette() {
+    Palette palette;
+    palette.flat('k', pixel::opaque(0x1E1410)).flat('t', pixel::opaque(0xF4ECD8)).flat('e', pixel::opaque(0xF8F4E0));
+    return palette;
+}
+
+// A pointed goblin head: long ears, a hooked nose, a scowl and a tooth over the lip.
+void goblinHead(Figure& f, Point head, const Pose& pose, char skin, char farSkin) {
+    double flick = pose.sway ? -1 : 0;
+    f.polygon({{head.x + 2, head.y - 1}, {head.x + 10, head.y - 5 + flick}, {head.x + 3, head.y + 2}}, farSkin);
+    f.ellipse(head.x, head.y, 5, 4.5, skin);
+    f.polygon({{head.x - 2, head.y - 2}, {head.x - 9, head.y - 4 + flick}, {head.x - 3, head.y + 1}}, skin);
+    f.ellipse(head.x - 4.5, head.y + 1, 1.8, 1.5, skin);
+    int ex = static_cast<int>(head.x - 3), ey = static_cast<int>(head.y - 1);
+    f.rect(ex, ey, 2, 1, 'e');
+    f.set(ex, ey, 'k');
+    f.line(ex - 1, ey - 2, ex + 2, ey - 1, 'k');
+    f.line(head.x - 4, head.y + 3, head.x - 1, head.y + 3, 'k');
+    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 't');
+}
+
+}  // namespace
+
+Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 1, ground, 9, 8, 5, pose);
+    legs(f, b.hip, ground, pose, 2.5, 2.4, 'd', 'n');
+    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 4 + pose.windup(), b.shoulder.y + 7, 2.2, 'A');
+    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + 5, b.hip.y + 2}, {b.hip.x + 2, b.hip.y + 3}, {b.hip.x - 5, b.hip.y + 2}}, 'b');
+    f.line(b.hip.x - 4, b.hip.y - 1, b.hip.x + 4, b.hip.y - 1, 'c');
+    goblinHead(f, b.head, pose, 'a', 'A');
+    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    double angle = swingAngle(pose, ARM_REST, ARM_RAISED, ARM_STRUCK);
+    Point hand = along(shoulder, angle, 6);
+    sword(f, hand, angle, 9, 's', 'h');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'a');
+    Palette palette = fighterPalette();
+    palette.shaded('a', pixel::opaque(0x6AA040))
+        .shaded('A', pixel::opaque(0x4E7A30))
+        .shaded('b', pixel::opaque(0x8A5A30))
+        .flat('c', pixel::opaque(0x4A3020))
+        .shaded('d', pixel::opaque(0x5A4A3A))
+        .shaded('n', pixel::opaque(0x3E3228))
+        .shaded('s', pixel::opaque(0xC8CCD8))
+        .flat('h', pixel::opaque(0x6A4A2A))
+        .flat('e', pixel::opaque(0xFFD020));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 14, -110, -205, SLASH);
+    return canvas;
+}
+
+Canvas drawWarGoblin(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 1, ground, 10, 9, 5, pose);
+    legs(f, b.hip, ground, pose, 2.5, 2.8, 'd', 'n');
+    // The round shield on the far arm, held up as it winds up.
+    Point shieldAt{b.shoulder.x + 5 - 2 * pose.strike(), b.shoulder.y + 5 - 2 * pose.windup()};
+    f.ellipse(shieldAt.x, shieldAt.y, 4.5, 6, 'c');
+    f.ellipse(shieldAt.x - 0.5, shieldAt.y, 2, 3, 'w');
+    f.set(static_cast<int>(shieldAt.x - 1), static_cast<int>(shieldAt.y), 'o');
+    // Plate over the chest, a mail skirt, spiked pauldron.
+    f.polygon({{b.shoulder.x - 5, b.shoulder.y - 1}, {b.shoulder.x + 5, b.shoulder.y - 1}, {b.hip.x + 5, b.hip.y + 1}, {b.hip.x - 5, b.hip.y + 1}}, 's');
+    f.rect(static_cast<int>(b.hip.x - 5), static_cast<int>(b.hip.y), 10, 3, 'b');
+    f.line(b.shoulder.x - 3, b.shoulder.y + 3, b.hip.x + 3, b.hip.y - 2, 'r');
+    goblinHead(f, b.head, pose, 'a', 'A');
+    // Horned iron helm over the brow.
+    f.ellipse(b.head.x + 0.5, b.head.y - 2.5, 5.5, 3, 's');
+    f.rect(static_cast<int>(b.head.x - 5), static_cast<int>(b.head.y - 2), 11, 1, 's');
+    f.polygon({{b.head.x + 2, b.head.y - 4}, {b.head.x + 8, b.head.y - 10}, {b.head.x + 4, b.head.y - 3}}, 'o');
+    f.polygon({{b.head.x - 3, b.head.y - 4}, {b.head.x - 5, b.head.y - 11}, {b.head.x - 1, b.head.y - 5}}, 'o');
+    Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
+    double angle = swingAngle(pose, ARM_REST + 10, ARM_RAISED, ARM_STRUCK);
+    Point hand = along(shoulder, angle, 6);
+    // A heavy cleaver: broad and notched.
+    Point tip = along(hand, angle, 11);
+    f.limb(hand.x, hand.y, tip.x, tip.y, 3.4, 's');
+    Point notch = along(hand, angle, 7);
+    f.set(static_cast<int>(notch.x), static_cast<int>(notch.y), 'k');
+    f.line(hand.x, hand.y, along(hand, angle + 180, 2).x, along(hand, angle + 180, 2).y, 'h');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.8, 'a');
+    f.ellipse(shoulder.x + 0.5, shoulder.y - 0.5, 2.5, 2, 's');
+    Palette palette = fighterPalette();
+    palette.shaded('a', pixel::opaque(0x4E7A3A))
+        .shaded('A', pixel::opaque(0x3A5A2C))
+        .shaded('b', pixel::opaque(0x5A5A66))
+        .shaded('c', pixel::opaque(0x7A5230))
+        .flat('w', pixel::opaque(0x9A3A2A))
+        .flat('o', pixel::opaque(0xE8E0C8))
+        .flat('r', pixel::opaque(0x8A3A2A))
+        .shaded('d', pixel::opaque(0x4A3A30))
+        .shaded('n', pixel::opaque(0x322822))
+        .shaded('s', pixel::opaque(0x9496A4))
+        .flat('h', pixel::opaque(0x4A3020))
+        .flat('e', pixel::opaque(0xFF5020));
+    palette.shaded('o', pixel::opaque(0xE8E0C8));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 16, -100, -205, SLASH);
+    return canvas;
+}
+
+Canvas drawDwarvenCaveMan(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 5.0;
+    Body b = stance(width / 2.0 + 2, ground, 10, 12, 6, pose, 4);
+    legs(f, b.hip, ground, pose, 3, 3.6, 'd', 'n');
+    f.limb(b.shoulder.x + 5, b.shoulder.y + 1, b.shoulder.x + 6, b.shoulder.y + 9, 3.2, 'A');
+    // A fur pelt over one shoulder, spotted, and a rope belt.
+    f.polygon({{b.shoulder.x - 6, b.shoulder.y - 1}, {b.shoulder.x + 6, b.shoulder.y - 2}, {b.hip.x + 7, b.hip.y + 3}, {b.hip.x + 1, b.hip.y + 5}, {b.hip.x - 7, b.hip.y + 3}}, 'b');
+    for (auto [sx, sy] : {std::pair{-3.0, 3.0}, {3.0, 1.0}, {1.0, 7.0}, {-4.0, 9.0}}) f.ellipse(b.shoulder.x + sx, b.shoulder.y + sy, 1.2, 1, 'c');
+    f.line(b.hip.x - 6, b.hip.y - 1, b.hip.x + 6, b.hip.y - 1, 'h');
+    // Broad bald head, heavy brow, and a great wild beard down the chest.
+    Point head = b.head;
+    f.ellipse(head.x, head.y, 5.5, 5, 'a');
+    f.polygon({{head.x - 5, head.y + 1}, {head.x + 4, head.y + 1}, {head.x + 3, head.y + 7}, {head.x - 1, head.y + 11 + (pose.sway ? 1 : 0)}, {head.x - 5, head.y + 6}}, 'h');
+    f.ellipse(head.x - 5, head.y + 0.5, 2, 1.6, 'a');
+    f.line(head.x - 4, head.y - 2, head.x + 1, head.y - 2, 'k');
+    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y - 1), 'e');
+    f.line(head.x - 3, head.y + 4, head.x - 1, head.y + 4, 'm');
+    Point shoulder{b.shoulder.x - 3, b.shoulder.y + 1};
+    double angle = swingAngle(pose, 110, -70, -215);
+    Point hand = along(shoulder, angle, 7);
+    club(f, hand, angle, 14, 5.5, 'w');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 3.6, 'a');
+    Palette palette = fighterPalette();
+    palette.shaded('a', pixel::opaque(0xD8A070))
+        .shaded('A', pixel::opaque(0xA87850))
+        .shaded('b', pixel::opaque(0x8A6444))
+        .flat('c', pixel::opaque(0x4A3020))
+        .shaded('d', pixel::opaque(0x6A4A30))
+        .shaded('n', pixel::opaque(0x4A3020))
+        .shaded('h', pixel::opaque(0xC0582A))
+        .shaded('w', pixel::opaque(0x8A5A30))
+        .flat('m', pixel::opaque(0x5A2A18))
+        .flat('e', pixel::opaque(0x201008));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) {
+        Point end = along(hand, angle, 14);
+        impactStar(canvas, static_cast<int>(end.x), static_cast<int>(end.y), 4, THUD);
+        specks(canvas, end.x, ground - 1, 5, 8, 0xE0A030, 5);
+    }
+    return canvas;
+}
+
+Canvas drawYoungNinja(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 1, ground, 10 - 2 * pose.windup(), 8, 5, pose, 4);
+    legs(f, b.hip, ground, pose, 3, 2.4, 'b', 'n');
+    // Headband tails streaming behind.
+    double flow = pose.sway ? 1 : 0;
+    f.limb(b.head.x + 3, b.head.y - 1, b.head.x + 9, b.head.y + 1 - flow + 2 * pose.windup(), 1.5, 'r');
+    f.limb(b.head.x + 3, b.head.y, b.head.x + 8, b.head.y + 3 - flow, 1.5, 'r');
+    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 2, b.shoulder.y + 7, 2.2, 'n');
+    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + 3.5, b.hip.y + 1}, {b.hip.x - 3.5, b.hip.y + 1}}, 'b');
+    f.line(b.shoulder.x - 3, b.shoulder.y, b.hip.x + 2, b.hip.y - 1, 'c');
+    f.rect(static_cast<int>(b.hip.x - 4), static_cast<int>(b.hip.y - 2), 8, 1, 'r');
+    // Hooded head: only a band of skin and the eyes show.
+    f.ellipse(b.head.x, b.head.y, 4.5, 4.5, 'b');
+    f.rect(static_cast<int>(b.head.x - 4), static_cast<int>(b.head.y - 1), 5, 2, 'a');
+    f.set(static_cast<int>(b.head.x - 3), static_cast<int>(b.head.y - 1), 'k');
+    f.set(static_cast<int>(b.head.x - 1), static_cast<int>(b.head.y - 1), 'k');
+    f.rect(static_cast<int>(b.head.x - 4), static_cast<int>(b.head.y - 3), 8, 1, 'r');
+    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    double angle = swingAngle(pose, 140, -40, -205);
+    Point hand = along(shoulder, angle, 6);
+    Point tip = along(hand, angle, 13);
+    f.limb(hand.x, hand.y, tip.x, tip.y, 1.6, 's');
+    f.line(hand.x, hand.y, along(hand, angle + 180, 3).x, along(hand, angle + 180, 3).y, 'h');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.2, 'b');
+    Palette palette = fighterPalette();
+    palette.shaded('a', pixel::opaque(0xE0B088))
+        .shaded('b', pixel::opaque(0x30344E))
+        .shaded('n', pixel::opaque(0x20223A))
+        .flat('c', pixel::opaque(0x4A4E70))
+        .shaded('r', pixel::opaque(0xC83030))
+        .shaded('s', pixel::opaque(0xE0E4F0))
+        .flat('h', pixel::opaque(0x2A1A14));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 18, -70, -205, SLASH);
+    return canvas;
+}
+
+Canvas drawWaterNewt(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 2, ground, 8, 9, 4, pose, 3);
+    // A long tail lying along the ground, its tip lifting.
+    double tailEnd = std::min(width - 1.5, b.hip.x + 15);
+    f.limb(b.hip.x + 2, b.hip.y, b.hip.x + 9, ground - 2, 3.5, 'a');
+    f.limb(b.hip.x + 9, ground - 2, tailEnd, ground - 4 - (pose.sway ? 2 : 0), 2, 'a');
+    legs(f, b.hip, ground, pose, 2.5, 3, 'a', 'A');
+    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 4, b.shoulder.y + 7, 2.2, 'A');
+    Point chest{lerp(b.hip.x, b.shoulder.x, 0.5), lerp(b.hip.y, b.shoulder.y, 0.5)};
+    f.ellipse(chest.x, chest.y, 4.5, 6.5, 'a');
+    f.ellipse(chest.x - 1.5, chest.y + 0.5, 2.5, 5, 'c');
+    // Wide flat head with feathery gills that wave.
+    Point head = b.head;
+    for (int i = 0; i < 3; ++i) {
+        double wave = ((i + (pose.sway ? 1 : 0)) % 2) ? 1 : 0;
+        f.limb(head.x + 3, head.y - 1 + i * 2, head.x + 8, head.y - 4 + i * 3 + wave, 1.5, 'r');
+    }
+    f.ellipse(head.x, head.y, 6, 3.8, 'a');
+    f.rect(static_cast<int>(head.x - 4), static_cast<int>(head.y - 3), 2, 2, 'e');
+    f.set(static_cast<int>(head.x - 4), static_cast<int>(head.y - 2), 'k');
+    f.line(head.x - 5, head.y + 1.5, head.x + 1, head.y + 2, 'k');
+    for (auto [sx, sy] : {std::pair{1.0, -2.0}, {3.0, 0.0}}) f.set(static_cast<int>(head.x + sx), static_cast<int>(head.y + sy), 'k');
+    // A shell club: a conch on a driftwood haft.
+    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    double angle = swingAngle(pose, ARM_REST, ARM_RAISED, -210);
+    Point hand = along(shoulder, angle, 6);
+    Point haft = along(hand, angle, 7);
+    f.limb(along(hand, angle + 180, 2).x, along(hand, angle + 180, 2).y, haft.x, haft.y, 2, 'w');
+    Point head2 = along(hand, angle, 10);
+    f.ellipse(head2.x, head2.y, 3.5, 3.5, 'o');
+    f.set(static_cast<int>(head2.x), static_cast<int>(head2.y), 'r');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'a');
+    Palette palette = fighterPalette();
+    palette.shaded('a', pixel::opaque(0x3A8AA0))
+        .shaded('A', pixel::opaque(0x2A6878))
+        .shaded('c', pixel::opaque(0xE8903A))
+        .shaded('r', pixel::opaque(0xE07090))
+        .shaded('w', pixel::opaque(0x8A7050))
+        .shaded('o', pixel::opaque(0xE8D8C0))
+        .flat('e', pixel::opaque(0xF0E060));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) {
+        impactStar(canvas, static_cast<int>(head2.x), static_cast<int>(head2.y), 4, THUD);
+        specks(canvas, head2.x, head2.y, 5, 6, 0x80D0F0, 9);
+    }
+    return canvas;
+}
+
+Canvas drawGolem(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double ground = height - 3.0;
+    double wind = pose.windup(), hit = pose.strike();
+    double cx = width / 2.0 + 1 + wind - 2 * hit;
+    double hipY = ground - 8, shoulderY = ground - 21 + pose.bob() + 2 * hit;
+    // Pillar legs.
+    f.rect(static_cast<int>(cx - 6), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
+    f.rect(static_cast<int>(cx + 2), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
+    // Both great fists go up together and come down in front.
+    double angle = swingAngle(pose, 92, -95, -215);
+    Point farShoulder{cx + 8, shoulderY + 1}, nearShoulder{cx - 8, shoulderY + 2};
+    Point farFist = along(farShoulder, angle + 8, 11), nearFist = along(nearShoulder, angle, 11);
+    f.limb(farShoulder.x, farShoulder.y, farFist.x, farFist.y, 5, 'b');
+    f.ellipse(farFist.x, farFist.y, 4, 4, 'b');
+    f.polygon({{cx - 11, shoulderY - 1}, {cx + 11, shoulderY - 2}, {cx + 8, hipY + 1}, {cx - 7, hipY + 1}}, 'a');
+    // Lava glowing through the cracks of its chest.
+    f.line(cx - 5, shoulderY + 2, cx - 1, shoulderY + 6, 'l');
+    f.line(cx - 1, shoulderY + 6, cx + 1, shoulderY + 11, 'l');
+    f.line(cx + 4, shoulderY + 3, cx + 2, shoulderY + 7, 'l');
+    f.line(cx + 5, hipY - 3, cx + 7, hipY - 1, 'l');
+    // A small head sunk between the shoulders.
+    f.rect(static_cast<int>(cx - 5), static_cast<int>(shoulderY - 6), 8, 7, 'a');
+    f.rect(static_cast<int>(cx - 4), static_cast<int>(shoulderY - 4), 2, 1, 'l');
+    f.rect(static_cast<int>(cx - 1), static_cast<int>(shoulderY - 4), 2, 1, pose.sway && pose.act == 0 ? 'a' : 'l');
+    f.limb(nearShoulder.x, nearShoulder.y, nearFist.x, nearFist.y, 5.5, 'a');
+    f.ellipse(nearFist.x, nearFist.y, 4.5, 4.5, 'a');
+    f.line(nearFist.x - 2, nearFist.y - 1, nearFist.x + 1, nearFist.y - 1, 'g');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x5E5260))
+        .shaded('b', pixel::opaque(0x42383E))
+        .flat('g', pixel::opaque(0x302830))
+        .flat('l', pixel::opaque(0xFF8030));
+    Canvas canvas = f.render(palette);
+    if (wind > 0.5 || pose.peak) specks(canvas, cx, shoulderY + 5, 6, 2, 0xFFB040, pose.cell);
+    if (pose.peak) {
+        impactStar(canvas, static_cast<int>(nearFist.x), static_cast<int>(nearFist.y), 5, THUD);
+        specks(canvas, nearFist.x, ground - 1, 6, 8, 0x908080, 7);
+    }
+    return canvas;
+}
+
+}  // namespace assets::monsters

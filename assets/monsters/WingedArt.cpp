@@ -1,0 +1,230 @@
+#include <cmath>
+
+#include "assets/monsters/Effects.h"
+#include "assets/monsters/Figure.h"
+#include "assets/monsters/Kinds.h"
+#include "assets/monsters/Parts.h"
+
+namespace assets::monsters {
+
+namespace {
+
+using pixel::Canvas;
+using pixel::Palette;
+
+// The body lifts as the wings push down.
+constexpr int WING_LIFT[4] = {1, 0, -1, 0};
+
+struct BatLook {
+    std::uint32_t fur;
+    std::uint32_t belly;
+    std::uint32_t membrane;
+    std::uint32_t eyes;
+    double span;
+    double earHeight;
+};
+
+// A bat seen from the front, its face turned toward the hero: 'a' fur, 'c' the belly,
+// 'd' the wing membrane, 'g' the finger bones, 'e' eyes, 't' fangs, 'm' the open mouth.
+Canvas drawBat(int width, int height, const Pose& pose, const BatLook& look) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double bx = width / 2.0 + 3 * wind - 6 * hit, by = height * 0.46 + WING_LIFT[pose.wing] - 3 * wind + 3 * hit;
+    // Wound up, the wings are thrown high whatever the beat.
+    int beat = wind > 0.5 ? 0 : pose.wing;
+    batWing(f, {bx + 2, by - 2}, 1, beat, look.span, 'd', 'g');
+    batWing(f, {bx - 2, by - 2}, -1, beat, look.span, 'd', 'g');
+    f.ellipse(bx, by + 1, 4.5, 5.5, 'a');
+    f.ellipse(bx - 0.5, by + 2, 2.5, 3.5, 'c');
+    // Head with two ears leaning back.
+    double hx = bx - 1, hy = by - 5;
+    f.polygon({{hx - 4, hy - 1}, {hx - 3.5, hy - 2 - look.earHeight}, {hx - 0.5, hy - 2}}, 'a');
+    f.polygon({{hx + 1, hy - 2}, {hx + 3.5, hy - 2 - look.earHeight}, {hx + 4.5, hy}}, 'a');
+    f.ellipse(hx, hy, 4.5, 3.5, 'a');
+    int ex = static_cast<int>(hx - 3), ey = static_cast<int>(hy - 1);
+    f.rect(ex, ey, 2, 1, 'e');
+    f.rect(ex + 4, ey, 2, 1, 'e');
+    int mouthY = static_cast<int>(hy + 2);
+    if (hit > 0.3) {
+        f.rect(ex + 1, mouthY - 1, 4, 2, 'm');
+        f.set(ex + 1, mouthY + 1, 't');
+        f.set(ex + 4, mouthY + 1, 't');
+    } else {
+        f.set(ex + 1, mouthY, 't');
+        f.set(ex + 4, mouthY, 't');
+    }
+    // Feet tucked under, claws out when it strikes.
+    f.line(bx - 2, by + 6, bx - 3 - 2 * hit, by + 8 + hit, 'g');
+    f.line(bx + 2, by + 6, bx + 2 - 2 * hit, by + 8 + hit, 'g');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(look.fur))
+        .shaded('c', pixel::opaque(look.belly))
+        .shaded('d', pixel::opaque(look.membrane))
+        .flat('g', pixel::darker(pixel::opaque(look.membrane)))
+        .flat('e', pixel::opaque(look.eyes))
+        .flat('t', pixel::opaque(0xF8F0E0))
+        .flat('m', pixel::opaque(0x400810));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, ex - 2, mouthY + 1, 3, pixel::opaque(0xFFF0E0));
+    return canvas;
+}
+
+// Flames licking up from a burning thing: three tongues that change with every cell.
+void flameTongues(Figure& f, double x, double top, double width, int cell, char key) {
+    for (int i = 0; i < 3; ++i) {
+        double fx = x - width / 2 + width * (i + 0.5) / 3;
+        double tall = 4 + ((cell + i * 2) % 3) * 2;
+        double tipX = fx + 2 + ((cell + i) % 2);
+        f.polygon({{fx - 2.5, top + 3}, {tipX, top - tall}, {fx + 2.5, top + 3}}, key);
+    }
+}
+
+}  // namespace
+
+Canvas drawMadBat(int width, int height, const Pose& pose) {
+    return drawBat(width, height, pose,
+                   {.fur = 0x8A5A36, .belly = 0xB08458, .membrane = 0x6A4430, .eyes = 0xF0D040, .span = 13, .earHeight = 3});
+}
+
+Canvas drawVampireBat(int width, int height, const Pose& pose) {
+    return drawBat(width, height, pose,
+                   {.fur = 0x4E2C5E, .belly = 0x8A6A9A, .membrane = 0x3A2048, .eyes = 0xFF3030, .span = 16, .earHeight = 6});
+}
+
+Canvas drawSparky(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double bx = width / 2.0 + 3 * wind - 6 * hit, by = height * 0.52 + WING_LIFT[pose.wing] - 2 * wind + 2 * hit;
+    batWing(f, {bx + 3, by - 1}, 1, pose.wing, 9, 'd', 'g');
+    batWing(f, {bx - 3, by - 1}, -1, pose.wing, 9, 'd', 'g');
+    // The flame streams back, away from where it flies.
+    flameTongues(f, bx + 1, by - 6, 9, pose.cell, 'b');
+    f.ellipse(bx, by, 6 + hit, 5.5 + wind, 'b');
+    f.ellipse(bx - 0.5, by + 0.5, 4, 3.5, 'c');
+    // A grinning face in the hot core.
+    int ex = static_cast<int>(bx - 3), ey = static_cast<int>(by - 2);
+    f.rect(ex, ey, 1, 2, 'k');
+    f.rect(ex + 3, ey, 1, 2, 'k');
+    if (hit > 0.3) {
+        f.rect(ex, ey + 3, 4, 2, 'k');
+    } else {
+        f.line(ex, ey + 3, ex + 3, ey + 3, 'k');
+        f.set(ex - 1, ey + 2, 'k');
+    }
+    Palette palette;
+    palette.shaded('b', pixel::opaque(0xF06A20))
+        .shaded('c', pixel::Ramp{.light = pixel::opaque(0xFFF8C0), .mid = pixel::opaque(0xFFD860), .dark = pixel::opaque(0xF8A830)})
+        .shaded('d', pixel::opaque(0xA8302A))
+        .flat('g', pixel::opaque(0x601818))
+        .flat('k', pixel::opaque(0x5A1408));
+    Canvas canvas = f.render(palette);
+    canvas.glow(pixel::withAlpha(0xFFB040, 0x70), 1);
+    specks(canvas, bx + 4, by - 6, 7, 3, 0xFFE070, pose.cell + 3);
+    if (pose.peak) {
+        specks(canvas, bx - 8, by + 1, 6, 10, 0xFFD040, 11);
+        impactStar(canvas, static_cast<int>(bx - 8), static_cast<int>(by + 1), 4, pixel::opaque(0xFFE080));
+    }
+    return canvas;
+}
+
+Canvas drawCaveFalcon(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    double ground = height - 3.0;
+    double bx = width / 2.0 + 2 + 2 * wind - 5 * hit, by = ground - 11 + pose.bob() - 3 * wind + hit;
+    // Legs and talons.
+    f.limb(bx - 1, by + 5, bx - 2, ground - 1, 1.6, 'y');
+    f.limb(bx + 2, by + 5, bx + 2, ground - 1, 1.6, 'y');
+    f.line(bx - 4, ground - 1, bx - 1, ground - 1, 'y');
+    f.line(bx, ground - 1, bx + 3, ground - 1, 'y');
+    // Tail feathers fanning down behind.
+    f.polygon({{bx + 3, by + 2}, {bx + 11, by + 10 - 2 * wind}, {bx + 8, by + 11}, {bx + 1, by + 5}}, 'b');
+    // The far wing, raised and spread as it rears, thrown forward as it strikes.
+    double open = std::max(wind, hit);
+    if (open > 0.1) {
+        Point shoulder{bx + 1, by - 3};
+        Point tip = along(shoulder, lerp(-20, -110, wind) + 60 * hit, 13 * open + 4);
+        f.polygon({shoulder, tip, {tip.x + 5, tip.y + 3}, {bx + 6, by + 3}}, 'b');
+    }
+    // Body leaning forward, the pale chest barred.
+    f.ellipse(bx, by, 5.5, 6.5, 'a');
+    f.ellipse(bx - 2, by + 1, 3, 5, 'c');
+    for (int i = 0; i < 3; ++i) f.line(bx - 3, by - 1 + i * 2, bx - 2, by - 1 + i * 2, 'g');
+    // The near wing folded along the side.
+    f.polygon({{bx - 1, by - 4}, {bx + 6, by - 2}, {bx + 9, by + 6}, {bx + 2, by + 4}}, 'b');
+    f.line(bx + 2, by + 1, bx + 7, by + 4, 'g');
+    // Head with the hooked beak.
+    double reach = 3 * hit;
+    double hx = bx - 3 - reach, hy = by - 7 + hit;
+    f.ellipse(hx, hy, 4, 3.5, 'a');
+    f.polygon({{hx - 3, hy - 1}, {hx - 6.5 - (hit > 0.3 ? 1 : 0), hy + 0.5}, {hx - 4.5, hy + 2}, {hx - 3, hy + 1}}, 'y');
+    if (hit > 0.3) f.line(hx - 3, hy + 2, hx - 5.5, hy + 3, 'y');
+    f.rect(static_cast<int>(hx - 2), static_cast<int>(hy - 1), 2, 1, 'e');
+    f.set(static_cast<int>(hx - 2), static_cast<int>(hy - 1), pose.sway && pose.act == 0 ? 'a' : 'k');
+    f.line(hx - 1, hy + 1, hx + 1, hy + 1, 'g');  // the dark moustache mark of a falcon
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x6E6A78))
+        .shaded('b', pixel::opaque(0x54505E))
+        .shaded('c', pixel::opaque(0xE0D4B8))
+        .shaded('y', pixel::opaque(0xE0B030))
+        .flat('g', pixel::opaque(0x3A3644))
+        .flat('e', pixel::opaque(0xF0A020))
+        .flat('k', pixel::opaque(0x181010));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) impactStar(canvas, static_cast<int>(hx - 8), static_cast<int>(hy + 1), 3, pixel::opaque(0xFFF0D0));
+    return canvas;
+}
+
+Canvas drawMutantMosquito(int width, int height, const Pose& pose) {
+    Figure f(width, height);
+    double wind = pose.windup(), hit = pose.strike();
+    // It hovers: the body bobs with the breath and the wings buzz every cell.
+    double bx = width / 2.0 + 1 + 4 * wind - 5 * hit, by = height * 0.45 + pose.bob() - 3 * wind + 3 * hit;
+    bool buzzUp = (pose.cell % 2) == 0;
+    // Dangling legs.
+    for (int i = 0; i < 3; ++i) {
+        double lx = bx - 2 + i * 3;
+        double sway = pose.sway ? 1 : 0;
+        f.line(lx, by + 2, lx - 2 + i, by + 8, 'g');
+        f.line(lx - 2 + i, by + 8, lx - 3 + i * 2 + sway, by + 13 - i, 'g');
+    }
+    // The swollen abdomen, full of what it drank, hanging back and down.
+    f.ellipse(bx + 8, by + 3 + wind, 6.5, 4.5, 'c');
+    for (int i = 0; i < 3; ++i) f.line(bx + 5 + i * 3, by, bx + 4 + i * 3, by + 7, 'r');
+    f.ellipse(bx + 1, by, 4, 3.5, 'a');
+    // Head, compound eye and the long proboscis, stabbing forward and down.
+    double hx = bx - 4, hy = by - 1;
+    f.ellipse(hx, hy, 3, 3, 'a');
+    f.ellipse(hx - 0.5, hy - 0.5, 2, 2, 'e');
+    f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 1), 'w');
+    double lengthen = 6 + 5 * hit - 2 * wind;
+    Point tip = along({hx - 2, hy + 2}, 150 - 15 * hit, lengthen);
+    f.line(hx - 2, hy + 2, tip.x, tip.y, 'g');
+    // Feelers.
+    f.line(hx - 1, hy - 3, hx - 4, hy - 6, 'g');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x5A5A4A))
+        .shaded('c', pixel::opaque(0xB83040))
+        .flat('r', pixel::opaque(0x80202E))
+        .flat('e', pixel::opaque(0xE04030))
+        .flat('w', pixel::opaque(0xFFC0A0))
+        .flat('g', pixel::opaque(0x2A2A22));
+    Canvas canvas = f.render(palette);
+    // Glassy wings over the body, a blur of two positions.
+    pixel::Argb wing = pixel::withAlpha(0xD8ECF8, 0xA0), vein = pixel::withAlpha(0x8098B0, 0xE0);
+    double wingTilt = buzzUp ? -9 : -4;
+    for (int w = 0; w < 2; ++w) {
+        double wx = bx + 4 + w * 3, wy = by + wingTilt - 2 + w * 2;
+        for (int y = static_cast<int>(wy - 3); y <= static_cast<int>(wy + 3); ++y)
+            for (int x = static_cast<int>(wx - 6); x <= static_cast<int>(wx + 6); ++x) {
+                double dx = (x + 0.5 - wx) / 6.5, dy = (y + 0.5 - wy) / 2.8;
+                double d = dx * dx + dy * dy;
+                if (d <= 1.0) canvas.blend(x, y, d > 0.6 ? vein : wing);
+            }
+        canvas.set(static_cast<int>(bx + 1), static_cast<int>(by - 2), pixel::opaque(0x3A3A30));
+    }
+    if (pose.peak) impactStar(canvas, static_cast<int>(tip.x), static_cast<int>(tip.y), 3, pixel::opaque(0xFFE0E0));
+    return canvas;
+}
+
+}  // namespace assets::monsters

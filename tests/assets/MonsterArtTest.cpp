@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "assets/AssetLibrary.h"
+#include "assets/monsters/Pose.h"
+#include "core/MonsterData.h"
+
+namespace {
+
+using assets::AssetLibrary;
+
+constexpr int MAP_CELL = 35;
+constexpr int COLUMNS = 5;
+// Fewer solid pixels than this and a cell would read as empty at 35 units.
+constexpr int LEAST_SOLID = 60;
+
+using Pixels = std::vector<std::uint32_t>;
+
+Pixels cellPixels(const pf::BitmapData& sheet, int x0, int y0, int w, int h) {
+    Pixels out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.push_back(sheet.getPixel32(x0 + x, y0 + y));
+    return out;
+}
+
+Pixels mapCell(const Enemy& kind, int cell) {
+    auto picture = AssetLibrary::instance().bitmapData(kind.map_symbol);
+    return cellPixels(*picture, cell * MAP_CELL, 0, MAP_CELL, kind.frame_height);
+}
+
+Pixels sheetCell(const Enemy& kind, int cell) {
+    auto sheet = AssetLibrary::instance().bitmapData(kind.battle_mc_symbol);
+    return cellPixels(*sheet, (cell % COLUMNS) * kind.cellWidth(), (cell / COLUMNS) * kind.frame_height, kind.cellWidth(), kind.frame_height);
+}
+
+int solidCount(const Pixels& pixels) {
+    int solid = 0;
+    for (auto p : pixels) solid += (p >> 24) == 0xFF;
+    return solid;
+}
+
+bool hasMissingInk(const Pixels& pixels) {
+    for (auto p : pixels)
+        if (p == 0xFFFF00FFu) return true;
+    return false;
+}
+
+std::vector<Ptr<const Enemy>> everyKind() {
+    static const MonsterData bestiary;
+    return {bestiary.monster.begin() + 1, bestiary.monster.end()};
+}
+
+TEST(MonsterArtTest, EveryKindHasBothPicturesInTheRecordsLayout) {
+    auto& library = AssetLibrary::instance();
+    for (const auto& kind : everyKind()) {
+        SCOPED_TRACE(kind->enemy_name);
+        ASSERT_TRUE(library.hasBitmap(kind->map_symbol));
+        ASSERT_TRUE(library.hasBitmap(kind->battle_mc_symbol));
+        auto map = library.bitmapData(kind->map_symbol);
+        EXPECT_EQ(map->width(), 4 * MAP_CELL);
+        EXPECT_EQ(map->height(), kind->frame_height);
+        auto sheet = library.bitmapData(kind->battle_mc_symbol);
+        int rows = (kind->attack_frames + COLUMNS - 1) / COLUMNS;
+        EXPECT_EQ(sheet->width(), kind->battle_mc_width);
+        EXPECT_EQ(sheet->height(), rows * kind->frame_height);
+    }
+}
+
+TEST(MonsterArtTest, EveryCellTheGameShowsIsDrawnWithKnownInks) {
+    for (const auto& kind : everyKind()) {
+        SCOPED_TRACE(kind->enemy_name);
+        for (int cell = 0; cell < 4; ++cell) {
+            Pixels pixels = mapCell(*kind, cell);
+            EXPECT_GT(solidCount(pixels), LEAST_SOLID) << "map cell " << cell;
+            EXPECT_FALSE(hasMissingInk(pixels)) << "map cell " << cell;
+        }
+        for (int cell = 0; cell < kind->attack_frames; ++cell) {
+            Pixels pixels = sheetCell(*kind, cell);
+            EXPECT_GT(solidCount(pixels), LEAST_SOLID) << "sheet cell " << cell;
+            EXPECT_FALSE(hasMissingInk(pixels)) << "sheet cell " << cell;
+        }
+    }
+}
+
+TEST(MonsterArtTest, IdleCellsAndWingBeatsAllDiffer) {
+    for (const auto& kind : everyKind()) {
+        SCOPED_TRACE(kind->enemy_name);
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                EXPECT_NE(mapCell(*kind, a), mapCell(*kind, b)) << "map cells " << a << " and " << b;
+                // A flying kind waits in battle on the first four cells of its sheet.
+                if (kind->flying) {
+                    EXPECT_NE(sheetCell(*kind, a), sheetCell(*kind, b)) << "wing beats " << a << " and " << b;
+                }
+            }
+    }
+}
+
+TEST(MonsterArtTest, TheHitFrameDiffersFromTheStandingPose) {
+    for (const auto& kind : everyKind()) {
+        SCOPED_TRACE(kind->enemy_name);
+        EXPECT_NE(sheetCell(*kind, kind->damage_frame - 1), sheetCell(*kind, kind->flying ? 4 : 0));
+    }
+}
+
+TEST(MonsterArtTest, NoTwoKindsLookAlikeOnTheMap) {
+    auto kinds = everyKind();
+    for (std::size_t a = 0; a < kinds.size(); ++a)
+        for (std::size_t b = a + 1; b < kinds.size(); ++b)
+            if (kinds[a]->frame_height == kinds[b]->frame_height) {
+                EXPECT_NE(mapCell(*kinds[a], 0), mapCell(*kinds[b], 0)) << kinds[a]->enemy_name << " and " << kinds[b]->enemy_name;
+            }
+}
+
+// The timing of an attack, for every kind's frame counts: rest at the start, the peak on the
+// damage frame and nowhere else, wound up before it, at rest again on the last cell.
+TEST(MonsterArtTest, AttackPosesPeakOnTheDamageFrame) {
+    using assets::monsters::attackPose;
+    for (const auto& kind : everyKind()) {
+        SCOPED_TRACE(kind->enemy_name);
+        int first = kind->flying ? 4 : 0, hit = kind->damage_frame - 1;
+        for (int cell = 0; cell < kind->attack_frames; ++cell) {
+            auto pose = attackPose(cell, kind->attack_frames, kind->damage_frame, kind->flying);
+            EXPECT_EQ(pose.peak, cell == hit) << "cell " << cell;
+            if (cell == hit) {
+                EXPECT_DOUBLE_EQ(pose.act, 1.0);
+            }
+            if (cell <= first) {
+                EXPECT_DOUBLE_EQ(pose.act, 0.0) << "cell " << cell;
+            }
+            if (kind->flying) {
+                EXPECT_EQ(pose.wing, cell % 4) << "cell " << cell;
+            }
+        }
+        EXPECT_NEAR(attackPose(kind->attack_frames - 1, kind->attack_frames, kind->damage_frame, kind->flying).act, 0.0, 1e-9);
+        double deepest = 0;
+        for (int cell = first; cell < hit; ++cell)
+            deepest = std::max(deepest, attackPose(cell, kind->attack_frames, kind->damage_frame, kind->flying).windup());
+        EXPECT_DOUBLE_EQ(deepest, 1.0) << "no full wind-up before the strike";
+    }
+}
+
+}  // namespace
