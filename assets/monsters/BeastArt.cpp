@@ -29,7 +29,7 @@ void jaws(Figure& f, double x, double y, double length, double open, char skin) 
 void fireBreath(Canvas& canvas, double x, double y, double reach) {
     for (int px = static_cast<int>(x - reach); px <= static_cast<int>(x); ++px) {
         double t = (x - px) / std::max(1.0, reach);  // 0 at the mouth, 1 at the far end
-        double spread = 1.0 + t * 5.0;
+        double spread = 1.5 + t * 6.0;
         pixel::Argb color = t < 0.3 ? 0xFFFFF0A0 : t < 0.65 ? 0xFFFFB040 : 0xFFF06020;
         std::uint32_t alpha = static_cast<std::uint32_t>(255 - 120 * t);
         for (int py = static_cast<int>(y - spread); py <= static_cast<int>(y + spread); ++py) {
@@ -140,17 +140,6 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     // Stubby legs under the shell.
     for (double lx : {bx - 7, bx + 7}) f.ellipse(lx, ground - 2, 2.5, 2.5, 'a');
     f.limb(bx + 11, by - 1, bx + 13, by + 1, 2, 'a');  // the tail
-    // Neck and head: pulled into the shell to wind up, snapped far out to bite.
-    double reach = 1 + 7 * hit - 4 * wind + (pose.sway ? 1 : 0);
-    double hx = bx - 10 - reach, hy = by - 4 + hit + wind;
-    f.limb(bx - 7, by - 2, hx + 2, hy, 4, 'a');
-    f.ellipse(hx, hy, 3.5, 3, 'a');
-    double open = pose.act > 0 ? hit : 0;
-    if (open > 0.25) {
-        f.polygon({{hx - 1, hy + 0.5}, {hx - 5, hy - 0.5 - 2 * open}, {hx - 5, hy + 1.5 + 2 * open}}, 'm');
-        f.limb(hx - 1, hy + 2, hx - 4, hy + 2 + 2 * open, 1.6, 'a');
-    }
-    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
     // The high domed shell with its plates and a pale rim.
     f.ellipse(bx, by, 12, 11, 'b');
     f.rect(static_cast<int>(bx - 13), static_cast<int>(by), 27, 12, '.');
@@ -159,6 +148,17 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
         double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
         f.polygon({{px - 2.5, py - 2}, {px + 2.5, py - 2}, {px + 3.5, py + 1}, {px + 1.5, py + 3.5}, {px - 1.5, py + 3.5}, {px - 3.5, py + 1}}, 'c');
     }
+    // Neck and head: pulled into the shell to wind up, snapped far out to bite.
+    double reach = 2 + 7 * hit - 4 * wind + (pose.sway ? 1 : 0);
+    double hx = bx - 11 - reach, hy = by - 3 + hit + wind;
+    f.limb(bx - 10, by, hx + 2, hy, 3.5, 'a');
+    f.ellipse(hx, hy, 3.5, 3, 'a');
+    double open = pose.act > 0 ? hit : 0;
+    if (open > 0.25) {
+        f.polygon({{hx - 1, hy + 0.5}, {hx - 5, hy - 0.5 - 2 * open}, {hx - 5, hy + 1.5 + 2 * open}}, 'm');
+        f.limb(hx - 1, hy + 2, hx - 4, hy + 2 + 2 * open, 1.6, 'a');
+    }
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
     Palette palette;
     palette.shaded('a', pixel::opaque(0x8A9A62))
         .shaded('b', pixel::opaque(0x6A5428))
@@ -184,17 +184,18 @@ Canvas drawBabyDragon(int width, int height, const Pose& pose) {
     f.polygon({{tailEnd - 1, by + 1 + flick}, {tailEnd + 2, by - 3 + flick}, {tailEnd + 2.5, by + 1.5 + flick}}, 'd');
     // Far wing, raised behind the back.
     double lift = 6 * wind + (pose.rise ? 1 : 0);
-    f.polygon({{bx + 1, by - 4}, {bx + 6, by - 14 - lift}, {bx + 12, by - 9 - lift}, {bx + 9, by - 5}, {bx + 5, by - 3}}, 'd');
+    batWing(f, {bx + 2, by - 4}, 1, wind > 0.4 ? 0 : (pose.rise ? 3 : 1), 12 + lift * 0.5, 'd', 'g');
     // Hind legs and the far arm.
     f.limb(bx + 3, by + 3, bx + 5, ground - 1, 4, 'a');
     f.limb(bx - 3, by + 3, bx - 4, ground - 1, 3, 'b');
     f.ellipse(bx, by, 7, 7, 'a');
     f.ellipse(bx - 2, by + 2, 4, 5, 'c');
-    for (int i = 0; i < 3; ++i) f.line(bx - 5, by - 1 + i * 2.5, bx + 0, by - 1 + i * 2.5, 'g');
+    for (int i = 0; i < 3; ++i) f.line(bx - 5, by - 1 + i * 2.5, bx + 0, by - 1 + i * 2.5, 'q');
     f.line(bx + 6, ground - 0.5, bx + 2, ground - 0.5, 'h');
-    // Near wing, smaller and folded.
-    f.polygon({{bx + 1, by - 5}, {bx + 3, by - 12 - lift}, {bx + 8, by - 10 - lift}, {bx + 5, by - 4}}, 'd');
-    f.line(bx + 1, by - 5, bx + 3, by - 12 - lift, 'g');
+    // Near wing, folded up on the back.
+    f.polygon({{bx, by - 5}, {bx + 2, by - 13 - lift}, {bx + 5, by - 10 - lift}, {bx + 8, by - 9 - lift * 0.5}, {bx + 6, by - 6}, {bx + 4, by - 3}}, 'd');
+    f.line(bx, by - 5, bx + 2, by - 13 - lift, 'g');
+    f.line(bx + 2, by - 13 - lift, bx + 8, by - 9 - lift * 0.5, 'g');
     // Neck and head: head thrown back and chest puffed to wind up, then forward to breathe.
     double hx = bx - 6 - 4 * hit + 3 * wind, hy = by - 8 - 2 * wind + 2 * hit;
     f.limb(bx - 2, by - 3, hx + 1, hy + 1, 4.5, 'a');
@@ -213,14 +214,15 @@ Canvas drawBabyDragon(int width, int height, const Pose& pose) {
         .shaded('c', pixel::opaque(0xF0C878))
         .shaded('d', pixel::opaque(0x8A2A3A))
         .shaded('h', pixel::opaque(0xE8E0C8))
-        .flat('g', pixel::opaque(0xC89858))
+        .flat('q', pixel::opaque(0xC89858))
+        .flat('g', pixel::opaque(0x5A1A24))
         .flat('e', pixel::opaque(0xFFE040))
         .flat('k', pixel::opaque(0x201008))
         .flat('m', pixel::opaque(0x601010))
         .flat('t', pixel::opaque(0xF8F0E0));
     Canvas canvas = f.render(palette);
     // The breath comes as the jaws open and burns on a moment past the peak.
-    if (hit > 0.45) fireBreath(canvas, hx - 6, hy + 1.5, (pose.peak ? 1.0 : hit * 0.8) * (hx - 6));
+    if (hit > 0.45) fireBreath(canvas, hx - 5, hy + 1.5, (pose.peak ? 1.0 : hit * 0.8) * (hx - 5) + 2);
     if (pose.windup() > 0.6) specks(canvas, hx - 3, hy + 1, 2, 2, 0xFFB040, pose.cell);
     return canvas;
 }

@@ -18,9 +18,9 @@ constexpr double CAST_RAISED = -75;
 constexpr double CAST_THRUST = -180;
 
 // A long robe from the shoulders to the ground, flaring at the hem.
-void robe(Figure& f, const Body& b, double ground, double hem, const Pose& pose, char cloth) {
+void robe(Figure& f, const Body& b, double ground, double hem, const Pose& pose, char cloth, double shoulders = 4) {
     double flare = pose.strike() * 2;
-    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + hem, ground}, {b.hip.x - hem - flare, ground}}, cloth);
+    f.polygon({{b.shoulder.x - shoulders, b.shoulder.y - 1}, {b.shoulder.x + shoulders, b.shoulder.y - 1}, {b.hip.x + hem, ground}, {b.hip.x - hem - flare, ground}}, cloth);
 }
 
 // A hood over a shadowed face with two eyes glowing out of it.
@@ -185,7 +185,7 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     double wind = pose.windup(), hit = pose.strike();
-    Body b = stance(width / 2.0 + 2, ground, 11, 10, 5, pose, 2);
+    Body b = stance(width / 2.0 + 2, ground, 11, 9, 5, pose, 2);
     // The great pack on his back, stacked with wares: a rolled rug, a lantern, a blade hilt.
     double px = b.shoulder.x + 7, py = b.shoulder.y + 2;
     f.rect(static_cast<int>(px - 4), static_cast<int>(py - 6), 9, 13, 'p');
@@ -194,8 +194,9 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
     f.rect(static_cast<int>(px - 3), static_cast<int>(py - 11), 2, 3, 'g');
     f.line(px - 4, py - 1, px + 4, py - 1, 'k');
     // A heavy cloak trimmed in gold, sweeping to the ground.
-    robe(f, b, ground, 7, pose, 'b');
-    f.polygon({{b.hip.x - 7, ground - 2}, {b.hip.x + 7, ground - 2}, {b.hip.x + 7.5, ground}, {b.hip.x - 7.5 - 2 * hit, ground}}, 'g');
+    robe(f, b, ground, 9, pose, 'b', 6);
+    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 7, 3.5, 'b');  // hunched, heavy shoulders
+    f.polygon({{b.hip.x - 9, ground - 2}, {b.hip.x + 9, ground - 2}, {b.hip.x + 9.5, ground}, {b.hip.x - 9.5 - 2 * hit, ground}}, 'g');
     f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 3, ground - 2, 'g');
     // Chains of coins across the chest and a fat purse at the belt.
     for (int i = 0; i < 4; ++i) f.set(static_cast<int>(b.shoulder.x - 3 + i * 2), static_cast<int>(b.shoulder.y + 3 + i), 'g');
@@ -232,6 +233,11 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
         .flat('k', pixel::opaque(0x100810));
     palette.flat('g', pixel::opaque(0xE8C040));
     Canvas canvas = f.render(palette);
+    // A dark haze hangs about him, thickening as he gathers the spell.
+    canvas.glow(pixel::withAlpha(0x8030C0, static_cast<std::uint32_t>(0x50 + 0x60 * std::max(wind, hit))), 2);
+    for (int ex : {static_cast<int>(head.x - 4), static_cast<int>(head.x - 1)})
+        for (auto [dx, dy] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {1, -1}, {0, 1}, {1, 1}})
+            canvas.blend(ex + dx, static_cast<int>(head.y - 1) + dy, pixel::withAlpha(0xFFE040, 0x70));
     // Gold dust always hangs about him; the spell is a purple orb ringed with coins.
     specks(canvas, hand.x, hand.y, 4 + 3 * wind, 2 + static_cast<int>(4 * wind), 0xFFE060, pose.cell + 40);
     spell(canvas, {hand.x - 2, hand.y - 1}, pose, 0xFFC060F0);

@@ -265,7 +265,7 @@ Canvas drawGolem(int width, int height, const Pose& pose) {
     f.rect(static_cast<int>(cx - 6), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
     f.rect(static_cast<int>(cx + 2), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
     // Both great fists go up together and come down in front.
-    double angle = swingAngle(pose, 92, -95, -215);
+    double angle = swingAngle(pose, 92, 265, 145);
     Point farShoulder{cx + 8, shoulderY + 1}, nearShoulder{cx - 8, shoulderY + 2};
     Point farFist = along(farShoulder, angle + 8, 11), nearFist = along(nearShoulder, angle, 11);
     f.limb(farShoulder.x, farShoulder.y, farFist.x, farFist.y, 5, 'b');

@@ -120,7 +120,8 @@ Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& loo
     b.head.y += 1;
     legs(f, b.hip, ground, pose, 2.5, 2.6, 'd', 'n');
     // The far arm reaches forward too, a step behind the near one.
-    double angle = look.club ? swingAngle(pose, 110, -80, -215) : swingAngle(pose, 170, -95, -205);
+    // Fists go up by way of the front and come down on the hero; a club goes back over the shoulder.
+    double angle = look.club ? swingAngle(pose, 110, -80, -215) : swingAngle(pose, 170, 265, 150);
     Point farShoulder{b.shoulder.x + 3, b.shoulder.y};
     Point farHand = along(farShoulder, angle + (look.club ? -60 : 8) + (pose.sway ? 4 : 0), 9);
     f.limb(farShoulder.x, farShoulder.y, farHand.x, farHand.y, 2.2, 'A');
