@@ -14,7 +14,7 @@ constexpr long MAX_FRAMES = 1000000000;
 // Errors travel as plain strings; an empty one means the value was taken.
 using Apply = std::function<std::string(Options&, const std::string&)>;
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     bool takesValue;
     Apply apply;
@@ -45,8 +45,8 @@ std::string badValue(const std::string& option, const std::string& value, const 
     return "bad value '" + value + "' for " + option + ": expected " + expected;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRule>& optionTable() {
+    static const std::vector<OptionRule> table = {
         {.name = "--window", .takesValue = true, .apply = [](Options& o, const std::string& v) {
              return parseSize(v, o.windowWidth, o.windowHeight) ? std::string() : badValue("--window", v, "WxH, e.g. 1100x800");
          }},
@@ -95,9 +95,9 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
-    for (const auto& spec : optionTable()) {
-        if (name == spec.name) return &spec;
+const OptionRule* findOption(const std::string& name) {
+    for (const auto& rule : optionTable()) {
+        if (name == rule.name) return &rule;
     }
     return nullptr;
 }
@@ -120,19 +120,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
         auto equals = arg.find('=');
         std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
-        if (!spec) {
+        const OptionRule* rule = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
+        if (!rule) {
             return failure(arg.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + arg + "'");
         }
         std::string value;
         if (equals != std::string::npos) {
-            if (!spec->takesValue) return failure(name + " takes no value");
+            if (!rule->takesValue) return failure(name + " takes no value");
             value = arg.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (rule->takesValue) {
             if (i + 1 >= args.size()) return failure(name + " needs a value");
             value = args[++i];
         }
-        if (std::string error = spec->apply(result.options, value); !error.empty()) return failure(error);
+        if (std::string error = rule->apply(result.options, value); !error.empty()) return failure(error);
     }
     // A run without a window and without an end would never stop.
     if (result.options.headless && !result.options.frames) return failure("--headless needs --frames N");
