@@ -15,6 +15,8 @@ public:
     // The one-time set-up at launch: puts the title screen and the title window layer on the
     // logical stage, takes the volumes and help flags from the store and starts the title theme.
     void initiate();
+    // The screen fade of a quest's start and end; the stand-in has no fade yet.
+    void fadeTransition(int frames = 30) { (void)frames; }
 
     Ptr<pf::DisplayObject> title_screen;  // the title picture
 

@@ -1,8 +1,220 @@
 #pragma once
-#include "platform/Container.h"
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
-// Stand-in for the window manager: toolkit, in-quest layer and HUD, holding only what start-up needs.
+#include "platform/Bitmap.h"
+#include "platform/Clip.h"
+#include "platform/Container.h"
+#include "platform/Events.h"
+#include "platform/Shape.h"
+#include "platform/TextField.h"
+
+class MagicWindow;
+class MenuWindow;
+class PotionWindow;
+class StatusWindow;
+class TreasureWindow;
+
+// The window manager. Its toolkit (framed windows, buttons with a wide touch margin and a
+// click sound, text fields in the game's two faces) serves every screen; the title keeps one
+// manager as its layer and factory (global_windows) and never initiates it. The registry's
+// `windows` is the in-quest layer: initiate() builds the top bar, the HUD, the three button
+// groups, the status panel and every in-quest window, and registers masterUpdate, the quest's
+// frame loop. The layer itself never takes a tap, so taps wherever no visible window or button
+// lies fall through to the dungeon view below.
 class WindowClass : public pf::Container {
 public:
+    using TapHandler = pf::PointerHandler;
+    static constexpr std::uint32_t TEXT_COLOR = 0x220000;
+    static constexpr int BUTTON_ART_HEIGHT = 30;
+    static constexpr int TREASURE_TIME = 100;  // frames the "You found:" pop-up stays
+    static constexpr double ZOOM_MIN = 0.75;
+    static constexpr double ZOOM_MAX = 1.75;
+    static constexpr double ZOOM_STEP = 0.25;
+    static constexpr double ZOOM_FIRST = 1.5;  // before the player ever zoomed
+    static constexpr double STATUS_HIDDEN_X = -164;
+    static constexpr int SLIDE_FRAMES = 6;
+
     WindowClass();
+    ~WindowClass() override;
+
+    // ---- Toolkit ----
+    // A framed panel at (x, y); the frame keeps its corners at any size. Not added anywhere.
+    static Ptr<pf::Container> newWindow(int x, int y, int width, int height, bool visible = true);
+    // A text button: up and down pictures, the label, and a touch area 15 units beyond the art
+    // on every side. Pressing shows the down picture; the next release anywhere plays the click
+    // and restores it. The caller attaches the tap (click) action.
+    static Ptr<pf::Container> newButton(const std::string& label);
+    static Ptr<pf::TextField> averiaTextField(const std::string& text, int size = 16, std::uint32_t color = TEXT_COLOR);
+    // Kind 1 is the small "fixed" face; any other kind the device font. Sizes itself to the text.
+    static Ptr<pf::TextField> customTextField(const std::string& text, int kind = 1, int size = 8,
+                                               std::uint32_t color = TEXT_COLOR);
+
+    // ---- Message windows and the confirmation ----
+    // A window with the message and an OK, centred 50 units above the middle, freezing the hero
+    // until its OK. A caller wanting something after the OK sets msgCloseFunction after this call.
+    void newMessageWindow(const std::string& message);
+    // The OK of a message window: closes the window the tapped OK belongs to, then runs its follow-up.
+    void msgOKClick(pf::PointerEvent& event);
+    void defaultMsgCloseFunction();
+    void createAYSWindow();
+    // Shows "Are You Sure?" (unless a fight runs) and attaches the two handlers under `key`;
+    // a handler pair attached under a key already attached is not attached again.
+    void areYouSure(TapHandler yes, TapHandler no, const void* key);
+
+    std::function<void()> msgCloseFunction;
+    Ptr<pf::Container> msg_window;  // the newest message window shown
+    Ptr<pf::Container> AYSwindow;
+    Ptr<pf::Container> yes_button;
+    Ptr<pf::Container> no_button;
+    Ptr<pf::TextField> AYS_text;
+    bool menu_open = false;
+
+    // ---- The in-quest layer ----
+    void initiate();
+    bool initiated() const { return initiated_; }
+    void hideUIButtons();
+    void showUIButtons();
+    void showStatusWindow();
+    void hideStatusWindow();
+    void updateStatusWindow();
+    void updateHud();
+    void updateGold();
+    void updateFloor();
+    void updateZoom();
+    void showItemWindow();
+    void closeEquipmentAndItems();
+    void closeTreasureWindow();
+
+    Ptr<pf::Container> top_menu;
+    Ptr<pf::TextField> floor_text;
+    Ptr<pf::TextField> gold_text;
+    Ptr<pf::Bitmap> gold_icon;
+    Ptr<pf::Container> hud;  // the hudd picture with the bars and their texts
+    Ptr<pf::Container> hero_hp_stuff;  // the HP fill; its width shows the share of HP left
+    Ptr<pf::Container> hero_mp_stuff;
+    Ptr<pf::TextField> hero_hp_text;
+    Ptr<pf::TextField> hero_mp_text;
+    bool uiDisabled = false;
+    Ptr<PotionWindow> potionWindow;
+    Ptr<MagicWindow> magicWindow;
+    Ptr<StatusWindow> statusWindow;
+    Ptr<MenuWindow> menu_window;
+    Ptr<pf::Shape> black;  // the shade the shop lays behind its quick sale
+    Ptr<TreasureWindow> treasureWindow;
+    Ptr<pf::Container> item_window;
+    Ptr<pf::Container> equip_window;
+    Ptr<pf::Container> shop_window;
+    Ptr<pf::Container> helpWinWings;
+    Ptr<pf::Container> helpWinShop;
+    Ptr<pf::Container> helpWinLowHealth;
+    Ptr<pf::Container> useWingsWin;
+
+    // ---- The frame loop ----
+    void masterUpdate();
+    void updateItemAnimation();
+    void notEnoughMP();
+    void updateNEMP();
+    void updateWingsAnimation();
+    // Heal and wings animations over the hero's cell on the dungeon view.
+    void startHealAnimation();
+    void startWingsAnimation();
+    void showHelpLowHealth();
+
+    bool update_item_animation = false;
+    Ptr<pf::DisplayObject> item_animation;
+    int item_animation_frame = 0;
+    bool update_NEMP = false;
+    Ptr<pf::TextField> NEMP;
+    int NEMP_timer = 0;
+    bool wait_for_exit_to_menu = false;
+    bool wait_for_wings_exit = false;
+    bool update_wings_animation = false;
+    Ptr<pf::DisplayObject> wings_animation;
+    int wings_animation_frame = 0;
+
+    // The parts the tests and the gallery look at.
+    const Ptr<pf::Shape>& hpBlinkOverlay() const { return hero_hp_white; }
+    const Ptr<pf::Container>& leftGroup() const { return uiButtonsLeft; }
+    const Ptr<pf::Container>& bottomGroup() const { return uiButtonsBottom; }
+    const Ptr<pf::Container>& rightGroup() const { return uiButtonsRight; }
+    const Ptr<pf::Clip>& zoomInButton() const { return zIn; }
+    const Ptr<pf::Clip>& zoomOutButton() const { return zOut; }
+    const Ptr<pf::Clip>& optionsButton() const { return menuButton; }
+    const Ptr<pf::Clip>& inventoryButton() const { return invButton; }
+    int treasureTimeLeft() const { return treasureWinTime; }
+
+private:
+    // A message window and the follow-up its OK runs. The newest one's follow-up lives in
+    // msgCloseFunction, where callers set it; an older one keeps its own here.
+    struct OpenMessage {
+        Ptr<pf::Container> window;
+        std::function<void()> followUp;
+    };
+    std::vector<OpenMessage> openMessages_;
+    void closeMessage(pf::Container* window);
+
+    static void buttonDown(pf::PointerEvent& event);
+    static void buttonUp(pf::PointerEvent& event);
+
+    void createTopMenu();
+    void createUIButtons();
+    void createHUD();
+    void createStatusWindow();
+    void createMenuWindow();
+    void createTreasureWindow();
+    void createInventoryWindow();
+    void createShopWindow();
+    void createEquipmentWindow();
+    void createHelpWindows();
+    void createWingsWindow();
+    void createNotEnoughMP();
+
+    Ptr<pf::Clip> quickButton(const std::string& symbol, double x, double y, double scale,
+                              void (WindowClass::*onPress)(pf::PointerEvent&), void (WindowClass::*onTap)());
+    void uiButtonDown(pf::PointerEvent& event);
+    void uiButtonUp();
+    void pressQuickButton(const Ptr<pf::Clip>& button);
+    void uiMenuClick();
+    void uiInvClick();
+    void zoomInDown(pf::PointerEvent& event);
+    void zoomInClick();
+    void zoomOutDown(pf::PointerEvent& event);
+    void zoomOutClick();
+    static double storedZoom();
+    static void storeZoom(double zoom);
+
+    Ptr<pf::Container> helpWindow(int width, int height, const std::string& title, const std::string& body,
+                                  pf::Rect bodyBox, void (WindowClass::*onOk)());
+    void openHelp(const Ptr<pf::Container>& window, bool& flag, const std::string& storeKey);
+    void closeHelp(const Ptr<pf::Container>& window);
+    void showHelpWings();
+    void showHelpShop();
+    void wingsHelpOKClick();
+    void shopHelpOKClick();
+    void healthHelpOKClick();
+
+    // One cell of a 45 by 45 animation sheet, shown through its clipping window.
+    static void showCell(pf::DisplayObject& sheet, int cell);
+    Ptr<pf::DisplayObject> animationOverHero(const std::string& sheet);
+    void blinkHp();
+    // The escape and the exits to the title act on the fade's middle frame; they come with the
+    // quest's exits and do nothing until then.
+    void waitForExitToMenu() {}
+    void waitForWingsExit() {}
+
+    Ptr<pf::Shape> hero_hp_white;
+    Ptr<pf::Container> uiButtonsLeft;
+    Ptr<pf::Container> uiButtonsBottom;
+    Ptr<pf::Container> uiButtonsRight;
+    Ptr<pf::Clip> zIn;
+    Ptr<pf::Clip> zOut;
+    Ptr<pf::Clip> menuButton;
+    Ptr<pf::Clip> invButton;
+    Ptr<pf::Clip> pressedUIButton;
+    int treasureWinTime = 0;
+    bool initiated_ = false;
+    bool listeningForUiRelease_ = false;
 };

@@ -1,0 +1,118 @@
+#include "assets/ui/UiPictures.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace assets::ui {
+
+namespace {
+
+constexpr int MENU_SIZE = 50;
+constexpr int INVENTORY_SIZE = 85;
+constexpr int ZOOM_SIZE = 60;
+constexpr pixel::Argb LEATHER = 0xFF9A6A3A;
+constexpr pixel::Argb GLASS = 0xFFCFE8F0;
+
+using IconPainter = std::function<void(pixel::Canvas& icon)>;
+
+void darken(pixel::Canvas& canvas) {
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            pixel::Argb c = canvas.get(x, y);
+            if (pixel::alphaOf(c) != 0) canvas.set(x, y, pixel::withAlpha(pixel::darker(c), pixel::alphaOf(c)));
+        }
+}
+
+// A face with its icon; pressed, the icon sinks with the face and darkens with it.
+Ptr<pf::BitmapData> quickButton(int size, bool pressed, const IconPainter& paint) {
+    pixel::Canvas face = drawButtonFace(size, size, pressed);
+    pixel::Canvas icon(size, size);
+    paint(icon);
+    icon.outline(1);
+    if (pressed) darken(icon);
+    face.drawCanvas(icon, 0, pressed ? 1 : -1);
+    return face.data();
+}
+
+using PictureMaker = std::function<Ptr<pf::BitmapData>()>;
+
+// Every call hands out a fresh clip, but its frames' pixels are drawn once per symbol.
+Ptr<pf::Clip> clipOf(const std::string& symbol, const std::vector<PictureMaker>& frames) {
+    static std::map<std::string, std::vector<Ptr<pf::BitmapData>>> drawn;
+    auto& pictures = drawn[symbol];
+    if (pictures.empty())
+        for (const auto& make : frames) pictures.push_back(make());
+    auto clip = std::make_shared<pf::Clip>();
+    for (auto& picture : pictures) clip->addFrame({std::make_shared<pf::Bitmap>(picture)});
+    clip->gotoAndStop(1);
+    return clip;
+}
+
+void paintCog(pixel::Canvas& icon) {
+    const double c = MENU_SIZE / 2.0;
+    const pixel::Ramp wood = pixel::Ramp::from(FRAME);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        double a = tooth * M_PI / 4;
+        int tx = static_cast<int>(std::lround(c + std::cos(a) * 12 - 2.5));
+        int ty = static_cast<int>(std::lround(c + std::sin(a) * 12 - 2.5));
+        icon.fillRect(tx, ty, 5, 5, wood.mid);
+    }
+    icon.fillShadedEllipse(static_cast<int>(c) - 11, static_cast<int>(c) - 11, 22, 22, wood);
+    icon.fillEllipse(static_cast<int>(c) - 4, static_cast<int>(c) - 4, 8, 8, pixel::TRANSPARENT_INK);
+}
+
+void paintBag(pixel::Canvas& icon) {
+    const pixel::Ramp leather = pixel::Ramp::from(LEATHER);
+    icon.fillShadedEllipse(18, 28, 49, 42, leather);          // the body
+    icon.fillRect(33, 20, 19, 10, leather.mid);               // the gathered neck
+    icon.fillRect(31, 18, 23, 4, leather.dark);               // the tie
+    icon.fillShadedEllipse(22, 30, 41, 18, pixel::Ramp::from(pixel::darker(LEATHER)));  // the flap
+    icon.fillRect(39, 42, 8, 8, GOLD);                        // the buckle
+    icon.fillRect(41, 44, 4, 4, pixel::darker(GOLD));
+    icon.set(39, 42, pixel::lighter(GOLD));
+}
+
+void paintLens(pixel::Canvas& icon, bool plus) {
+    const pixel::Ramp wood = pixel::Ramp::from(FRAME);
+    for (int i = 0; i < 14; ++i) icon.fillRect(35 + i, 35 + i, 6, 6, i < 2 ? wood.light : wood.mid);  // the handle
+    icon.fillShadedEllipse(9, 9, 34, 34, wood);
+    icon.fillEllipse(14, 14, 24, 24, GLASS);
+    icon.fillRect(18, 18, 3, 3, 0xFFFFFFFF);  // a glint on the glass
+    icon.fillRect(18, 25, 16, 3, FRAME_EDGE);
+    if (plus) icon.fillRect(25, 18, 3, 16, FRAME_EDGE);
+}
+
+Ptr<pf::BitmapData> atLimit(bool zoomIn) {
+    pixel::Canvas face = drawButtonFace(ZOOM_SIZE, ZOOM_SIZE, false);
+    pixel::Canvas icon(ZOOM_SIZE, ZOOM_SIZE);
+    paintLens(icon, zoomIn);
+    icon.outline(1);
+    face.drawCanvas(icon, 0, -1);
+    greyOut(face);
+    return face.data();
+}
+
+// Frame 1 up, frame 2 pressed.
+Ptr<pf::Clip> upAndDown(const std::string& symbol, int size, const IconPainter& paint) {
+    return clipOf(symbol, {[=] { return quickButton(size, false, paint); }, [=] { return quickButton(size, true, paint); }});
+}
+
+}  // namespace
+
+Ptr<pf::Clip> makeMenuButton() { return upAndDown("menuButton", MENU_SIZE, paintCog); }
+
+Ptr<pf::Clip> makeInventoryButton() { return upAndDown("invButton", INVENTORY_SIZE, paintBag); }
+
+Ptr<pf::Clip> makeZoomButton(bool zoomIn) {
+    auto lens = [zoomIn](pixel::Canvas& icon) { paintLens(icon, zoomIn); };
+    return clipOf(zoomIn ? "zoomIn" : "zoomOut", {[=] { return quickButton(ZOOM_SIZE, false, lens); },
+                                                  [=] { return quickButton(ZOOM_SIZE, true, lens); },
+                                                  [=] { return atLimit(zoomIn); }});
+}
+
+}  // namespace assets::ui

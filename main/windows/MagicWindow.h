@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Container.h"
+
+// Stand-in for the spell list: the sliding panel and its toggle, without the spell slots yet.
+class MagicWindow : public pf::Container {
+public:
+    static constexpr int SPACING = 55;
+    static constexpr int HEAL_SPACING = 65;
+    static constexpr int PANEL_WIDTH = 105;
+
+    MagicWindow();
+
+    int hei = 260;  // the list's height, panel and toggle
+    Ptr<pf::Container> magics;  // the panel, closed just past the screen's right edge
+    bool magicsShowing = false;
+    Ptr<pf::Container> button;
+
+private:
+    void toggle();
+};

@@ -1,0 +1,22 @@
+#include "windows/PotionWindow.h"
+
+#include "core/global.h"
+#include "platform/Tweener.h"
+#include "windows/WindowClass.h"
+
+PotionWindow::PotionWindow() {
+    potions = WindowClass::newWindow(0, PANEL_HEIGHT, wid - 32, PANEL_HEIGHT);
+    addChild(potions);
+    button = WindowClass::newButton("Potions");
+    button->x = wid - 32;
+    button->y = PANEL_HEIGHT - 45;
+    button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { toggle(); });
+    addChild(button);
+}
+
+void PotionWindow::toggle() {
+    if (global::windows && global::windows->uiDisabled) return;
+    potionsShowing = !potionsShowing;
+    pf::tweens().to(potions, WindowClass::SLIDE_FRAMES, {{pf::TweenProperty::Y, potionsShowing ? 0.0 : PANEL_HEIGHT}},
+                    pf::Ease::EaseOutQuad);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Container.h"
+
+// Stand-in for the potion bar: the sliding panel and its toggle, without the potion slots yet.
+class PotionWindow : public pf::Container {
+public:
+    static constexpr int SPACING = 55;
+    static constexpr int PANEL_HEIGHT = 70;
+
+    PotionWindow();
+
+    int wid = 388;  // the bar's width, panel and toggle
+    Ptr<pf::Container> potions;  // the panel, closed just below the screen's edge
+    bool potionsShowing = false;
+    Ptr<pf::Container> button;
+
+private:
+    void toggle();
+};

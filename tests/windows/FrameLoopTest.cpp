@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "QuestLayer.h"
+#include "platform/Tweener.h"
+
+namespace {
+
+using hdtest::QuestLayer;
+
+// Steps until the loop's next frame is a multiple of ten, so the blink starts on it.
+void toBlinkFrame(QuestLayer& game) {
+    while ((global::frameCount + 1) % 10 != 0) game.frames(1);
+}
+
+TEST(HpBlink, StartsEveryTenthFrameAtOrBelowAFifthOfMaxHp) {
+    struct Case {
+        int hp;
+        int maxHP;
+        bool blinks;
+    };
+    const std::vector<Case> cases = {
+        {.hp = 100, .maxHP = 500, .blinks = true},   // exactly 20 %
+        {.hp = 201, .maxHP = 1000, .blinks = false},  // 20.1 %
+        {.hp = 0, .maxHP = 500, .blinks = true},
+        {.hp = 500, .maxHP = 500, .blinks = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << "/" << c.maxHP);
+        QuestLayer game;
+        game.hero().hp = c.hp;
+        game.hero().maxHP = c.maxHP;
+        toBlinkFrame(game);
+        game.frames(1);
+        const auto& white = *game.windows().hpBlinkOverlay();
+        if (!c.blinks) {
+            EXPECT_EQ(white.alpha, 0);
+            continue;
+        }
+        // Set opaque, then the tween's first step of ten on the ease-in curve.
+        EXPECT_NEAR(white.alpha, 0.99, 1e-9);
+        game.frames(8);
+        EXPECT_GT(white.alpha, 0);
+        game.frames(1);  // the tenth step: faded out within the ten frames
+        EXPECT_EQ(white.alpha, 0);
+        game.frames(1);  // and the next tenth frame blinks again
+        EXPECT_NEAR(white.alpha, 0.99, 1e-9);
+    }
+}
+
+TEST(HpBlink, HealingAboveTheThresholdStopsABlinkMidFade) {
+    QuestLayer game;
+    game.hero().hp = 50;
+    toBlinkFrame(game);
+    game.frames(3);
+    const auto& white = game.windows().hpBlinkOverlay();
+    ASSERT_GT(white->alpha, 0);
+    game.hero().hp = 400;
+    game.frames(1);
+    EXPECT_EQ(white->alpha, 0);
+    EXPECT_FALSE(pf::tweens().isTweening(white.get()));
+    game.frames(10);
+    EXPECT_EQ(white->alpha, 0);
+}
+
+TEST(FrameLoop, PauseStopsEverythingIncludingTheFrameCount) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    layer.notEnoughMP();
+    layer.startHealAnimation();
+    game.frames(5);
+    const int count = global::frameCount;
+    const double textY = layer.NEMP->y;
+    const int healCell = layer.item_animation_frame;
+    global::paused = true;
+    game.frames(20);
+    EXPECT_EQ(global::frameCount, count);
+    EXPECT_EQ(layer.NEMP->y, textY);
+    EXPECT_EQ(layer.item_animation_frame, healCell);
+    global::paused = false;
+    game.frames(1);
+    EXPECT_EQ(global::frameCount, count + 1);
+    EXPECT_EQ(layer.NEMP->y, textY - 1);
+    EXPECT_EQ(layer.item_animation_frame, healCell + 1);
+}
+
+TEST(FrameLoop, ABattleHaltsTheMapSideButNotTheHudEffects) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    layer.notEnoughMP();
+    layer.startWingsAnimation();
+    global::battle = true;
+    game.frames(5);
+    EXPECT_EQ(layer.NEMP_timer, 5);
+    EXPECT_EQ(layer.wings_animation_frame, 0);
+    global::battle = false;
+    game.frames(1);
+    EXPECT_EQ(layer.wings_animation_frame, 1);
+}
+
+TEST(NotEnoughMp, RisesFortyOneUnitsWhileFadingAndLeavesOnTheFortyFirstStep) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    game.hero().grid_x = 3;
+    game.hero().grid_y = 4;
+    layer.notEnoughMP();
+    const auto& text = *layer.NEMP;
+    EXPECT_EQ(text.parent(), global::floorHolder.get());
+    EXPECT_DOUBLE_EQ(text.x + text.width() / 2, 35 * 2 + 17);
+    EXPECT_EQ(text.y, 35 * 3 - 10);
+    game.frames(20);
+    EXPECT_EQ(text.y, 95 - 20);
+    EXPECT_DOUBLE_EQ(text.alpha, 21 / 40.0);
+    // A second one moves it back over the hero at full strength and starts over.
+    layer.notEnoughMP();
+    EXPECT_EQ(text.y, 95);
+    EXPECT_EQ(text.alpha, 1);
+    game.frames(40);
+    EXPECT_EQ(text.parent(), global::floorHolder.get());
+    game.frames(1);
+    EXPECT_EQ(text.parent(), nullptr);
+    EXPECT_EQ(text.y, 95 - 41);
+    EXPECT_FALSE(layer.update_NEMP);
+}
+
+TEST(HealAnimation, ShowsFortyOneCellsAndRestartsOnASecondHeal) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    layer.startHealAnimation();
+    EXPECT_EQ(game.playsOf(SE_HEAL), 1);
+    auto first = layer.item_animation;
+    EXPECT_EQ(first->x, 35 * 4 - 5);
+    EXPECT_EQ(first->y, 35 * 7 + 10);
+    game.frames(7);  // cells 0 to 6 shown; cell k sits at (45 (k mod 5), 45 int(k / 5))
+    EXPECT_EQ(first->scrollRect->x, 45);
+    EXPECT_EQ(first->scrollRect->y, 45);
+
+    game.hero().grid_x = 2;
+    layer.startHealAnimation();
+    EXPECT_EQ(first->parent(), nullptr);
+    auto second = layer.item_animation;
+    EXPECT_EQ(second->x, 30);
+    EXPECT_EQ(second->scrollRect->x, 0);
+    EXPECT_EQ(second->scrollRect->y, 0);
+    game.frames(41);
+    EXPECT_EQ(second->scrollRect->y, 45 * 8);  // cell 40, alone on the last row
+    EXPECT_EQ(second->parent(), global::floorHolder.get());
+    game.frames(1);
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_FALSE(layer.update_item_animation);
+}
+
+TEST(WingsAnimation, ShowsThirtyCellsThenLeaves) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    layer.startWingsAnimation();
+    auto sheet = layer.wings_animation;
+    game.frames(30);
+    EXPECT_EQ(sheet->scrollRect->x, 45 * 4);
+    EXPECT_EQ(sheet->scrollRect->y, 45 * 5);
+    game.frames(1);
+    EXPECT_EQ(sheet->parent(), nullptr);
+    EXPECT_FALSE(layer.update_wings_animation);
+}
+
+}  // namespace

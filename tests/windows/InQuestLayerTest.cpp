@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "QuestLayer.h"
+#include "platform/Shape.h"
+#include "windows/MagicWindow.h"
+#include "windows/MenuWindow.h"
+#include "windows/PotionWindow.h"
+#include "windows/StatusWindow.h"
+#include "windows/TreasureWindow.h"
+
+namespace {
+
+using hdtest::QuestLayer;
+
+TEST(InQuestLayer, StacksItsPartsInBuildingOrder) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    const std::vector<const pf::DisplayObject*> bottomToTop = {
+        l.top_menu.get(),      l.leftGroup().get(),  l.bottomGroup().get(), l.rightGroup().get(),
+        l.treasureWindow.get(), l.statusWindow.get(), l.item_window.get(),   l.hud.get(),
+        l.shop_window.get(),   l.equip_window.get(), l.AYSwindow.get(),     l.menu_window.get(),
+        l.helpWinWings.get(),  l.helpWinShop.get(),  l.helpWinLowHealth.get(), l.useWingsWin.get(),
+    };
+    for (std::size_t i = 0; i < bottomToTop.size(); ++i) EXPECT_EQ(l.getChildIndex(bottomToTop[i]), static_cast<int>(i)) << i;
+    EXPECT_EQ(l.NEMP->parent(), nullptr);
+    EXPECT_EQ(l.black->parent(), nullptr);
+    EXPECT_EQ(l.statusWindow->x, -164);
+    EXPECT_EQ(l.statusWindow->y, 50);
+}
+
+TEST(InQuestLayer, PlacesGroupsAndWindowsAcrossTheWholeScreenWidth) {
+    QuestLayer game(800, 480);  // 666 units wide
+    WindowClass& l = game.windows();
+    const double w = 666, h = 400;
+    EXPECT_EQ(l.rightGroup()->x, w - 95);
+    EXPECT_EQ(l.bottomGroup()->y, h - 70);
+    EXPECT_EQ(l.potionWindow->x, w / 2 - 214);
+    EXPECT_EQ(l.magicWindow->x, -10);
+    EXPECT_EQ(l.magicWindow->y, 30);
+    EXPECT_EQ(l.inventoryButton()->y, h - 95);
+    EXPECT_EQ(l.optionsButton()->y, h - 55);
+    EXPECT_EQ(l.zoomOutButton()->y, h - 120);
+    EXPECT_EQ(l.zoomInButton()->y, h - 160);
+    EXPECT_EQ(l.menu_window->x, w / 2 - 100);
+    EXPECT_EQ(l.menu_window->y, h / 2 - 115);
+    EXPECT_EQ(l.treasureWindow->x, w / 2 - 90);
+    // The layer's origin is the screen's top-left corner, left of the centred stage.
+    EXPECT_EQ(l.localToGlobal({0, 0}).x, 0);
+}
+
+TEST(Hud, BarsAreCutTowardZeroAndTextsCentredOnTheBars) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    struct Case {
+        int hp, maxHP;
+        double width;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {.hp = 0, .maxHP = 300, .width = 0, .text = "0/300"},
+        {.hp = 299, .maxHP = 300, .width = 99, .text = "299/300"},
+        {.hp = 300, .maxHP = 300, .width = 100, .text = "300/300"},
+        {.hp = 1, .maxHP = 101, .width = 0, .text = "1/101"},
+        {.hp = 5, .maxHP = 0, .width = 0, .text = "5/0"},  // a damaged value draws no bar rather than garbage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        game.hero().hp = c.hp;
+        game.hero().maxHP = c.maxHP;
+        game.hero().mp = c.hp;
+        game.hero().maxMP = c.maxHP;
+        l.updateHud();
+        EXPECT_DOUBLE_EQ(l.hero_hp_stuff->width(), c.width);
+        EXPECT_DOUBLE_EQ(l.hero_mp_stuff->width(), c.width);
+        EXPECT_EQ(l.hero_hp_text->text(), c.text);
+        EXPECT_DOUBLE_EQ(l.hero_hp_text->x + l.hero_hp_text->width() / 2, 84);
+        EXPECT_DOUBLE_EQ(l.hero_hp_text->width(), l.hero_hp_text->textWidth() + 4);
+    }
+    // The blink overlay is the fill's child, so it shrinks with the fill.
+    EXPECT_EQ(l.hpBlinkOverlay()->parent(), l.hero_hp_stuff.get());
+}
+
+TEST(TopBar, GoldHugsTheRightEdgeWithItsCoinAndTheFloorIsCentred) {
+    QuestLayer game(800, 480);
+    WindowClass& l = game.windows();
+    global::gold = 12345;
+    l.updateGold();
+    EXPECT_EQ(l.gold_text->text(), "12345");
+    EXPECT_DOUBLE_EQ(l.gold_text->x + l.gold_text->width(), 666);
+    EXPECT_DOUBLE_EQ(l.gold_icon->x + l.gold_icon->width() + 2, l.gold_text->x);
+    global::current_floor = 37;
+    l.updateFloor();
+    EXPECT_EQ(l.floor_text->text(), "Floor 37");
+    EXPECT_DOUBLE_EQ(l.floor_text->x + l.floor_text->width() / 2, 333);
+}
+
+TEST(TopBar, FloorNineOpensTheShopHelpOnlyTheFirstTime) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    global::current_floor = 9;
+    l.updateFloor();
+    EXPECT_TRUE(l.helpWinShop->visible);
+    EXPECT_TRUE(global::helpShop);
+    EXPECT_TRUE(global::saveData->get("helpShop").asBool());
+    EXPECT_TRUE(game.hero().freeze_movement);
+    EXPECT_TRUE(l.uiDisabled);
+    game.frames(6);
+    game.tapOn(*l.helpWinShop, 150, 165);  // its OK
+    EXPECT_FALSE(l.helpWinShop->visible);
+    EXPECT_FALSE(game.hero().freeze_movement);
+    EXPECT_FALSE(l.uiDisabled);
+    l.updateFloor();
+    EXPECT_FALSE(l.helpWinShop->visible);
+}
+
+struct ZoomCase {
+    double from;
+    bool zoomIn;
+    double to;
+    int inFrame;
+    int outFrame;
+};
+
+TEST(Zoom, FiveLevelsWithTheLimitButtonOnItsThirdFrame) {
+    const std::vector<ZoomCase> cases = {
+        {.from = 1.5, .zoomIn = true, .to = 1.75, .inFrame = 3, .outFrame = 1},
+        {.from = 1.75, .zoomIn = true, .to = 1.75, .inFrame = 3, .outFrame = 1},
+        {.from = 1.75, .zoomIn = false, .to = 1.5, .inFrame = 1, .outFrame = 1},
+        {.from = 1.0, .zoomIn = false, .to = 0.75, .inFrame = 1, .outFrame = 3},
+        {.from = 0.75, .zoomIn = false, .to = 0.75, .inFrame = 1, .outFrame = 3},
+        {.from = 0.75, .zoomIn = true, .to = 1.0, .inFrame = 1, .outFrame = 1},
+    };
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << (c.zoomIn ? " in" : " out"));
+        QuestLayer game;
+        WindowClass& l = game.windows();
+        global::saveData->set("zoom", c.from);
+        l.updateZoom();
+        const auto& button = c.zoomIn ? l.zoomInButton() : l.zoomOutButton();
+        game.tapOn(*button, 30, 30);
+        EXPECT_EQ(global::saveData->get("zoom").asReal(), c.to);
+        EXPECT_EQ(global::floorHolder->scaleX, c.to);
+        EXPECT_EQ(global::floorHolder->scaleY, c.to);
+        EXPECT_EQ(l.zoomInButton()->currentFrame(), c.inFrame);
+        EXPECT_EQ(l.zoomOutButton()->currentFrame(), c.outFrame);
+    }
+}
+
+TEST(Zoom, APressAtTheLimitNeitherShowsPressedNorWaitsForTheRelease) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    global::saveData->set("zoom", 1.75);
+    l.updateZoom();
+    const pf::Point p = l.zoomInButton()->localToGlobal({30, 30});
+    game.press(p.x, p.y);
+    EXPECT_EQ(l.zoomInButton()->currentFrame(), 3);
+    EXPECT_FALSE(game.stage().hasEventListener(pf::PointerEventType::Release));
+    game.release(p.x, p.y);
+    EXPECT_EQ(l.zoomInButton()->currentFrame(), 3);
+
+    // Below the limit the press shows frame 2 and the release anywhere puts frame 1 back.
+    const pf::Point q = l.zoomOutButton()->localToGlobal({30, 30});
+    game.press(q.x, q.y);
+    EXPECT_EQ(l.zoomOutButton()->currentFrame(), 2);
+    game.release(300, 200);
+    EXPECT_EQ(l.zoomOutButton()->currentFrame(), 1);
+    EXPECT_EQ(global::saveData->get("zoom").asReal(), 1.75);
+}
+
+TEST(Zoom, ADamagedStoredZoomIsKeptWithinTheLevels) {
+    QuestLayer game;
+    global::saveData->set("zoom", 40.0);
+    game.windows().updateZoom();
+    EXPECT_EQ(global::floorHolder->scaleX, 1.75);
+}
+
+TEST(Zoom, WorksDuringABattle) {
+    QuestLayer game;
+    global::battle = true;
+    game.tapOn(*game.windows().zoomOutButton(), 30, 30);
+    EXPECT_EQ(global::floorHolder->scaleX, 1.25);
+}
+
+TEST(OptionsButton, OpensTheMenuFreezesAndSlidesTheGroupsAway) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    game.tapOn(*l.optionsButton(), 25, 25);
+    EXPECT_TRUE(l.menu_window->visible);
+    EXPECT_TRUE(l.menu_open);
+    EXPECT_TRUE(l.uiDisabled);
+    EXPECT_TRUE(game.hero().freeze_movement);
+    EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
+    EXPECT_EQ(l.optionsButton()->currentFrame(), 1);
+    game.frames(6);
+    EXPECT_EQ(l.leftGroup()->x, -100);
+    EXPECT_EQ(l.rightGroup()->x, 550);
+    EXPECT_EQ(l.bottomGroup()->y, 400);
+}
+
+TEST(OptionsButton, DoesNothingDuringABattleOrWhileTheGroupsAreAway) {
+    for (bool inBattle : {true, false}) {
+        SCOPED_TRACE(inBattle ? "battle" : "hidden");
+        QuestLayer game;
+        WindowClass& l = game.windows();
+        if (inBattle)
+            global::battle = true;
+        else
+            l.hideUIButtons();  // still sliding: the tap lands on the button but is refused
+        game.tapOn(*l.optionsButton(), 25, 25);
+        EXPECT_FALSE(l.menu_window->visible);
+        EXPECT_FALSE(game.hero().freeze_movement);
+        EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 0);
+    }
+}
+
+TEST(UiGroups, TheLastOfTwoSlidesInOneFrameWins) {
+    for (bool showLast : {true, false}) {
+        SCOPED_TRACE(showLast ? "hide then show" : "show then hide");
+        QuestLayer game;
+        WindowClass& l = game.windows();
+        if (showLast) {
+            l.hideUIButtons();
+            l.showUIButtons();
+        } else {
+            l.showUIButtons();
+            l.hideUIButtons();
+        }
+        EXPECT_EQ(l.uiDisabled, !showLast);
+        game.frames(6);
+        EXPECT_EQ(l.leftGroup()->x, showLast ? 0 : -100);
+        EXPECT_EQ(l.rightGroup()->x, showLast ? 455 : 550);
+        EXPECT_EQ(l.bottomGroup()->y, showLast ? 330 : 400);
+    }
+}
+
+TEST(StatusPanel, SlidesInForAnObjectAndOutWithout) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    global::statusObject = std::make_shared<pf::Container>();
+    l.updateStatusWindow();
+    game.frames(6);
+    EXPECT_EQ(l.statusWindow->x, 0);
+    l.hideStatusWindow();
+    game.frames(3);
+    EXPECT_GT(l.statusWindow->x, -164);
+    global::statusObject.reset();
+    l.updateStatusWindow();
+    game.frames(6);
+    EXPECT_EQ(l.statusWindow->x, -164);
+}
+
+TEST(InventoryButton, OpensTheItemScreensUnlessTheGroupsAreAway) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    game.tapOn(*l.inventoryButton(), 40, 40);
+    EXPECT_TRUE(l.item_window->visible);
+    EXPECT_TRUE(l.equip_window->visible);
+    EXPECT_TRUE(game.hero().freeze_movement);
+    EXPECT_TRUE(l.uiDisabled);
+    l.closeEquipmentAndItems();
+    EXPECT_FALSE(l.item_window->visible);
+    EXPECT_FALSE(game.hero().freeze_movement);
+    l.hideUIButtons();
+    l.showItemWindow();
+    EXPECT_FALSE(l.item_window->visible);
+}
+
+// Taps reach the dungeon view wherever no visible window or button of the layer lies: over the
+// top bar, the HUD, empty space and hidden windows alike, but not through a shown window.
+TEST(InQuestLayer, TapsFallThroughToTheMapWhereNothingOfTheLayerIs) {
+    QuestLayer game;
+    WindowClass& l = game.windows();
+    auto ground = std::make_shared<pf::Shape>();
+    ground->graphics.beginFill(0x000000, 1);
+    ground->graphics.drawRect(-1000, -1000, 3000, 3000);
+    ground->graphics.endFill();
+    global::floorHolder->addChild(ground);
+    int taps = 0;
+    ground->addEventListener(pf::PointerEventType::Click, [&](pf::PointerEvent&) { ++taps; });
+
+    struct Spot {
+        const char* what;
+        double x, y;
+        bool reachesMap;
+    };
+    const std::vector<Spot> spots = {
+        {.what = "open ground", .x = 275, .y = 200, .reachesMap = true},
+        {.what = "the top bar's gold", .x = 540, .y = 15, .reachesMap = true},
+        {.what = "the HUD", .x = 60, .y = 20, .reachesMap = true},
+        {.what = "the hidden menu", .x = 275, .y = 160, .reachesMap = true},
+        {.what = "between the left buttons", .x = 80, .y = 300, .reachesMap = true},
+        {.what = "the options button", .x = 30, .y = 370, .reachesMap = false},
+        {.what = "the inventory button", .x = 500, .y = 350, .reachesMap = false},
+    };
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.what);
+        const int before = taps;
+        l.closeEquipmentAndItems();
+        l.menu_window->closeMenu();
+        game.frames(6);
+        game.tap(s.x, s.y);
+        EXPECT_EQ(taps - before, s.reachesMap ? 1 : 0);
+    }
+    l.newMessageWindow("In the way.");
+    const int before = taps;
+    game.tapOn(*l.msg_window, 20, 20);
+    EXPECT_EQ(taps, before);
+}
+
+}  // namespace
