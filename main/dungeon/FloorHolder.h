@@ -1,14 +1,128 @@
 #pragma once
-#include "platform/Container.h"
+#include <array>
+#include <vector>
 
-// Stand-in for the dungeon view with its taps, path search and camera, holding only what
-// start-up and the in-quest layer need.
+#include "dungeon/PathNode.h"
+#include "dungeon/Tile.h"
+#include "platform/Container.h"
+#include "platform/Events.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+
+class Hero;
+class Tileset;
+
+// The dungeon view of the running quest: the floor's three layers, the two cell highlights,
+// the hero and an invisible touch catcher, scaled by the zoom and moved as a camera that keeps
+// the hero in the middle of the logical stage. A press picks a cell and lights it; held for
+// HOLD_TIME frames it shows what stands there in the status panel; a release searches a path
+// from the hero to the cell, spread over frames, and the path is then walked cell by cell.
+//
+// The view lives across floors: the descent swaps its layers (removeOldStuff, addNewStuff)
+// and rebuilds the search grid (createTileArray). Passing effects that others add stay above
+// its own seven children.
 class FloorHolder : public pf::Container {
 public:
-    FloorHolder();
+    static constexpr int HOLD_TIME = 20;          // frames a press is held to become a look-up
+    static constexpr double SEARCH_BUDGET_MS = 25;  // clock time one frame may spend searching
+    static constexpr int GRID_SIZE = 11;
+    static constexpr int CELL = 35;
+    static constexpr int GROUND_OFFSET_Y = 26;    // row r lies at 35r + 26
+    static constexpr double START_SCALE = 1.5;
+    static constexpr double CATCHER_WIDTH = 550;
+    static constexpr double CATCHER_HEIGHT = 400;
+    static constexpr int FADE_FRAMES = 6;
+    // Where the camera keeps the top-left corner of the hero's sprite on the logical stage:
+    // the stage's middle less half a cell, unscaled.
+    static constexpr double HERO_SCREEN_X = 275 - 17.5;
+    static constexpr double HERO_SCREEN_Y = 200 - 17.5;
 
-    // One frame of the view (path search, camera); the stand-in has nothing to advance.
-    void update() {}
-    // Re-centres the camera on the hero after a zoom; the stand-in has no camera.
-    void updatePosition() {}
+    // A layout cell: x the column, y the row, both 0..10.
+    struct Cell {
+        int x = 0;
+        int y = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    using Path = std::vector<Cell>;
+
+    bool moving = false;       // a found path is being walked
+    bool midMove = false;      // a step is in progress
+    bool findingPath = false;  // a search runs
+    int touchTime = 0;
+    bool touching = false;     // an accepted press has not been released yet
+    bool infoActivated = false;  // the press became a look-up
+    Ptr<pf::Container> touchGrabber;
+    Ptr<pf::Container> flashHolder;
+    Ptr<pf::Shape> tileFlash;
+    Ptr<pf::Container> flashHolderStairs;
+    Ptr<pf::Shape> tileFlashStairs;
+    Cell target;
+    Path movePath;  // the cells still to walk, the next one first
+
+    // The search: the grid [column][row], its goal (the hero's cell) and root (the tapped
+    // cell), the nodes in the order they were made, the nearest live node of the last
+    // selection, and the path last found.
+    std::vector<std::vector<Tile>> tiles;
+    Cell pnt1;
+    Cell pnt2;
+    std::vector<PathNode> list;
+    double closest = 0;
+    int closestTile = -1;  // index into list
+    Path path;
+
+    // Builds the view from the registry's current layers and hero.
+    FloorHolder();
+    ~FloorHolder() override;
+
+    // One frame: the long press, then a slice of the search or the next step of the walk.
+    void update();
+    // The camera: the hero's sprite corner at (HERO_SCREEN_X, HERO_SCREEN_Y) at any zoom.
+    void updatePosition();
+    // Take out and put back the seven children, the latter with the registry's current layers.
+    void removeOldStuff();
+    void addNewStuff();
+    // Rebuilds the search grid for the current layout.
+    void createTileArray();
+
+    void touchDown(pf::PointerEvent& event);
+    void touchUp(pf::PointerEvent& event);
+    // Starts the next step of the walk, unless one is in progress.
+    void updateMovement();
+
+    // Starts a search from the hero's cell to the tapped cell.
+    void getMovePath(Cell hero, Cell tapped);
+    // One slice of the search: passes until the budget of the frame is spent or it ends.
+    void updateGetMovePath();
+    // Hands a found path (nullptr: none) to the walker.
+    void setFoundMovePath(const Path* found);
+    static bool indexOfPntInArr(Cell cell, const std::vector<PathNode>& nodes);
+    // Reads a path back from the node of `cell` (a neighbour of the goal) to the root.
+    static Path getPathFromList(const std::vector<PathNode>& nodes, Cell cell);
+
+    const Tile& tileAt(Cell cell) const { return tiles[cell.x][cell.y]; }
+
+private:
+    // One pass of the search; false when the search ended in it.
+    bool searchPass();
+    // The live node nearest the hero, or -1 when every node is dead.
+    int selectClosest();
+    // Whether the search may step from a cell to its neighbour on the given side.
+    bool sideOpen(Cell from, Cell to) const;
+    double distanceToGoal(Cell cell) const;
+
+    // The seven children, bottom to top; empty where the registry had no layer or hero.
+    std::array<Ptr<pf::DisplayObject>, 7> ownChildren() const;
+    void drawHighlight(const Ptr<pf::Container>& holder, const Ptr<pf::Shape>& shape);
+    void showHighlight(const Ptr<pf::Container>& holder);
+    void fadeHighlights();
+    void lookAtTarget();
+    bool pressAccepted() const;
+    void listenForReleaseAnywhere();
+    void stepHero(int command);
+
+    Ptr<Tileset> floor_;
+    Ptr<Tileset> objects_;
+    Ptr<Tileset> tops_;
+    Ptr<Hero> hero_;
+    WeakPtr<pf::Stage> releaseStage_;
 };
