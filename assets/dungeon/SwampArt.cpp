@@ -38,8 +38,17 @@ void blade(Canvas& canvas, int x, int rootY, int height, int lean) {
 void tuft(Canvas& canvas, int x0, int x1, int rootY, int tallest, int seed) {
     for (int x = x0; x <= x1; ++x) {
         double n = NOISE.at(x * 3 + seed, seed);
-        if (n < 0.35) continue;
+        if (n < 0.2) continue;
         blade(canvas, x, rootY + (n > 0.8 ? 1 : 0), 2 + static_cast<int>(n * (tallest - 2)), n > 0.6 ? 1 : n < 0.45 ? -1 : 0);
+    }
+}
+
+// A clump in a corner next to a wall diagonally beyond it, tallest at the corner.
+void cornerClump(Canvas& canvas, int cornerX, int direction, int rootY) {
+    for (int i = 0; i < 6; ++i) {
+        int x = cornerX + direction * i;
+        blade(canvas, x, rootY - (i % 2), 7 - i, -direction * (i % 3 == 0 ? 1 : 0));
+        if (i < 3) blade(canvas, x, rootY + 1, 3, 0);
     }
 }
 
@@ -164,10 +173,10 @@ public:
             case GrassEdge::Top: tuft(canvas, 0, CELL - 1, 5, 6, 12); break;
             case GrassEdge::Right: sideTuft(canvas, CELL - 1, -1, 4, CELL - 1, 13); break;
             case GrassEdge::Left: sideTuft(canvas, 0, 1, 4, CELL - 1, 14); break;
-            case GrassEdge::BottomRight: tuft(canvas, CELL - 5, CELL - 1, BEHIND_WALL_BELOW, 7, 15); break;
-            case GrassEdge::TopRight: tuft(canvas, CELL - 5, CELL - 1, 5, 6, 16); break;
-            case GrassEdge::BottomLeft: tuft(canvas, 0, 4, BEHIND_WALL_BELOW, 7, 17); break;
-            case GrassEdge::TopLeft: tuft(canvas, 0, 4, 5, 6, 18); break;
+            case GrassEdge::BottomRight: cornerClump(canvas, CELL - 1, -1, BEHIND_WALL_BELOW); break;
+            case GrassEdge::TopRight: cornerClump(canvas, CELL - 1, -1, 6); break;
+            case GrassEdge::BottomLeft: cornerClump(canvas, 0, 1, BEHIND_WALL_BELOW); break;
+            case GrassEdge::TopLeft: cornerClump(canvas, 0, 1, 6); break;
         }
         return canvas;
     }
