@@ -101,14 +101,15 @@ protected:
         return AreaArt::rimAt(rim, depth, along);
     }
 
-    // Glassy ridges: each shard lit on its upper-left face and dark on its lower-right.
+    // Shards of volcanic glass, each cut into four facets like a low pyramid: the facets toward
+    // the light shine, the crest glints, the others fall into shadow.
     Argb topAt(int x, int t) const override {
         auto c = NOISE.cells(x, t, 7);
         if (c.second - c.nearest < 1.0) return OBSIDIAN_DARK;
-        double facing = c.dx + c.dy;
-        if (facing < -3.2) return SHEEN;
-        if (facing < 0) return OBSIDIAN_LIGHT;
-        return OBSIDIAN;
+        if (std::abs(c.dx) < 0.8 && std::abs(c.dy) < 0.8) return SHEEN;
+        bool sideways = std::abs(c.dx) > std::abs(c.dy);
+        if (sideways) return c.dx < 0 ? OBSIDIAN_LIGHT : OBSIDIAN;
+        return c.dy < 0 ? (std::abs(c.dx) < 1.5 ? SHEEN : OBSIDIAN_LIGHT) : OBSIDIAN;
     }
 
     // Columns of obsidian, lit on their left; heat glows in the joints near the foot.
@@ -134,8 +135,8 @@ private:
         double gap = c.second - c.nearest;
         if (gap < 1.0) {
             double heat = NOISE.smooth(x, y, 5);
-            if (heat > 0.62) return gap < 0.45 ? EMBER : LAVA;
-            if (heat > 0.5) return LAVA_DARK;
+            if (heat > 0.76) return gap < 0.45 ? EMBER : LAVA;
+            if (heat > 0.68) return LAVA_DARK;
             return BASALT_DEEP;
         }
         if (c.dx + c.dy < -3) return BASALT;
