@@ -11,6 +11,7 @@
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "support/GameHarness.h"
+#include "windows/WindowClass.h"
 
 namespace hdtest {
 
@@ -58,6 +59,14 @@ protected:
         global::floorHolder = std::make_shared<FloorHolder>();
         global::floorHolder->createTileArray();
         global::game_stage->addChild(global::floorHolder);
+    }
+
+    // The in-quest window layer above the view, with its frame loop running: from here on
+    // every frame updates the hero and then the view.
+    void openQuestLayer() {
+        global::windows->initiate();
+        global::game_stage->addChild(global::windows);
+        global::game_stage->addChild(global::stage_mc);
     }
 
     void putHeroOn(Cell cell) { hero().setPosition(cell.x + 1, cell.y + 1); }
