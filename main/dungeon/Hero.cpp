@@ -12,6 +12,7 @@
 #include "dungeon/FloorHolder.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ int sheetRowTop(int facing) {
         default: return 102;
     }
 }
+
+// The in-quest window layer, once it is set up; its HUD follows the hero's gains.
+WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
 
 void playMusic(int id) {
     if (global::audio) global::audio->play_bgm(id);
@@ -59,9 +63,7 @@ Hero::~Hero() {
 }
 
 Ptr<pf::TextField> Hero::labelText(std::uint32_t colour) {
-    auto text = std::make_shared<pf::TextField>();
-    text->setFormat(pf::TextFormat{.font = "averia", .size = LABEL_FONT_SIZE, .color = colour});
-    text->selectable = false;
+    auto text = WindowClass::averiaTextField("", LABEL_FONT_SIZE, colour);
     text->mouseEnabled = false;
     return text;
 }
@@ -196,6 +198,7 @@ void Hero::gainGold(int amount) {
     gold_timer = 0;
     global::gold += amount;
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9, true);
+    if (questLayer()) questLayer()->updateGold();
     // One label at a time: a gain while it rises restarts it (the key is already registered).
     pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
 }
@@ -203,6 +206,7 @@ void Hero::gainGold(int amount) {
 void Hero::gainMP(int amount) {
     if (mp + amount > maxMP) return;
     mp += amount;
+    if (questLayer()) questLayer()->updateHud();
     gainmp_timer = 0;
     showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1, false);
     pf::frames().add(&gainmp_timer, [this] { updateMPGain(); }, shared_from_this());

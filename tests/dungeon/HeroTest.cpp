@@ -8,6 +8,7 @@
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
 #include "support/GameHarness.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -131,6 +132,16 @@ TEST_F(HeroTest, AVictoryShowsTheGoldLabelTenUnitsAboveTheMPLabel) {
     EXPECT_DOUBLE_EQ(hero.gold_text->width(), hero.gold_text->textWidth() + 4);
     // Labels are topmost in the view, over the map and the hero.
     EXPECT_EQ(global::floorHolder->getChildAt(global::floorHolder->numChildren() - 1), hero.mp_gained);
+}
+
+TEST_F(HeroTest, GainsRefreshTheTopBarAndTheHud) {
+    global::helpShop = true;
+    global::windows->initiate();
+    hero.gainGold(40);
+    EXPECT_EQ(global::windows->gold_text->text(), std::to_string(global::gold));
+    hero.mp = 10;
+    hero.gainMP(1);
+    EXPECT_EQ(global::windows->hero_mp_text->text(), "11/30");
 }
 
 Item itemWith(int maxHP, int maxMP) {
