@@ -1,8 +1,9 @@
 #include "assets/AssetLibrary.h"
+#include "assets/treasure/TreasurePictures.h"
 
 namespace assets {
 
-// No symbols of this group yet.
-void registerEffectArt(AssetLibrary&) {}
+// Pictures of things found and taken on the map.
+void registerEffectArt(AssetLibrary& library) { treasure::registerTreasureArt(library); }
 
 }  // namespace assets
