@@ -133,6 +133,37 @@ TEST_F(TilesetTest, StairsFollowTheArea) {
     }
 }
 
+TEST_F(TilesetTest, EveryLayoutBuildsItsObjectsAndPlacesTheHero) {
+    const TilesetData& layouts = *global::game_tilesets;
+    global::hero->initialize_hero();
+    for (int id = 1; id <= TilesetData::LAYOUT_COUNT; ++id) {
+        SCOPED_TRACE("layout " + std::to_string(id));
+        // A floor of the layout's own area.
+        const int floorOfPool[] = {5, 65, 25, 45, 85};
+        global::current_floor = id <= 100 ? floorOfPool[(id - 1) / 20] : id == 103 ? 100 : 19;
+        global::current_tileset = id;
+        auto objects = std::make_shared<Tileset>();
+        auto ground = std::make_shared<Tileset>();
+        auto tops = std::make_shared<Tileset>();
+        objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
+        ground->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
+        tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
+        int start = -1, made = 0;
+        for (int r = 0; r < 11; ++r)
+            for (int c = 0; c < 11; ++c) {
+                int code = layouts._floor_objects[id][r][c];
+                if (code == TilesetData::START) start = r * 11 + c;
+                bool expected = code > TilesetData::START && code <= TilesetData::FINAL_BOSS;
+                EXPECT_EQ(global::floor_objects[c][r] != nullptr, expected) << "row " << r << " column " << c;
+                made += expected;
+            }
+        EXPECT_EQ(objects->numChildren(), std::size_t(made));
+        EXPECT_EQ(global::hero->grid_x, start % 11 + 1);
+        EXPECT_EQ(global::hero->grid_y, start / 11 + 1);
+        EXPECT_EQ(global::hero->facing, layouts._facing[id]);
+    }
+}
+
 // ---- the ground ----
 
 const char WALLS[11][12] = {
