@@ -49,18 +49,20 @@ void sparkle(pixel::Canvas& canvas, int x, int y, int arm, pixel::Argb arms, dou
 
 pixel::Canvas healCell(int k) {
     pixel::Canvas cell(C, C);
-    const double t = k / static_cast<double>(HEAL_CELLS - 1);
-    const double swell = std::sin(M_PI * t);
+    // The glow swells and ebbs, still faintly there on the last cell shown.
+    const double swell = std::sin(M_PI * (k + 1) / (HEAL_CELLS + 1));
     lightColumn(cell, 22, 9, faded(HEAL_GREEN, 0.45 * swell));
     cell.fillEllipse(7, 35, 31, 8, faded(HEAL_GREEN, 0.5 * swell));
     if (k < 18) ring(cell, 22.5, 39, 4 + k * 1.1, 1.5 + k * 0.3, faded(HEAL_LIGHT, 1 - k / 18.0));
-    // Twelve motes rising from the feet, each on its own schedule.
+    // Twelve motes rising from the feet, each from its own spot on its own schedule.
     constexpr int LIFE = 16;
+    static constexpr int MOTE_X[12] = {12, 30, 19, 26, 9, 35, 15, 28, 22, 11, 33, 18};
+    static constexpr int MOTE_START[12] = {0, 2, 4, 5, 8, 10, 12, 15, 17, 19, 22, 24};
     for (int i = 0; i < 12; ++i) {
-        int start = (i * 5) % 24;
+        int start = MOTE_START[i];
         if (k < start || k >= start + LIFE) continue;
         double p = (k - start) / static_cast<double>(LIFE);
-        int x = 7 + (i * 13) % 31, y = static_cast<int>(40 - p * 34);
+        int x = MOTE_X[i], y = static_cast<int>(40 - p * 34);
         sparkle(cell, x, y, i % 2 == 0 ? 2 : 1, HEAL_LIGHT, 1 - p * p);
     }
     return cell;
@@ -81,12 +83,22 @@ void wing(pixel::Canvas& canvas, double rootX, double rootY, double spread, int 
     }
 }
 
+// The light of leaving: a round glow from the middle that swells and brightens.
+void flash(pixel::Canvas& cell, double strength) {
+    const double radius = 10 + 12 * strength;
+    for (int y = 0; y < C; ++y)
+        for (int x = 0; x < C; ++x) {
+            double d = std::hypot(x + 0.5 - C / 2.0, y + 0.5 - C / 2.0) / radius;
+            if (d < 1) cell.blend(x, y, faded(WHITE, strength * 0.85 * (1 - d * d)));
+        }
+}
+
 pixel::Canvas wingsCell(int k) {
     pixel::Canvas cell(C, C);
     const double grow = std::min(1.0, k / 20.0);
     lightColumn(cell, 22, 4 + static_cast<int>(10 * grow), faded(HALO_GOLD, 0.6 * grow));
     // The wings open over the first twelve cells, then beat while they lift the hero away.
-    double spread = k < 12 ? k / 12.0 : 0.8 + 0.2 * std::cos((k - 12) * 0.9);
+    double spread = k < 12 ? 0.3 + 0.7 * k / 12.0 : 0.8 + 0.2 * std::cos((k - 12) * 0.9);
     double rise = std::max(0, k - 10) * 1.1;
     pixel::Canvas wings(C, C);
     wing(wings, 21, 27 - rise, spread, -1);
@@ -101,7 +113,7 @@ pixel::Canvas wingsCell(int k) {
         cell.blend(x, y, faded(WHITE, 1 - (k - start) / 20.0));
         cell.blend(x + 1, y, faded(FEATHER_SHADE, 1 - (k - start) / 20.0));
     }
-    if (k >= 22) cell.fillRect(0, 0, C, C, faded(WHITE, (k - 21) / 9.0 * 0.75));  // the flash of leaving
+    if (k >= 22) flash(cell, (k - 21) / 9.0);
     return cell;
 }
 

@@ -49,8 +49,9 @@ pixel::Canvas drawButtonFace(int width, int height, bool pressed) {
     pixel::Canvas canvas(width, height);
     canvas.fillRect(0, 0, width, height, FRAME_EDGE);
     canvas.strokeRect(1, 1, width - 2, height - 2, FRAME);
-    const pixel::Argb face = pressed ? pixel::darker(PARCHMENT) : PARCHMENT;
-    const pixel::Argb lower = pixel::darker(face);
+    // Shading stays warm: the parchment leans toward the rim's tan, never toward grey.
+    const pixel::Argb face = pressed ? pixel::mix(PARCHMENT, RIM, 0.55) : PARCHMENT;
+    const pixel::Argb lower = pixel::mix(face, RIM, 0.4);
     const pixel::Argb lip = pressed ? pixel::darker(RIM) : RIM;
     const int inner = height - 4;   // rows between the frames
     const int lipRows = pressed ? 1 : 3;  // pressed, the face sinks onto its lip

@@ -7,7 +7,7 @@
 MagicWindow::MagicWindow() {
     magics = WindowClass::newWindow(PANEL_WIDTH, 0, PANEL_WIDTH, hei - 32);
     addChild(magics);
-    button = WindowClass::newButton("Spells");
+    button = WindowClass::newButton("<");
     // Under the panel, its art's right edge where the open panel's right edge lies.
     button->x = PANEL_WIDTH - (button->width() - global::buttonPadding);
     button->y = hei - 32;

@@ -7,7 +7,7 @@
 PotionWindow::PotionWindow() {
     potions = WindowClass::newWindow(0, PANEL_HEIGHT, wid - 32, PANEL_HEIGHT);
     addChild(potions);
-    button = WindowClass::newButton("Potions");
+    button = WindowClass::newButton("^");
     button->x = wid - 32;
     button->y = PANEL_HEIGHT - 45;
     button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { toggle(); });

@@ -170,6 +170,10 @@ Ptr<pf::TextField> WindowClass::customTextField(const std::string& text, int kin
 
 void WindowClass::newMessageWindow(const std::string& message) {
     auto text = averiaTextField(message, 16, TEXT_COLOR);
+    // The window grows 18 units a line; our face's lines are taller, so they are set closer.
+    pf::TextFormat format = text->format();
+    format.leading = std::min(0.0, MESSAGE_LINE - text->lineHeight());
+    text->setFormat(format);
     text->setWordWrap(true);
     text->setWidth(270);
     text->x = 15;
