@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "dungeon/MapObject.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "platform/Tweener.h"
@@ -585,8 +586,8 @@ void WindowClass::hideStatusWindow() { slide(statusWindow, TweenProperty::X, STA
 
 void WindowClass::updateStatusWindow() {
     statusWindow->update();
-    // Taken and killed objects are cleared from statusObject by whoever takes them.
-    if (global::statusObject)
+    const auto* object = dynamic_cast<const MapObject*>(global::statusObject.get());
+    if (global::statusObject && !(object && object->gone))
         showStatusWindow();
     else
         hideStatusWindow();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QuestLayer.h"
+#include "dungeon/Treasure.h"
 #include "platform/Shape.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
@@ -235,10 +236,19 @@ TEST(UiGroups, TheLastOfTwoSlidesInOneFrameWins) {
     }
 }
 
-TEST(StatusPanel, SlidesInForAnObjectAndOutWithout) {
+TEST(StatusPanel, SlidesInForAnObjectAndOutWhenItIsGoneOrNone) {
     QuestLayer game;
     WindowClass& l = game.windows();
-    global::statusObject = std::make_shared<pf::Container>();
+    auto chest = std::make_shared<Treasure>(2, 3);
+    global::statusObject = chest;
+    l.updateStatusWindow();
+    game.frames(6);
+    EXPECT_EQ(l.statusWindow->x, 0);
+    chest->gone = true;
+    l.updateStatusWindow();
+    game.frames(6);
+    EXPECT_EQ(l.statusWindow->x, -164);
+    chest->gone = false;
     l.updateStatusWindow();
     game.frames(6);
     EXPECT_EQ(l.statusWindow->x, 0);
