@@ -28,7 +28,8 @@ void Monster::determineMonster() {
         // Every floor of the game has kinds; a floor number from a damaged save may not.
         if (kinds.empty()) kinds = bestiary.kindsForFloor(std::clamp(global::current_floor, 1, 100));
         double r = pf::random().next();
-        if (!kinds.empty()) monster_ref = kinds[static_cast<std::size_t>(std::floor(r * kinds.size()))];
+        if (!kinds.empty())
+            monster_ref = kinds[std::min(kinds.size() - 1, static_cast<std::size_t>(std::floor(r * kinds.size())))];
     }
     if (!monster_ref) monster_ref = bestiary.find(1);
     getMCs();
