@@ -8,6 +8,8 @@
 #include "assets/AssetLibrary.h"
 #include "assets/audio/Pattern.h"
 #include "assets/audio/Tunes.h"
+#include "core/MusicTable.h"
+#include "core/SoundEffectTable.h"
 
 using assets::AssetLibrary;
 
@@ -142,5 +144,21 @@ TEST(SoundCatalog, EveryIntroLeadsIntoItsOwnLoopAndEveryTuneIsWellWritten) {
             for (const std::string& error : pattern.errors()) ADD_FAILURE() << tune->name << " bar " << line.bar << ": " << error;
             EXPECT_LE(line.bar * tune->stepsPerBar() + pattern.steps(), tune->bars * tune->stepsPerBar()) << tune->name;
         }
+    }
+}
+
+// The audio player asks for its sounds by the names in its own tables; a name the library
+// does not know would play a short silence instead, and an intro would run into the wrong loop.
+TEST(SoundCatalog, TheAudioPlayersTablesNameOnlySymbolsTheLibraryMakes) {
+    const auto& library = AssetLibrary::instance();
+    for (const SoundEffect& effect : soundEffectTable()) EXPECT_TRUE(library.hasSound(effect.sound)) << effect.sound;
+    for (const MusicTrack& track : musicTable()) {
+        EXPECT_TRUE(library.hasSound(track.track)) << track.track;
+        if (track.loop == nullptr) continue;
+        const auto tunes = assets::audio::allTunes();
+        const auto intro = std::find_if(tunes.begin(), tunes.end(), [&](const auto* tune) { return std::string(tune->name) == track.track; });
+        ASSERT_NE(intro, tunes.end()) << track.track;
+        ASSERT_NE((*intro)->leadsInto, nullptr) << track.track;
+        EXPECT_EQ(std::string((*intro)->leadsInto->name), track.loop);
     }
 }
