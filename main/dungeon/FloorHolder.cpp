@@ -264,6 +264,8 @@ void FloorHolder::getMovePath(Cell hero, Cell tapped) {
     path.clear();
     list.clear();
     list.reserve(GRID_SIZE * GRID_SIZE);
+    listed_ = {};
+    listed_[tapped.x][tapped.y] = true;
     list.push_back(PathNode{.x = tapped.x, .y = tapped.y, .c = 0, .dist = ROOT_DIST, .dead = false});
     findingPath = true;
 }
@@ -277,16 +279,18 @@ void FloorHolder::updateGetMovePath() {
 }
 
 int FloorHolder::selectClosest() {
-    closest = SELECTION_START;
-    closestTile = -1;
+    double nearest = SELECTION_START;
+    int chosen = -1;
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Strictly nearer only: on a tie the node made first wins.
-        if (!list[i].dead && list[i].dist < closest) {
-            closest = list[i].dist;
-            closestTile = static_cast<int>(i);
+        if (!list[i].dead && list[i].dist < nearest) {
+            nearest = list[i].dist;
+            chosen = static_cast<int>(i);
         }
     }
-    return closestTile;
+    closest = nearest;
+    closestTile = chosen;
+    return chosen;
 }
 
 bool FloorHolder::sideOpen(Cell from, Cell to) const {
@@ -312,22 +316,23 @@ bool FloorHolder::searchPass() {
     }
     const PathNode grown = list[selected];
     const Cell from{.x = grown.x, .y = grown.y};
-    // The nodes this growth makes, at most one per side.
-    std::array<PathNode, 4> madeNodes;
-    std::size_t madeCount = 0;
+    const std::size_t before = list.size();
     for (const Cell& side : SIDES) {
         const Cell next{.x = from.x + side.x, .y = from.y + side.y};
         if (!onGrid(next) || !sideOpen(from, next)) continue;
-        if (indexOfPntInArr(next, list) || !tileAt(next).isAGoodPath()) continue;
-        madeNodes[madeCount++] = PathNode{.x = next.x, .y = next.y, .c = grown.c + 1, .dist = distanceToGoal(next), .dead = false};
+        if (listed_[next.x][next.y] || !tileAt(next).isAGoodPath()) continue;
+        listed_[next.x][next.y] = true;
+        // Nodes are appended as they are made; the growth that reaches the goal is undone,
+        // as the path is read back from the grown node without it.
+        list.push_back(PathNode{.x = next.x, .y = next.y, .c = grown.c + 1, .dist = distanceToGoal(next), .dead = false});
         if (next == pnt1) {
+            list.resize(before);
             path = getPathFromList(list, from);
             setFoundMovePath(&path);
             return false;
         }
     }
-    if (madeCount == 0) list[selected].dead = true;
-    list.insert(list.end(), madeNodes.begin(), madeNodes.begin() + madeCount);
+    if (list.size() == before) list[selected].dead = true;
     return true;
 }
 

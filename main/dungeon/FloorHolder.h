@@ -125,4 +125,6 @@ private:
     Ptr<Tileset> tops_;
     Ptr<Hero> hero_;
     WeakPtr<pf::Stage> releaseStage_;
+    // Which cells have a node in `list`: the search's "is it listed" in one look-up.
+    std::array<std::array<bool, GRID_SIZE>, GRID_SIZE> listed_{};
 };
