@@ -153,9 +153,15 @@ TEST(SoundSystemSlotTest, DefaultsToTheNullBackEnd) {
     NullSoundSystem* installed = own.get();
     pf::setSoundSystem(std::move(own));
     EXPECT_EQ(&pf::sound(), installed);
+    auto blip = std::make_shared<pf::SoundData>();
+    blip->name = "blip";
+    blip->samples.assign(441, 0);
+    pf::sound().play(blip);
     pf::setSoundSystem(nullptr);
-    EXPECT_NE(&pf::sound(), installed);
-    EXPECT_NE(dynamic_cast<NullSoundSystem*>(&pf::sound()), nullptr);
+    // A fresh back end, not the one just dropped (which may share its freed address).
+    auto* fresh = dynamic_cast<NullSoundSystem*>(&pf::sound());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->plays().empty());
 }
 
 class MixerSoundSystemTest : public ::testing::Test {
