@@ -1,17 +1,14 @@
 #include "render/Canvas.h"
 
+#include "render/PixelMath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace render {
 
 namespace {
-
-// x / 255 rounded, exact for every product of two bytes.
-inline unsigned div255(unsigned x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
 
 // Source over an opaque destination, 0 < a < 255; red and blue share one multiply.
 inline std::uint32_t overOpaque(std::uint32_t d, std::uint32_t s, unsigned a) {
@@ -38,12 +35,33 @@ inline std::uint32_t overAny(std::uint32_t d, std::uint32_t s, unsigned a) {
     return outA << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
-// The source texel under each device pixel centre of a run of device pixels.
+// The source texel under each device pixel centre of a run of device pixels: the floor of
+// the centre's source position, kept inside the image (NaN lands on the first texel).
 void mapCentres(std::vector<int>& out, int first, int count, double scale, double offset, int size) {
     out.resize(static_cast<std::size_t>(count));
+    int* texel = out.data();
+    const double last = size - 1.0;
     for (int i = 0; i < count; ++i) {
         const double source = (first + i + 0.5 - offset) / scale;
-        out[static_cast<std::size_t>(i)] = static_cast<int>(std::clamp(std::floor(source), 0.0, size - 1.0));
+        // Truncation is the floor here: negative positions have already gone to zero.
+        texel[i] = static_cast<int>(source >= 0 ? std::min(source, last) : 0.0);
+    }
+}
+
+// Source over destination pixel by pixel; each source pixel's alpha is its final weight.
+template <bool OPAQUE_DEST>
+void overRun(std::uint32_t* dest, const std::uint32_t* source, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = source[i];
+        const unsigned a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            dest[i] = s;
+        } else if constexpr (OPAQUE_DEST) {
+            dest[i] = overOpaque(dest[i], s, a);
+        } else {
+            dest[i] = overAny(dest[i], s, a);
+        }
     }
 }
 
@@ -100,8 +118,16 @@ void Canvas::fillSpan(int y, int x0, int x1, std::uint32_t argb, const PixelRect
     if (y < area.y0 || y >= area.y1) return;
     x0 = std::max(x0, area.x0);
     x1 = std::min(x1, area.x1);
+    const unsigned a = argb >> 24;
+    if (x0 >= x1 || a == 0) return;
     std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
-    for (int x = x0; x < x1; ++x) blend(row[x], argb, 255);
+    if (a == 255) {
+        std::fill(row + x0, row + x1, argb);
+    } else if (opaque_) {
+        for (int x = x0; x < x1; ++x) row[x] = overOpaque(row[x], argb, a);
+    } else {
+        for (int x = x0; x < x1; ++x) row[x] = overAny(row[x], argb, a);
+    }
 }
 
 void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, double t0, double dt,
@@ -133,38 +159,46 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
     }
     mapCentres(columns_, area.x0, area.width(), matrix.sx, matrix.tx, source.width());
     mapCentres(rows_, area.y0, area.height(), matrix.sy, matrix.ty, source.height());
-    if (opaque_) {
-        lut ? blendRows<true, true>(source, area, alpha, lut) : blendRows<true, false>(source, area, alpha, lut);
-    } else {
-        lut ? blendRows<false, true>(source, area, alpha, lut) : blendRows<false, false>(source, area, alpha, lut);
+    drawNearest(source, area, alpha, lut);
+}
+
+// Device rows that fall on the same source row (any upscale) share one gathered row, and
+// rows that are wholly opaque or wholly clear need no per-pixel blending at all.
+void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut) {
+    TexelRows& texels = texelRowsFor(source, alpha, lut);
+    const int w = area.width();
+    for (int j = 0; j < area.height(); ++j) {
+        Coverage coverage;
+        const std::uint32_t* row = texels.row(rows_[static_cast<std::size_t>(j)], coverage);
+        if (coverage == Coverage::NONE) continue;
+        std::uint32_t* dest = pixels_ + static_cast<std::size_t>(area.y0 + j) * width_ + area.x0;
+        if (coverage == Coverage::FULL) {
+            // memmove: an image drawn into itself overlaps its own rows.
+            std::memmove(dest, row, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+        } else {
+            blendRun(dest, row, w);
+        }
     }
 }
 
-template <bool OPAQUE_DEST, bool WITH_LUT>
-void Canvas::blendRows(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut) {
-    const int w = area.width();
-    const int srcWidth = source.width();
-    // Columns map one to one in an unscaled, unflipped draw: walk the source row directly.
-    const bool contiguous = w == 1 || columns_[static_cast<std::size_t>(w - 1)] - columns_[0] == w - 1;
-    for (int j = 0; j < area.height(); ++j) {
-        const std::uint32_t* src = source.pixels() + static_cast<std::size_t>(rows_[static_cast<std::size_t>(j)]) * srcWidth;
-        std::uint32_t* dst = pixels_ + static_cast<std::size_t>(area.y0 + j) * width_ + area.x0;
-        const std::uint32_t* srcRun = src + columns_[0];
-        for (int i = 0; i < w; ++i) {
-            std::uint32_t s = contiguous ? srcRun[i] : src[columns_[static_cast<std::size_t>(i)]];
-            if constexpr (WITH_LUT) s = lut->apply(s);
-            unsigned a = s >> 24;
-            if (alpha != 255) a = div255(a * alpha);
-            if (a == 0) continue;
-            if (a == 255) {
-                dst[i] = s | 0xFF000000;
-            } else if constexpr (OPAQUE_DEST) {
-                dst[i] = overOpaque(dst[i], s, a);
-            } else {
-                dst[i] = overAny(dst[i], s, a);
-            }
-        }
+TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha, const ColorLut* lut) {
+    // A colour table may be freed and another made at its address within one drawing, and an
+    // image drawn into itself changes under the draw, so neither is kept for later draws.
+    if (lut || source.pixels() == pixels_) {
+        scratch_.reset(source, columns_, alpha, lut);
+        return scratch_;
     }
+    for (TexelRows& kept : kept_) {
+        if (kept.matches(source, columns_, alpha)) return kept;
+    }
+    TexelRows& slot = kept_[nextKept_];
+    nextKept_ = (nextKept_ + 1) % kept_.size();
+    slot.reset(source, columns_, alpha, nullptr);
+    return slot;
+}
+
+void Canvas::blendRun(std::uint32_t* dest, const std::uint32_t* source, int count) const {
+    opaque_ ? overRun<true>(dest, source, count) : overRun<false>(dest, source, count);
 }
 
 void Canvas::blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -6,11 +7,14 @@
 #include "platform/Geometry.h"
 #include "render/ColorLut.h"
 #include "render/PixelRect.h"
+#include "render/TexelRows.h"
 
 namespace render {
 
 // Source-over blending into a BitmapData (0xAARRGGBB, not premultiplied). Every call is
-// clipped to the given rectangle and to the bitmap. Alpha is 0..255.
+// clipped to the given rectangle and to the bitmap. Alpha is 0..255. A canvas lasts one
+// drawing: it keeps what it gathered from the images it drew, so they must not change
+// (other than through the canvas itself) while it lives.
 class Canvas {
 public:
     explicit Canvas(pf::BitmapData& target);
@@ -29,8 +33,12 @@ public:
                    bool smoothing, const PixelRect& clip);
 
 private:
-    template <bool OPAQUE_DEST, bool WITH_LUT>
-    void blendRows(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut);
+    void drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut);
+    // The rows of this image as drawn under columns_, gathered already when it was drawn the
+    // same way before.
+    TexelRows& texelRowsFor(const pf::BitmapData& source, unsigned alpha, const ColorLut* lut);
+    // Source over destination for a run of pixels whose alpha already includes the draw's.
+    void blendRun(std::uint32_t* dest, const std::uint32_t* source, int count) const;
     void blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area, unsigned alpha,
                      const ColorLut* lut);
     void blend(std::uint32_t& dest, std::uint32_t source, unsigned alpha) const;
@@ -42,6 +50,10 @@ private:
     // Source column and row of every device column and row of the image being drawn.
     std::vector<int> columns_;
     std::vector<int> rows_;
+    // Gathered rows of the images drawn lately, for the length of this canvas.
+    std::array<TexelRows, 8> kept_;
+    std::size_t nextKept_ = 0;
+    TexelRows scratch_;
 };
 
 }  // namespace render

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/BitmapData.h"
+#include "render/ColorLut.h"
+
+namespace render {
+
+// How much of a row of pixels covers what lies beneath it.
+enum class Coverage : std::uint8_t { NONE, FULL, PARTIAL };
+
+// The texels under a run of device columns, one source row at a time, colour-transformed and
+// with the draw's alpha folded into their own, each row gathered once and told whether it is
+// wholly clear, wholly opaque or neither. A floor draws the same tile many times the same
+// way, so the canvas keeps a few of these for the length of one drawing.
+class TexelRows {
+public:
+    // Starts over for an image drawn under the given device columns.
+    void reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha, const ColorLut* lut);
+    // Whether the rows gathered so far are those of this image drawn this way without a
+    // colour transform (the source must not have changed since).
+    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha) const;
+
+    // Source row `row` (0..height-1) under the columns.
+    const std::uint32_t* row(int row, Coverage& coverage);
+
+private:
+    static constexpr std::uint8_t UNSEEN = 0xFF;
+
+    const pf::BitmapData* source_ = nullptr;
+    std::uint64_t version_ = 0;
+    int sourceWidth_ = 0;
+    int sourceHeight_ = 0;
+    unsigned alpha_ = 255;
+    const ColorLut* lut_ = nullptr;
+    std::vector<int> columns_;
+    bool contiguous_ = false;
+    // Rows that need no change are read from the source itself.
+    bool direct_ = false;
+    std::unique_ptr<std::uint32_t[]> texels_;  // one gathered row per source row
+    std::size_t capacity_ = 0;
+    std::vector<std::uint8_t> coverage_;  // per source row: a Coverage, or UNSEEN
+};
+
+}  // namespace render
