@@ -1,5 +1,7 @@
 #include "windows/TreasureWindow.h"
 
+#include "core/global.h"
+#include "items/ContentIcon.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -10,6 +12,7 @@ Ptr<pf::TextField> centredLine(const std::string& text, int size, double y) {
     field->setHeight(20);
     field->x = TreasureWindow::WIDTH / 2.0 - field->textWidth() / 2;
     field->y = y;
+    field->mouseEnabled = false;
     return field;
 }
 
@@ -22,12 +25,36 @@ TreasureWindow::TreasureWindow() {
     iconAndNameHolder = std::make_shared<pf::Container>();
     iconAndNameHolder->x = 10;
     iconAndNameHolder->y = 28;
+    icon = std::make_shared<pf::Container>();
+    iconAndNameHolder->addChild(icon);
     nameTF = WindowClass::averiaTextField("", 16);
     nameTF->setWordWrap(true);
-    nameTF->setWidth(120);
+    nameTF->setWidth(NAME_WIDTH);
     nameTF->setHeight(50);
-    nameTF->x = 46;
+    nameTF->x = NAME_X;
     nameTF->y = 4;
+    nameTF->mouseEnabled = false;
     iconAndNameHolder->addChild(nameTF);
     addChild(iconAndNameHolder);
+    // The whole pop-up is the button.
+    mouseChildren = false;
+    addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { onTap(); }, this);
+}
+
+void TreasureWindow::setItem(const ChestContent& found) {
+    if (icon) iconAndNameHolder->removeChild(icon.get());
+    nameTF->setText(found.name());
+    icon = ContentIcon::make(found, true);
+    item = found;
+    iconAndNameHolder->x = WIDTH / 2.0 - (NAME_X + nameTF->textWidth()) / 2;
+    iconAndNameHolder->addChild(icon);
+}
+
+// An item opens the inventory (which refuses while the buttons are away or a fight runs).
+// The spell list has no way to be opened from outside yet, so a spell only closes the pop-up.
+void TreasureWindow::onTap() {
+    WindowClass* layer = global::windows.get();
+    if (!layer) return;
+    if (item.item) layer->showItemWindow();
+    layer->closeTreasureWindow();
 }

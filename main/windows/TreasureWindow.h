@@ -1,15 +1,25 @@
 #pragma once
+#include "dungeon/ChestContent.h"
 #include "platform/Container.h"
 #include "platform/TextField.h"
 
-// Stand-in for the "You found:" pop-up: its frame and texts; the found thing comes with the chests.
+// The "You found:" pop-up: the icon and name of what a chest just gave, centred as a pair.
+// The layer parks it above the screen and slides it in (WindowClass::showTreasureWindow); a
+// tap shows the find where it now lives and sends the pop-up back up.
 class TreasureWindow : public pf::Container {
 public:
     static constexpr int WIDTH = 180;
     static constexpr int HEIGHT = 100;
+    static constexpr double NAME_X = 46;  // just right of a 42-unit icon
+    static constexpr double NAME_WIDTH = 120;
+
+    Ptr<pf::TextField> nameTF;
+    ChestContent item;
+    Ptr<pf::Container> icon;
+    Ptr<pf::Container> iconAndNameHolder;
 
     TreasureWindow();
 
-    Ptr<pf::TextField> nameTF;
-    Ptr<pf::Container> iconAndNameHolder;
+    void setItem(const ChestContent& found);
+    void onTap();
 };

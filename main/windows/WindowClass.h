@@ -16,6 +16,7 @@ class MenuWindow;
 class PotionWindow;
 class StatusWindow;
 class TreasureWindow;
+struct ChestContent;
 
 // The window manager. Its toolkit (framed windows, buttons with a wide touch margin and a
 // click sound, text fields in the game's two faces) serves every screen; the title keeps one
@@ -87,6 +88,11 @@ public:
     void showItemWindow();
     void closeEquipmentAndItems();
     void closeTreasureWindow();
+    // The "You found:" pop-up (TreasureHosting.cpp): slides in with the find and counts down.
+    void showTreasureWindow(const ChestContent& found);
+    // Refreshers that the inventory and the equipment window answer once they exist.
+    void updateItemWindow() {}
+    void updateEquipmentWindow() { updateHud(); }
 
     Ptr<pf::Container> top_menu;
     Ptr<pf::TextField> floor_text;

@@ -1,0 +1,29 @@
+// The window manager's hosting of the "You found:" pop-up, kept beside the pop-up's own code.
+#include "core/Audio.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "dungeon/Hero.h"
+#include "platform/Tweener.h"
+#include "windows/TreasureWindow.h"
+#include "windows/WindowClass.h"
+
+namespace {
+
+constexpr double PARKED_Y = -200;
+constexpr double SHOWN_Y = 5;
+constexpr int SLIDE = 10;
+
+}  // namespace
+
+// A second find while it shows sends it back above the screen to slide in again, and restarts
+// its countdown. The chest that called has released its own hold on the hero already; the
+// first Escape Wings open their help, which holds the hero under its own.
+void WindowClass::showTreasureWindow(const ChestContent& found) {
+    if (!treasureWindow) return;
+    if (global::audio) global::audio->play_se(SE_SHOW_WINDOW);
+    treasureWindow->y = PARKED_Y;
+    pf::tweens().to(treasureWindow, SLIDE, {{pf::TweenProperty::Y, SHOWN_Y}}, pf::Ease::EaseOutQuad);
+    treasureWindow->setItem(found);
+    treasureWinTime = TREASURE_TIME;
+    if (found.isWings() && !global::helpWings) showHelpWings();
+}

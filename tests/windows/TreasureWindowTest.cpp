@@ -1,0 +1,106 @@
+#include "windows/TreasureWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "dungeon/Hero.h"
+#include "items/ItemIcon.h"
+#include "windows/QuestLayer.h"
+
+namespace {
+
+class TreasureWindowTest : public ::testing::Test {
+protected:
+    hdtest::QuestLayer game;
+
+    TreasureWindow& popup() { return *game.windows().treasureWindow; }
+    ChestContent itemNamed(int type, int id) { return {.item = global::game_items->find(type, id)}; }
+};
+
+TEST_F(TreasureWindowTest, SlidesInCountsDownAndGoesBackUp) {
+    global::helpWings = true;
+    game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
+    EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
+    EXPECT_DOUBLE_EQ(popup().y, -200);
+    game.frames(10);
+    EXPECT_DOUBLE_EQ(popup().y, 5);
+    EXPECT_EQ(game.windows().treasureTimeLeft(), 90);
+    game.frames(89);
+    EXPECT_DOUBLE_EQ(popup().y, 5);
+    game.frames(1 + 10);
+    EXPECT_DOUBLE_EQ(popup().y, -200);
+    EXPECT_EQ(popup().item, itemNamed(ITEM_WEAPON, 2)) << "it keeps its last find";
+}
+
+TEST_F(TreasureWindowTest, SecondFindRestartsFromAboveWithTheNewThing) {
+    game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
+    game.frames(40);
+    const ChestContent second = itemNamed(ITEM_HEAD, 3);
+    game.windows().showTreasureWindow(second);
+    EXPECT_DOUBLE_EQ(popup().y, -200);
+    EXPECT_EQ(game.windows().treasureTimeLeft(), WindowClass::TREASURE_TIME);
+    EXPECT_EQ(popup().nameTF->text(), second.item->item_name);
+    auto* icon = dynamic_cast<ItemIcon*>(popup().icon.get());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->_item, second.item);
+    EXPECT_TRUE(icon->backgroundPicture());
+    EXPECT_EQ(popup().iconAndNameHolder->numChildren(), 2u) << "the first icon left the holder";
+    game.frames(10);
+    EXPECT_DOUBLE_EQ(popup().y, 5);
+}
+
+// Icon and name are centred on the pop-up together, a long name wrapping in its 120 units.
+TEST_F(TreasureWindowTest, IconAndNameAreCentredAsAPair) {
+    for (const std::string name : {"Dagger", "Helm of the Deepest Forgotten Catacombs"}) {
+        auto item = std::make_shared<Item>(*global::game_items->find(ITEM_WEAPON, 1));
+        item->item_name = name;
+        popup().setItem({.item = item});
+        const auto& field = *popup().nameTF;
+        EXPECT_LE(field.textWidth(), 120) << name;
+        EXPECT_DOUBLE_EQ(popup().iconAndNameHolder->x + (46 + field.textWidth()) / 2, 90) << name;
+    }
+    EXPECT_GT(popup().nameTF->numLines(), 1);
+}
+
+TEST_F(TreasureWindowTest, FirstWingsOpenTheirHelpAndLaterOnesDoNot) {
+    global::helpWings = false;
+    const ChestContent wings = itemNamed(ITEM_WINGS, 1);
+    game.windows().showTreasureWindow(wings);
+    EXPECT_TRUE(global::helpWings);
+    EXPECT_TRUE(game.windows().helpWinWings->visible);
+    EXPECT_TRUE(game.hero().freeze_movement) << "the help holds the hero";
+
+    // Tapping the pop-up's strip above the help closes it and opens nothing.
+    game.frames(10);
+    game.tapOn(popup(), 90, 8);
+    game.frames(10);
+    EXPECT_DOUBLE_EQ(popup().y, -200);
+    EXPECT_FALSE(game.windows().item_window->visible);
+
+    game.windows().helpWinWings->visible = false;
+    game.hero().freeze_movement.releaseAll();
+    game.windows().showTreasureWindow(wings);
+    EXPECT_FALSE(game.hero().freeze_movement) << "the second pair leaves the hero free";
+}
+
+TEST_F(TreasureWindowTest, TapOpensTheInventoryUnlessAFightRuns) {
+    game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
+    game.frames(10);
+    global::battle = true;
+    game.tapOn(popup(), 90, 20);
+    global::battle = false;
+    EXPECT_FALSE(game.windows().item_window->visible);
+    EXPECT_EQ(game.windows().treasureTimeLeft(), 0);
+
+    game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
+    game.frames(10);
+    game.tapOn(popup(), 90, 20);
+    EXPECT_TRUE(game.windows().item_window->visible);
+    game.frames(10);
+    EXPECT_DOUBLE_EQ(popup().y, -200);
+}
+
+}  // namespace
