@@ -31,12 +31,21 @@ void FrameDispatcher::markRemoved(Entry& entry) {
     hasRemoved_ = true;
 }
 
+// Releasing an owner may run its destructor, which may unregister something itself: while a
+// removal walks the list, the list is only marked, never compacted, and walked by index.
+void FrameDispatcher::markWhere(const std::function<bool(const Entry&)>& match) {
+    ++dispatching_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::shared_ptr<Entry> entry = entries_[i];
+        if (!entry->removed && match(*entry)) markRemoved(*entry);
+    }
+    --dispatching_;
+    compact();
+}
+
 void FrameDispatcher::remove(const void* key) {
     if (key == nullptr) return;
-    for (const auto& e : entries_) {
-        if (!e->removed && e->key == key) markRemoved(*e);
-    }
-    compact();
+    markWhere([key](const Entry& e) { return e.key == key; });
 }
 
 bool FrameDispatcher::has(const void* key) const {
@@ -74,18 +83,12 @@ void FrameDispatcher::dispatch() {
 HandlerGroup FrameDispatcher::newGroup() { return nextGroup_++; }
 
 void FrameDispatcher::cancelGroup(HandlerGroup group) {
-    for (const auto& e : entries_) {
-        if (!e->removed && e->group == group) markRemoved(*e);
-    }
-    compact();
+    markWhere([group](const Entry& e) { return e.group == group; });
     tweens().cancelGroup(group);
 }
 
 void FrameDispatcher::clear() {
-    for (const auto& e : entries_) {
-        if (!e->removed) markRemoved(*e);
-    }
-    compact();
+    markWhere([](const Entry&) { return true; });
     tweens().clear();
 }
 

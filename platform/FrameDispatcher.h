@@ -48,6 +48,7 @@ private:
         bool removed = false;
     };
     void markRemoved(Entry& entry);
+    void markWhere(const std::function<bool(const Entry&)>& match);
     // Drops removed entries; only outside a dispatch, so the loop's indices stay valid.
     void compact();
     std::vector<std::shared_ptr<Entry>> entries_;
