@@ -54,13 +54,14 @@ void overRun(std::uint32_t* dest, const std::uint32_t* source, int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t s = source[i];
         const unsigned a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            dest[i] = s;
-        } else if constexpr (OPAQUE_DEST) {
-            dest[i] = overOpaque(dest[i], s, a);
+        if constexpr (OPAQUE_DEST) {
+            // Blending is exact at both ends of alpha, so only the untouched pixels need telling
+            // apart, which keeps the loop free of hard-to-predict branches over text edges.
+            const std::uint32_t d = dest[i];
+            dest[i] = a ? overOpaque(d, s, a) : d;
         } else {
-            dest[i] = overAny(dest[i], s, a);
+            if (a == 0) continue;
+            dest[i] = a == 255 ? s : overAny(dest[i], s, a);
         }
     }
 }
@@ -167,9 +168,13 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
 void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut) {
     TexelRows& texels = texelRowsFor(source, alpha, lut);
     const int w = area.width();
+    const std::uint32_t* row = nullptr;
+    Coverage coverage = Coverage::NONE;
+    int lastRow = -1;
     for (int j = 0; j < area.height(); ++j) {
-        Coverage coverage;
-        const std::uint32_t* row = texels.row(rows_[static_cast<std::size_t>(j)], coverage);
+        const int sourceRow = rows_[static_cast<std::size_t>(j)];
+        if (sourceRow != lastRow) row = texels.row(sourceRow, coverage);
+        lastRow = sourceRow;
         if (coverage == Coverage::NONE) continue;
         std::uint32_t* dest = pixels_ + static_cast<std::size_t>(area.y0 + j) * width_ + area.x0;
         if (coverage == Coverage::FULL) {
