@@ -213,24 +213,9 @@ void FloorHolder::updateMovement() {
     movePath.erase(movePath.begin());
     const Cell here = heroCell(*hero_);
     if (next.x == here.x)
-        stepHero(next.y < here.y ? Hero::WALK_UP : Hero::WALK_DOWN);
+        hero_->walkTo(next.y < here.y ? Hero::WALK_UP : Hero::WALK_DOWN);
     else
-        stepHero(next.x < here.x ? Hero::WALK_LEFT : Hero::WALK_RIGHT);
-}
-
-// Until the hero walks his steps, he is put straight onto the next cell.
-void FloorHolder::stepHero(int command) {
-    const Cell here = heroCell(*hero_);
-    Cell next = here;
-    switch (command) {
-        case Hero::WALK_UP: --next.y; break;
-        case Hero::WALK_DOWN: ++next.y; break;
-        case Hero::WALK_LEFT: --next.x; break;
-        default: ++next.x; break;
-    }
-    hero_->correctPosition(next.x + 1, next.y + 1);
-    midMove = false;
-    updatePosition();
+        hero_->walkTo(next.x < here.x ? Hero::WALK_LEFT : Hero::WALK_RIGHT);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -118,7 +118,6 @@ private:
     void lookAtTarget();
     bool pressAccepted() const;
     void listenForReleaseAnywhere();
-    void stepHero(int command);
 
     Ptr<Tileset> floor_;
     Ptr<Tileset> objects_;

@@ -9,9 +9,14 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/AreaStyle.h"
+#include "battle/Battle.h"
 #include "dungeon/FloorHolder.h"
+#include "dungeon/Monster.h"
+#include "dungeon/Tileset.h"
+#include "dungeon/Treasure.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
+#include "platform/Tweener.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -58,6 +63,7 @@ Hero::Hero()
       black_rect(std::make_shared<pf::Shape>()) {}
 
 Hero::~Hero() {
+    pf::frames().remove(&stair_timer);
     pf::frames().remove(&gold_timer);
     pf::frames().remove(&gainmp_timer);
 }
@@ -246,4 +252,265 @@ void Hero::setPosition(int gridX, int gridY) {
     if (layouts && global::current_tileset >= 0 && global::current_tileset <= TilesetData::LAYOUT_COUNT)
         facing = layouts->_facing[global::current_tileset];
     showStanding();
+}
+
+// ---------------------------------------------------------------------------------------
+// Stepping and the triggers of the cell underfoot
+
+namespace {
+
+// A walk command: the facing it turns to and the cell it steps onto.
+struct WalkStep {
+    int command;
+    int facing;
+    int dx;
+    int dy;
+};
+
+constexpr WalkStep WALK_STEPS[] = {
+    {.command = Hero::WALK_UP, .facing = TilesetData::FACING_UP, .dx = 0, .dy = -1},
+    {.command = Hero::WALK_LEFT, .facing = TilesetData::FACING_LEFT, .dx = -1, .dy = 0},
+    {.command = Hero::WALK_RIGHT, .facing = TilesetData::FACING_RIGHT, .dx = 1, .dy = 0},
+    {.command = Hero::WALK_DOWN, .facing = TilesetData::FACING_DOWN, .dx = 0, .dy = 1},
+};
+
+const WalkStep* stepOfCommand(int command) {
+    for (const WalkStep& step : WALK_STEPS)
+        if (step.command == command) return &step;
+    return nullptr;
+}
+
+const WalkStep* stepOfFacing(int facing) {
+    for (const WalkStep& step : WALK_STEPS)
+        if (step.facing == facing) return &step;
+    return nullptr;
+}
+
+constexpr int LEG_ONE_COLUMN = 1;  // sheet columns 1 and 2: a step led by one leg
+constexpr int LEG_TWO_COLUMN = 3;  // columns 3 and 4: led by the other
+constexpr int FIRST_CELL_FRAMES = 5;  // frames 0 to 4 show a pair's first cell, frame 5 its second
+
+WindowClass* questWindows() {
+    return global::windows && global::windows->initiated() ? global::windows.get() : nullptr;
+}
+
+void closeFoundPopUp() {
+    if (WindowClass* windows = questWindows()) windows->closeTreasureWindow();
+}
+
+bool onGrid(int row, int column) {
+    return row >= 0 && row < TilesetData::SIZE && column >= 0 && column < TilesetData::SIZE;
+}
+
+}  // namespace
+
+void Hero::walkTo(int command) {
+    const WalkStep* step = stepOfCommand(command);
+    if (step == nullptr) return;
+    facing = step->facing;
+    if (tileWalkable(grid_y - 1 + step->dy, grid_x - 1 + step->dx)) {
+        walkFrame = 0;
+        walk = facing;
+        // From the step's first frame the hero's cell is the one being entered.
+        grid_x += step->dx;
+        grid_y += step->dy;
+    } else {
+        // Turned towards the cell that was refused.
+        showStanding();
+    }
+    updateHero();
+}
+
+void Hero::endWalk() {
+    if (!global::floorHolder) return;
+    global::floorHolder->midMove = false;
+    global::floorHolder->moving = false;
+}
+
+bool Hero::tileWalkable(int row, int column) {
+    const TilesetData& layouts = tileset_data ? *tileset_data : *global::game_tilesets;
+    const int id = global::current_tileset;
+    if (!onGrid(row, column) || global::battle || layouts._floor[id][row][column] != TilesetData::FLOOR) {
+        // The walk goes on: the view tries the path's next cell in the next frame.
+        if (global::floorHolder) global::floorHolder->midMove = false;
+        return false;
+    }
+    switch (layouts._floor_objects[id][row][column]) {
+        case TilesetData::TREASURE: {
+            auto* treasure = dynamic_cast<Treasure*>(global::floor_objects[column][row].get());
+            if (treasure && treasure->gone &&
+                (treasure->_type == MapObject::OBJ_GOLD_BAG || treasure->_type == MapObject::OBJ_STAT_GEM))
+                return true;
+            // A closed treasure is opened from beside it; an opened chest stays in the way.
+            if (treasure && !treasure->gone) treasure->activateObject();
+            endWalk();
+            return false;
+        }
+        case TilesetData::SHOP:
+            // The merchant's dialogue, which opens his shop, comes with the dialogue windows;
+            // until then he only stops the walk.
+            endWalk();
+            return false;
+        default: return true;
+    }
+}
+
+void Hero::updateHero() {
+    if (global::floorHolder && !global::floorHolder->moving) triggerCell();
+    if (stepOfFacing(walk) != nullptr) stepFrame();
+    if (global::floorHolder) global::floorHolder->updatePosition();
+}
+
+bool Hero::fightMayStart() const {
+    if (global::stop_movement || global::battle || global::game_over || descending_) return false;
+    // Never under a message window: the final boss's opening words, say, come first.
+    const WindowClass* windows = questWindows();
+    return windows == nullptr || !windows->msg_window;
+}
+
+// Tested every frame while the hero stands, so a flag that holds a trigger back only delays it.
+void Hero::triggerCell() {
+    const TilesetData& layouts = tileset_data ? *tileset_data : *global::game_tilesets;
+    const int column = grid_x - 1;
+    const int row = grid_y - 1;
+    if (!onGrid(row, column)) return;
+    const int code = layouts._floor_objects[global::current_tileset][row][column];
+    if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
+        const auto* monster = dynamic_cast<const Monster*>(global::floor_objects[column][row].get());
+        if (monster == nullptr || monster->gone || !fightMayStart()) return;
+        // The fight takes its monster from the hero's cell when it lands; the stand-in keeps
+        // only the place in the registry.
+        global::battle_instance = std::make_shared<Battle>();
+        closeFoundPopUp();
+    } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {
+        startDescent();
+    }
+}
+
+void Hero::stepFrame() {
+    const WalkStep& step = *stepOfFacing(walk);
+    if (walkFrame < WALK_FRAMES) {
+        showSheetCell((leg_switch ? LEG_ONE_COLUMN : LEG_TWO_COLUMN) + walkFrame / FIRST_CELL_FRAMES);
+        hero->x += step.dx * walkSpeed;
+        hero->y += step.dy * walkSpeed;
+        ++walkFrame;
+        return;
+    }
+    leg_switch = !leg_switch;
+    showStanding();
+    walk = 0;
+    correctPosition(grid_x, grid_y);
+    if (global::floorHolder) global::floorHolder->midMove = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// The descent
+
+bool Hero::descending() const { return descending_; }
+
+void Hero::startDescent() {
+    // The descent's hold is its own, so a window closing meanwhile cannot free the hero.
+    freeze_movement.take(&stair_timer);
+    if (global::audio) global::audio->play_se(SE_STAIRS);
+    global::stop_movement = true;
+    coverScreen();
+    black_rect->alpha = 0;
+    global::game_stage->addChild(black_rect);
+    pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 1}}, pf::Ease::Linear);
+    stair_timer = 0;
+    descending_ = true;
+    pf::frames().add(&stair_timer, [this] { goDownStairs(); }, shared_from_this());
+    closeFoundPopUp();
+}
+
+void Hero::goDownStairs() {
+    ++stair_timer;
+    if (stair_timer == DESCENT_REBUILD_FRAME)
+        rebuildFloor();
+    else if (stair_timer == DESCENT_FRAMES)
+        arriveOnFloor();
+}
+
+namespace {
+
+constexpr const char* STAT_GEMS_KEY = "statgemsfound";
+constexpr const char* TOTAL_FLOORS_KEY = "total_floors";
+
+int statGemsInMemory(int floor) {
+    auto found = global::statgemsfound.find(floor);
+    return found == global::statgemsfound.end() ? 0 : found->second;
+}
+
+void disposePicture(const Ptr<Tileset>& layer) {
+    if (layer && layer->bitmap && layer->bitmap->bitmapData()) layer->bitmap->bitmapData()->dispose();
+}
+
+// Leaves floor `current_floor` for the next one: the count of the floor left goes to the
+// store, and the next floor's count comes from it (0 for a floor never entered).
+void carryStatGemCounts() {
+    pf::LocalStore& store = *global::saveData;
+    pf::StoreValue counts = store.get(STAT_GEMS_KEY);
+    if (!counts.isArray()) counts = pf::StoreValue::array();
+    counts.set(static_cast<std::size_t>(global::current_floor), statGemsInMemory(global::current_floor));
+    ++global::current_floor;
+    const auto next = static_cast<std::size_t>(global::current_floor);
+    if (!counts.at(next).isNumber()) counts.set(next, 0);
+    store.set(STAT_GEMS_KEY, counts);
+    store.flush();
+    global::statgemsfound[global::current_floor] = static_cast<int>(counts.at(next).asInt());
+}
+
+}  // namespace
+
+void Hero::rebuildFloor() {
+    freeze_movement.release(&stair_timer);
+    FloorHolder& view = *global::floorHolder;
+    view.removeOldStuff();
+    disposePicture(global::new_floor);
+    disposePicture(global::new_floor_tops);
+
+    // The quest's layers go back where they were, so a medal pop-up above them stays on top.
+    pf::Container& stage = *global::game_stage;
+    const int place = stage.getChildIndex(global::floorHolder.get());
+    const Ptr<pf::DisplayObject> layers[] = {global::floorHolder, global::windows, global::stage_mc};
+    for (const auto& layer : layers)
+        if (layer) stage.removeChild(layer.get());
+
+    carryStatGemCounts();
+    // The status panel must not hold on to an object of the floor being dropped.
+    global::statusObject.reset();
+
+    global::new_floor = std::make_shared<Tileset>();
+    global::new_floor_objects = std::make_shared<Tileset>();
+    global::new_floor_tops = std::make_shared<Tileset>();
+    determineTileSet();
+    const TilesetData& layouts = *global::game_tilesets;
+    const int id = global::current_tileset;
+    global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
+    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
+    global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
+    view.createTileArray();
+    view.addNewStuff();
+
+    std::size_t index = place < 0 ? stage.numChildren() : static_cast<std::size_t>(place);
+    for (const auto& layer : layers)
+        if (layer) stage.addChildAt(layer, index++);
+
+    if (WindowClass* windows = questWindows()) windows->updateFloor();
+    stage.addChild(black_rect);
+    pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 0}}, pf::Ease::Linear);
+}
+
+void Hero::arriveOnFloor() {
+    // The depth medals come with the medal checks, the merchant's stock with his shop and
+    // the final boss's words with the dialogue; this is where each of them will be called.
+    black_rect->removeFromParent();
+    global::stop_movement = false;
+    pf::frames().remove(&stair_timer);
+    descending_ = false;
+
+    pf::LocalStore& store = *global::saveData;
+    store.set(TOTAL_FLOORS_KEY, store.get(TOTAL_FLOORS_KEY).asInt(0) + 1);
+    // The quest snapshot comes with the save service; its save ends in this flush.
+    store.flush();
 }

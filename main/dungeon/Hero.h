@@ -105,10 +105,36 @@ public:
     // sits on it; call before showing it if the screen may have changed.
     void coverScreen();
 
-    // One frame of stepping; stands still until the stepping lands.
-    void updateHero() {}
+    // ---- Stepping, triggers and the descent ----
+    static constexpr int STAIRS_FADE_FRAMES = 18;
+    static constexpr int DESCENT_REBUILD_FRAME = 22;  // under the full curtain
+    static constexpr int DESCENT_FRAMES = 40;
+
+    // One step by a walk command: turns to it, tests the cell ahead, starts the step or acts
+    // on what stands there instead, then runs one frame of the hero at once.
+    void walkTo(int command);
+    // Whether the hero may step onto the cell (layout row first, then column); a treasure is
+    // opened and the merchant called instead of entered, and either ends the walk.
+    bool tileWalkable(int row, int column);
+    // One frame: the cell's trigger while standing, the step in progress, the camera.
+    void updateHero();
+    // The descent's per-frame handler: the next floor built at frame 22 under the curtain,
+    // the arrival at frame 40.
+    void goDownStairs();
+    // From the stairs to the descent's last frame.
+    bool descending() const;
 
 private:
+    void triggerCell();
+    bool fightMayStart() const;
+    void startDescent();
+    void rebuildFloor();
+    void arriveOnFloor();
+    void stepFrame();
+    void endWalk();
+
+    bool descending_ = false;
+
     void applyItem(const Item& item, int sign);
     void clampCurrentValues(bool clampHp);
     void showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/Audio.h"
+#include "core/SoundIds.h"
+#include "dungeon/MapObject.h"
+#include "dungeon/WalkingFixture.h"
+#include "platform/LocalStore.h"
+
+namespace {
+
+using hdtest::Cell;
+
+class Descent : public hdtest::WalkingFixture {
+protected:
+    // A floor on its real layout, the hero put straight onto its stairs; the trigger runs in
+    // the next frame, which is the descent's frame 0.
+    void standOnStairs(int floor, int layout) {
+        global::current_floor = floor;
+        loadLayout(layout, true, floor);
+        openQuestLayer();
+        const TilesetData& data = layouts();
+        for (int row = 0; row < TilesetData::SIZE; ++row)
+            for (int column = 0; column < TilesetData::SIZE; ++column)
+                if (data._floor_objects[layout][row][column] == TilesetData::STAIRS) putHeroOn({column, row});
+        game.frames(1);
+        ASSERT_TRUE(hero().descending());
+    }
+
+    pf::LocalStore& store() { return *global::saveData; }
+    int bgm() { return global::audio->bgm_id; }
+};
+
+TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
+    standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
+    const Ptr<Tileset> oldGround = global::new_floor;
+    global::statusObject = global::floor_objects[5][4];
+    EXPECT_EQ(global::game_stage->getChildAt(global::game_stage->numChildren() - 1), hero().black_rect);
+    // A medal pop-up showing on top of the quest's layers.
+    auto popUp = std::make_shared<pf::Container>();
+    global::game_stage->addChild(popUp);
+
+    game.frames(21);
+    EXPECT_EQ(global::current_floor, 1);
+    EXPECT_TRUE(hero().freeze_movement);
+    EXPECT_DOUBLE_EQ(hero().black_rect->alpha, 1);
+
+    game.frames(1);  // frame 22
+    EXPECT_EQ(global::current_floor, 2);
+    EXPECT_FALSE(hero().freeze_movement);
+    EXPECT_TRUE(global::stop_movement);
+    EXPECT_FALSE(global::statusObject);
+    EXPECT_NE(global::new_floor, oldGround);
+    EXPECT_TRUE(oldGround->bitmap->bitmapData()->disposed());
+    EXPECT_EQ(bgm(), BGM_ANCIENT_TEMPLE_INTRO);
+    EXPECT_EQ(view().getChildAt(0), global::new_floor);
+    EXPECT_EQ(view().getChildAt(2), global::new_floor_objects);
+    // The layers are back under the pop-up, the curtain over everything.
+    auto& stage = *global::game_stage;
+    const int viewAt = stage.getChildIndex(global::floorHolder.get());
+    EXPECT_EQ(stage.getChildIndex(global::windows.get()), viewAt + 1);
+    EXPECT_EQ(stage.getChildIndex(global::stage_mc.get()), viewAt + 2);
+    EXPECT_GT(stage.getChildIndex(popUp.get()), viewAt + 2);
+    EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1), hero().black_rect);
+    // The search grid follows the new floor.
+    EXPECT_EQ(view().tileAt(heroCell()).obj, TilesetData::START);
+
+    game.frames(17);
+    EXPECT_TRUE(global::stop_movement);
+    EXPECT_FALSE(store().has("total_floors"));
+    game.frames(1);  // frame 40
+    EXPECT_FALSE(global::stop_movement);
+    EXPECT_FALSE(hero().descending());
+    EXPECT_EQ(hero().black_rect->parent(), nullptr);
+    EXPECT_EQ(store().get("total_floors").asInt(), 1);
+}
+
+TEST_F(Descent, CarriesTheStatGemCountsThroughTheStore) {
+    // The floor left keeps what was taken on it; a floor seen in an earlier quest keeps its count.
+    pf::StoreValue earlier = pf::StoreValue::array();
+    earlier.set(3, 2);
+    store().set("statgemsfound", earlier);
+    global::statgemsfound[2] = 1;
+    standOnStairs(2, 1);
+    game.frames(22);
+    const pf::StoreValue counts = store().get("statgemsfound");
+    EXPECT_EQ(counts.at(2).asInt(), 1);
+    EXPECT_EQ(counts.at(3).asInt(), 2);
+    EXPECT_EQ(global::statgemsfound[3], 2);
+
+    // The first descent on a device creates the array: the floor left without a count gets 0.
+    store().remove("statgemsfound");
+    global::statgemsfound.clear();
+    game.frames(18);
+    standOnStairs(3, 1);
+    game.frames(22);
+    const pf::StoreValue fresh = store().get("statgemsfound");
+    ASSERT_TRUE(fresh.isArray());
+    EXPECT_EQ(fresh.at(3), pf::StoreValue(0));
+    EXPECT_EQ(fresh.at(4), pf::StoreValue(0));
+    EXPECT_EQ(global::statgemsfound[4], 0);
+
+    // Written through to the file, not only in memory.
+    const Ptr<pf::LocalStore> reopened = pf::LocalStore::open(global::SAVE_NAME);
+    EXPECT_EQ(reopened->get("statgemsfound").at(4), pf::StoreValue(0));
+}
+
+TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {
+    struct Case {
+        int from;
+        int layout;
+        int music;
+    };
+    const Case cases[] = {
+        {.from = 8, .layout = TilesetData::SHOP_FLOOR_TILESET, .music = BGM_SHOP},
+        {.from = 24, .layout = TilesetData::TREASURE_FLOOR_TILESET, .music = -1},
+        {.from = 99, .layout = TilesetData::FINAL_FLOOR_TILESET, .music = BGM_VOLCANO_INTRO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        global::audio->bgm_id = BGM_TITLE_THEME;
+        standOnStairs(c.from, 1);
+        game.frames(22);
+        EXPECT_EQ(global::current_floor, c.from + 1);
+        EXPECT_EQ(global::current_tileset, c.layout);
+        EXPECT_EQ(bgm(), c.music < 0 ? BGM_TITLE_THEME : c.music);
+        game.frames(18);
+        EXPECT_FALSE(hero().descending());
+    }
+}
+
+TEST_F(Descent, ATapUnderTheClearingCurtainWalksButAFightWaitsForTheArrival) {
+    standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
+    global::current_floor = 99;  // the next floor is the last, with its guards by the start
+    game.frames(22);
+    ASSERT_EQ(global::current_tileset, TilesetData::FINAL_FLOOR_TILESET);
+    const Cell guard{5, 7};
+    ASSERT_EQ(layouts()._floor_objects[global::current_tileset][guard.y][guard.x], TilesetData::MONSTER);
+    tapCell(guard);
+    game.frames(15);
+    EXPECT_EQ(heroCell(), guard);
+    EXPECT_FALSE(global::battle_instance);
+    game.frames(3);  // frame 40 lowers the flag
+    game.frames(1);
+    EXPECT_TRUE(global::battle_instance);
+}
+
+}  // namespace
