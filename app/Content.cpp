@@ -1,6 +1,7 @@
 #include "app/Content.h"
 
 #include "core/Main.h"
+#include "title/QuestStart.h"
 #include "platform/FrameDispatcher.h"
 
 namespace app {
@@ -8,9 +9,10 @@ namespace app {
 // The game's entry point. The frame dispatcher holds it for the session, so it ends (and
 // takes the game down with it) when the session drops its handlers, while the stage and the
 // sound system still exist.
-void startContent(const Ptr<pf::Stage>& stage) {
+void startContent(const Ptr<pf::Stage>& stage, bool newQuest) {
     auto game = std::make_shared<Main>(stage);
     pf::frames().add(game.get(), [] {}, game);
+    if (newQuest) QuestStart::startNewQuest();
 }
 
 }  // namespace app

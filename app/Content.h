@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Puts what the program shows onto a freshly made device stage.
-void startContent(const Ptr<pf::Stage>& stage);
+// Puts what the program shows onto a freshly made device stage; with `newQuest` the game goes
+// straight into a quest on floor 1.
+void startContent(const Ptr<pf::Stage>& stage, bool newQuest = false);
 
 }  // namespace app

@@ -80,6 +80,10 @@ const std::vector<OptionRule>& optionTable() {
              o.headless = true;
              return std::string();
          }},
+        {.name = "--new-quest", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.newQuest = true;
+             return std::string();
+         }},
         {.name = "--resize-at", .takesValue = true, .apply = [](Options& o, const std::string& v) {
              auto colon = v.find(':');
              ScheduledResize r;
@@ -151,6 +155,7 @@ std::string usageText(const std::string& program) {
         << "  --frames N         quit after N frames\n"
         << "  --screenshot FILE  write the last frame to FILE as PNG\n"
         << "  --headless         no window and no sound: draw in memory (needs --frames)\n"
+        << "  --new-quest        start a quest on floor 1 at once, past the title screen\n"
         << "  --help             show this text\n"
         << "  --version          show the version\n"
         << "\n"

@@ -22,6 +22,7 @@ struct Options {
     std::optional<long> frames;  // quit after this many frames
     std::optional<std::string> screenshot;
     bool headless = false;
+    bool newQuest = false;  // start a quest on floor 1 at once, past the title
     std::vector<ScheduledResize> resizes;  // in the order given
 };
 

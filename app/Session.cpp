@@ -13,7 +13,7 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
     pf::setDataDir(options.dataDir ? *options.dataDir : pf::defaultDataDir());
     render::installRasterizer();
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
-    startContent(stage_);
+    startContent(stage_, options.newQuest);
 }
 
 Session::~Session() {
