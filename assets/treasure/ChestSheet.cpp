@@ -78,7 +78,7 @@ Canvas closedLid(const ChestLook& look, int lift) {
     canvas.fillRect(RIGHT, top + 2, 1, lip - top - 2, look.wood.dark);
     canvas.fillRect(LEFT, lip, RIGHT - LEFT + 1, bottom - lip + 1, look.band.mid);
     canvas.fillRect(LEFT, lip, RIGHT - LEFT + 1, 1, look.band.light);
-    for (int x : BANDS) strap(canvas, look.band, x, top + (x == BANDS[0] ? 1 : 1), lip);
+    for (int x : BANDS) strap(canvas, look.band, x, top + 1, lip);
     // The hasp hangs over the lock.
     canvas.fillRect(16, lip - 1, 3, bottom - lip + 3, look.lock.mid);
     canvas.set(16, lip - 1, look.lock.light);

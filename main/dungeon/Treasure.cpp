@@ -87,10 +87,13 @@ void Treasure::build(bool drawGemKind) {
             _item = determineItem();
             break;
     }
-    if (_type != OBJ_STAT_GEM) showCell(*status_copy, 0);
     addChild(mapPicture());
-    if (_type == OBJ_STAT_GEM) mapPicture()->y = 0, statUpdating();
-    else showCell(*mapPicture(), 0);
+    if (_type == OBJ_STAT_GEM) {
+        statUpdating();
+        return;
+    }
+    showCell(*mapPicture(), 0);
+    showCell(*status_copy, 0);
 }
 
 Ptr<pf::Bitmap> Treasure::mapPicture() const {
