@@ -29,7 +29,7 @@ MenuWindow::MenuWindow() {
     close_button = WindowClass::newButton("X");
     close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
     close_button->y = 15;
-    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { closeMenu(); });
+    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
     exit_button = WindowClass::newButton("Save and Exit");
     centreButton(*exit_button, WIDTH / 2.0, 130);
     exit_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { askSaveAndExit(); });
@@ -40,7 +40,7 @@ MenuWindow::MenuWindow() {
     addChild(end_button);
 }
 
-void MenuWindow::closeMenu() {
+void MenuWindow::close() {
     WindowClass& layer = *global::windows;
     visible = false;
     layer.menu_open = false;
@@ -49,11 +49,11 @@ void MenuWindow::closeMenu() {
 }
 
 void MenuWindow::askSaveAndExit() {
-    // "No" puts the menu back; "Yes" is the exit's to answer.
+    // "No" returns the player to the map, not to the menu; "Yes" is the exit's to answer.
     global::windows->areYouSure([](pf::PointerEvent&) {},
                                 [this](pf::PointerEvent&) {
                                     global::windows->AYSwindow->visible = false;
-                                    visible = true;
+                                    close();
                                 },
                                 this);
 }

@@ -15,7 +15,7 @@ public:
     Ptr<pf::Container> end_button;
 
     // Hides the menu and gives the hero and the button groups back.
-    void closeMenu();
+    void close();
 
 private:
     void askSaveAndExit();

@@ -308,7 +308,7 @@ TEST(InQuestLayer, TapsFallThroughToTheMapWhereNothingOfTheLayerIs) {
         SCOPED_TRACE(s.what);
         const int before = taps;
         l.closeEquipmentAndItems();
-        l.menu_window->closeMenu();
+        l.menu_window->close();
         game.frames(6);
         game.tap(s.x, s.y);
         EXPECT_EQ(taps - before, s.reachesMap ? 1 : 0);

@@ -161,7 +161,7 @@ TEST(MessageWindow, ClosingAMessageOverAnOpenMenuLeavesTheHeroFrozen) {
     layer.newMessageWindow("Saved.");
     game.tapButton(*okOf(*layer.msg_window));
     EXPECT_TRUE(game.hero().freeze_movement);
-    layer.menu_window->closeMenu();
+    layer.menu_window->close();
     EXPECT_FALSE(game.hero().freeze_movement);
 }
 
@@ -194,6 +194,22 @@ TEST(Confirmation, DuringABattleStaysHiddenButTakesTheHandlers) {
     layer.AYSwindow->visible = true;
     game.tapButton(*layer.yes_button);
     EXPECT_EQ(yes, 1);
+}
+
+TEST(Confirmation, NoOfSaveAndExitGoesBackToTheMapWithTheHeroFree) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    game.tapOn(*layer.optionsButton(), 25, 25);
+    game.frames(6);
+    game.tapButton(*layer.menu_window->exit_button);
+    ASSERT_TRUE(layer.AYSwindow->visible);
+    ASSERT_FALSE(layer.menu_window->visible);
+    game.tapButton(*layer.no_button);
+    EXPECT_FALSE(layer.AYSwindow->visible);
+    EXPECT_FALSE(layer.menu_window->visible);
+    EXPECT_FALSE(layer.menu_open);
+    EXPECT_FALSE(game.hero().freeze_movement);
+    EXPECT_FALSE(layer.uiDisabled);
 }
 
 TEST(Confirmation, LaidOutCentredOnTheLayer) {
