@@ -5,6 +5,7 @@
 #include "dungeon/MapObject.h"
 #include "dungeon/WalkingFixture.h"
 #include "platform/LocalStore.h"
+#include "title/QuestStart.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {
     const Case cases[] = {
         {.from = 8, .layout = TilesetData::SHOP_FLOOR_TILESET, .music = BGM_SHOP},
         {.from = 24, .layout = TilesetData::TREASURE_FLOOR_TILESET, .music = -1},
+        {.from = 9, .layout = -1, .music = BGM_ANCIENT_TEMPLE_INTRO},
         {.from = 99, .layout = TilesetData::FINAL_FLOOR_TILESET, .music = BGM_VOLCANO_INTRO},
     };
     for (const Case& c : cases) {
@@ -121,7 +123,10 @@ TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {
         standOnStairs(c.from, 1);
         game.frames(22);
         EXPECT_EQ(global::current_floor, c.from + 1);
-        EXPECT_EQ(global::current_tileset, c.layout);
+        if (c.layout > 0)
+            EXPECT_EQ(global::current_tileset, c.layout);
+        else
+            EXPECT_LE(global::current_tileset, 20);  // the first area's pool
         EXPECT_EQ(bgm(), c.music < 0 ? BGM_TITLE_THEME : c.music);
         game.frames(18);
         EXPECT_FALSE(hero().descending());
@@ -142,6 +147,19 @@ TEST_F(Descent, ATapUnderTheClearingCurtainWalksButAFightWaitsForTheArrival) {
     game.frames(3);  // frame 40 lowers the flag
     game.frames(1);
     EXPECT_TRUE(global::battle_instance);
+}
+
+TEST_F(Descent, ANewQuestWalksFromFloorOneDownTheStairs) {
+    QuestStart::startNewQuest();
+    ASSERT_EQ(global::current_tileset, TilesetData::SHOP_FLOOR_TILESET);
+    EXPECT_EQ(bgm(), BGM_SHOP);
+    tapCell({5, 2});  // the stairs, round the merchant's stall
+    for (int frame = 0; frame < 300 && global::current_floor == 1; ++frame) game.frames(1);
+    EXPECT_EQ(global::current_floor, 2);
+    EXPECT_EQ(bgm(), BGM_ANCIENT_TEMPLE_INTRO);
+    game.frames(18);
+    EXPECT_FALSE(hero().descending());
+    EXPECT_EQ(view().tileAt(heroCell()).obj, TilesetData::START);
 }
 
 }  // namespace
