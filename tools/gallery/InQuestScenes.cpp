@@ -23,11 +23,12 @@ namespace gallery {
 
 namespace {
 
-// A plain dark cave floor in 35-unit cells, so the layer is judged over something map-like.
+// A plain dark cave floor in 35-unit cells reaching past every screen edge at any zoom, so the
+// layer (the top bar's shade included) is judged over something map-like.
 Ptr<pf::Shape> caveFloor() {
     auto ground = std::make_shared<pf::Shape>();
-    for (int row = -2; row < 14; ++row)
-        for (int column = -8; column < 30; ++column) {
+    for (int row = -12; row < 24; ++row)
+        for (int column = -16; column < 40; ++column) {
             ground->graphics.beginFill((row + column) % 2 == 0 ? 0x4a3a2a : 0x3e3024);
             ground->graphics.drawRect(35 * column, 35 * row, 35, 35);
             ground->graphics.endFill();
