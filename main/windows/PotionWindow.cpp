@@ -8,8 +8,9 @@ PotionWindow::PotionWindow() {
     potions = WindowClass::newWindow(0, PANEL_HEIGHT, wid - 32, PANEL_HEIGHT);
     addChild(potions);
     button = WindowClass::newButton("^");
+    // Right of the panel, level with its open top, so it stays in view while the panel is closed.
     button->x = wid - 32;
-    button->y = PANEL_HEIGHT - 45;
+    button->y = 0;
     button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { toggle(); });
     addChild(button);
 }

@@ -47,6 +47,16 @@ TEST(InQuestLayer, PlacesGroupsAndWindowsAcrossTheWholeScreenWidth) {
     EXPECT_EQ(l.menu_window->x, w / 2 - 100);
     EXPECT_EQ(l.menu_window->y, h / 2 - 115);
     EXPECT_EQ(l.treasureWindow->x, w / 2 - 90);
+    // The pickers start closed, their toggles in view: the potion toggle right of its panel at
+    // the bar's top, the spell toggle under its panel with its art's right edge at the panel's.
+    const PotionWindow& potions = *l.potionWindow;
+    EXPECT_EQ(potions.potions->y, 70);
+    EXPECT_EQ(potions.button->x, 356);
+    EXPECT_EQ(potions.button->y, 0);
+    const MagicWindow& spells = *l.magicWindow;
+    EXPECT_EQ(spells.magics->x, 105);
+    EXPECT_EQ(spells.button->y, 228);
+    EXPECT_EQ(spells.button->x + spells.button->width() - 30, 105);
     // The layer's origin is the screen's top-left corner, left of the centred stage.
     EXPECT_EQ(l.localToGlobal({0, 0}).x, 0);
 }
