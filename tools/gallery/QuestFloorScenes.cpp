@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
 #include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
@@ -51,6 +53,9 @@ const QuestFloor FLOORS[] = {
 void prepareRegistry() {
     if (!global::game_tilesets) global::game_tilesets = std::make_shared<TilesetData>();
     if (!global::game_monsters) global::game_monsters = std::make_shared<MonsterData>();
+    // Treasure draws its content from the catalogue and the spell table as it is made.
+    if (!global::game_items) global::game_items = std::make_shared<GameItems>();
+    if (!global::game_spells) global::game_spells = std::make_shared<GameSpells>();
     if (!global::hero) {
         global::hero = std::make_shared<Hero>();
         global::hero->initialize_hero();
