@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "QuestLayer.h"
+#include "core/GameConstants.h"
+#include "core/GameItems.h"
+#include "dungeon/ChestContent.h"
 #include "platform/Tweener.h"
 
 namespace {
@@ -88,15 +91,29 @@ TEST(FrameLoop, PauseStopsEverythingIncludingTheFrameCount) {
 TEST(FrameLoop, ABattleHaltsTheMapSideButNotTheHudEffects) {
     QuestLayer game;
     WindowClass& layer = game.windows();
+    game.hero().hp = 10;  // low enough to blink
+    toBlinkFrame(game);
+    global::helpWings = true;
+    layer.showTreasureWindow({.item = global::game_items->find(ITEM_WEAPON, 2)});
     layer.notEnoughMP();
+    layer.startHealAnimation();
     layer.startWingsAnimation();
     global::battle = true;
-    game.frames(5);
+    game.frames(1);
+    // The blink, the heal and the rising text go on in a fight...
+    EXPECT_NEAR(layer.hpBlinkOverlay()->alpha, 0.99, 1e-9);
+    game.frames(4);
     EXPECT_EQ(layer.NEMP_timer, 5);
+    EXPECT_EQ(layer.item_animation_frame, 5);
+    // ...while the pop-up's countdown and the wings wait for the map to take over again.
+    const int countdown = layer.treasureTimeLeft();
     EXPECT_EQ(layer.wings_animation_frame, 0);
+    game.frames(20);
+    EXPECT_EQ(layer.treasureTimeLeft(), countdown);
     global::battle = false;
     game.frames(1);
     EXPECT_EQ(layer.wings_animation_frame, 1);
+    EXPECT_EQ(layer.treasureTimeLeft(), countdown - 1);
 }
 
 TEST(NotEnoughMp, RisesFortyOneUnitsWhileFadingAndLeavesOnTheFortyFirstStep) {
