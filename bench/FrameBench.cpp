@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/ColorTransform.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -41,16 +42,24 @@ Ptr<pf::BitmapData> cellPicture() {
     return data;
 }
 
-Ptr<pf::Stage> busyStage() {
+// How a variant of the busy screen differs from the plain one.
+struct BusyLook {
+    double fit = 2;         // the logical stage's scale to the window
+    bool tinted = false;    // every fifth bitmap a silhouette, every seventh half faded
+};
+
+Ptr<pf::Stage> busyStage(const BusyLook& look = {}) {
     auto stage = std::make_shared<pf::Stage>(SCREEN_WIDTH, SCREEN_HEIGHT);
     auto layer = std::make_shared<pf::Container>();
-    layer->scaleX = layer->scaleY = 2;  // the logical stage fitted to the window
+    layer->scaleX = layer->scaleY = look.fit;  // the logical stage fitted to the window
     stage->addChild(layer);
     const auto cell = cellPicture();
     for (int i = 0; i < BITMAPS; ++i) {
         auto bitmap = std::make_shared<pf::Bitmap>(cell);
         bitmap->x = (i * 37) % 540;
         bitmap->y = (i * 23) % 390;
+        if (look.tinted && i % 5 == 0) bitmap->colorTransform = pf::ColorTransform::silhouette(0xFFFFFF);
+        if (look.tinted && i % 7 == 0) bitmap->alpha = 0.5;
         layer->addChild(bitmap);
     }
     for (int i = 0; i < TEXT_FIELDS; ++i) {
@@ -65,15 +74,25 @@ Ptr<pf::Stage> busyStage() {
     return stage;
 }
 
-void drawBusyScreen(benchmark::State& state) {
+void drawBusy(benchmark::State& state, const BusyLook& look) {
     render::installRasterizer();
-    const auto stage = busyStage();
+    const auto stage = busyStage(look);
     pf::BitmapData surface(SCREEN_WIDTH, SCREEN_HEIGHT, false);
     for (auto _ : state) {
         render::drawStageSoftware(*stage, surface);
         benchmark::DoNotOptimize(surface.pixels());
     }
 }
+
+void drawBusyScreen(benchmark::State& state) { drawBusy(state, {}); }
 BENCHMARK(drawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// The same screen in a window whose size is not a whole multiple of the logical stage.
+void drawBusyScreenUnevenFit(benchmark::State& state) { drawBusy(state, {.fit = 1.37}); }
+BENCHMARK(drawBusyScreenUnevenFit)->Unit(benchmark::kMillisecond);
+
+// The same screen with silhouettes and faded pictures among the cells.
+void drawBusyScreenTinted(benchmark::State& state) { drawBusy(state, {.tinted = true}); }
+BENCHMARK(drawBusyScreenTinted)->Unit(benchmark::kMillisecond);
 
 }  // namespace

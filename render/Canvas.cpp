@@ -144,8 +144,8 @@ void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, 
     }
 }
 
-void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha, const ColorLut* lut,
-                       bool smoothing, const PixelRect& clip) {
+void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha,
+                       const std::shared_ptr<const ColorLut>& lut, bool smoothing, const PixelRect& clip) {
     if (source.disposed() || source.width() <= 0 || source.height() <= 0 || alpha == 0) return;
     if (matrix.sx == 0 || matrix.sy == 0) return;
     const PixelRect area =
@@ -155,7 +155,7 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
     if (area.isEmpty()) return;
     const bool unscaled = std::abs(matrix.sx) == 1 && std::abs(matrix.sy) == 1;
     if (smoothing && !unscaled) {
-        blendSmooth(source, matrix, area, alpha, lut);
+        blendSmooth(source, matrix, area, alpha, lut.get());
         return;
     }
     mapCentres(columns_, area.x0, area.width(), matrix.sx, matrix.tx, source.width());
@@ -165,7 +165,8 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
 
 // Device rows that fall on the same source row (any upscale) share one gathered row, and
 // rows that are wholly opaque or wholly clear need no per-pixel blending at all.
-void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut) {
+void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha,
+                         const std::shared_ptr<const ColorLut>& lut) {
     TexelRows& texels = texelRowsFor(source, alpha, lut);
     const int w = area.width();
     const std::uint32_t* row = nullptr;
@@ -186,19 +187,19 @@ void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, un
     }
 }
 
-TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha, const ColorLut* lut) {
-    // A colour table may be freed and another made at its address within one drawing, and an
-    // image drawn into itself changes under the draw, so neither is kept for later draws.
-    if (lut || source.pixels() == pixels_) {
+TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
+                                const std::shared_ptr<const ColorLut>& lut) {
+    // An image drawn into itself changes under the draw, so its rows are not kept.
+    if (source.pixels() == pixels_) {
         scratch_.reset(source, columns_, alpha, lut);
         return scratch_;
     }
     for (TexelRows& kept : kept_) {
-        if (kept.matches(source, columns_, alpha)) return kept;
+        if (kept.matches(source, columns_, alpha, lut)) return kept;
     }
     TexelRows& slot = kept_[nextKept_];
     nextKept_ = (nextKept_ + 1) % kept_.size();
-    slot.reset(source, columns_, alpha, nullptr);
+    slot.reset(source, columns_, alpha, lut);
     return slot;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/BitmapData.h"
@@ -29,14 +30,15 @@ public:
                           const PixelRect& clip);
     // An image through a scale-and-translate matrix: each device pixel centre maps back to
     // one source texel (or a bilinear blend of four with smoothing).
-    void drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha, const ColorLut* lut,
-                   bool smoothing, const PixelRect& clip);
+    void drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha,
+                   const std::shared_ptr<const ColorLut>& lut, bool smoothing, const PixelRect& clip);
 
 private:
-    void drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha, const ColorLut* lut);
+    void drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha,
+                     const std::shared_ptr<const ColorLut>& lut);
     // The rows of this image as drawn under columns_, gathered already when it was drawn the
     // same way before.
-    TexelRows& texelRowsFor(const pf::BitmapData& source, unsigned alpha, const ColorLut* lut);
+    TexelRows& texelRowsFor(const pf::BitmapData& source, unsigned alpha, const std::shared_ptr<const ColorLut>& lut);
     // Source over destination for a run of pixels whose alpha already includes the draw's.
     void blendRun(std::uint32_t* dest, const std::uint32_t* source, int count) const;
     void blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area, unsigned alpha,

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "render/ColorLutCache.h"
 #include "render/SceneWalker.h"
 #include "render/SoftwarePainter.h"
 #include "render/TextRunCache.h"
@@ -32,7 +33,7 @@ void drawObjectSoftware(const pf::DisplayObject& object, pf::BitmapData& into, c
     state.clip = painter.canvas().bounds();
     if (ct && !ct->isIdentity()) {
         state.colorTransform = *ct;
-        state.lut = std::make_shared<ColorLut>(*ct);
+        state.lut = ColorLutCache::shared().lut(*ct);
     }
     SceneWalker(painter).walkContent(object, state);
     into.markChanged();

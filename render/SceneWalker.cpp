@@ -4,6 +4,7 @@
 #include "platform/Container.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
+#include "render/ColorLutCache.h"
 
 namespace render {
 
@@ -17,7 +18,7 @@ void SceneWalker::walk(const pf::DisplayObject& object, const DrawState& parent)
         // The parent's transform acts on what the child's has already made.
         state.colorTransform =
             parent.colorTransform ? parent.colorTransform->concat(*object.colorTransform) : *object.colorTransform;
-        state.lut = std::make_shared<ColorLut>(*state.colorTransform);
+        state.lut = ColorLutCache::shared().lut(*state.colorTransform);
     } else {
         state.colorTransform = parent.colorTransform;
         state.lut = parent.lut;

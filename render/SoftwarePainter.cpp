@@ -15,7 +15,7 @@ unsigned SoftwarePainter::alphaByte(double alpha) {
 void SoftwarePainter::paintBitmap(const pf::Bitmap& bitmap, const DrawState& state) {
     const Ptr<pf::BitmapData> data = bitmap.bitmapData();
     if (!data) return;
-    canvas_.drawImage(*data, state.matrix, alphaByte(state.alpha), state.lut.get(), bitmap.smoothing, state.clip);
+    canvas_.drawImage(*data, state.matrix, alphaByte(state.alpha), state.lut, bitmap.smoothing, state.clip);
 }
 
 void SoftwarePainter::paintShape(const pf::Shape& shape, const DrawState& state) {
@@ -24,7 +24,7 @@ void SoftwarePainter::paintShape(const pf::Shape& shape, const DrawState& state)
 
 void SoftwarePainter::paintText(const pf::TextField& field, const DrawState& state) {
     for (const PlacedRun& run : TextRunCache::shared().place(field, state.matrix)) {
-        canvas_.drawImage(*run.image, run.matrix, alphaByte(state.alpha), state.lut.get(), true, state.clip);
+        canvas_.drawImage(*run.image, run.matrix, alphaByte(state.alpha), state.lut, true, state.clip);
     }
 }
 

@@ -23,7 +23,7 @@ Coverage coverageOf(const std::uint32_t* pixels, std::size_t count) {
 }  // namespace
 
 void TexelRows::reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
-                      const ColorLut* lut) {
+                      const std::shared_ptr<const ColorLut>& lut) {
     source_ = &source;
     version_ = source.version();
     sourceWidth_ = source.width();
@@ -44,8 +44,9 @@ void TexelRows::reset(const pf::BitmapData& source, const std::vector<int>& colu
     }
 }
 
-bool TexelRows::matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha) const {
-    return source_ == &source && !lut_ && version_ == source.version() && sourceWidth_ == source.width() &&
+bool TexelRows::matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
+                        const std::shared_ptr<const ColorLut>& lut) const {
+    return source_ == &source && lut_ == lut && version_ == source.version() && sourceWidth_ == source.width() &&
            sourceHeight_ == source.height() && alpha_ == alpha && columns_ == columns;
 }
 
@@ -67,8 +68,8 @@ const std::uint32_t* TexelRows::row(int row, Coverage& coverage) {
             const int* columns = columns_.data();
             for (std::size_t i = 0; i < count; ++i) out[i] = sourceRow[columns[i]];
         }
-        if (lut_) {
-            for (std::size_t i = 0; i < count; ++i) out[i] = lut_->apply(out[i]);
+        if (const ColorLut* lut = lut_.get()) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = lut->apply(out[i]);
         }
         if (alpha_ != 255) {
             for (std::size_t i = 0; i < count; ++i) out[i] = (out[i] & 0xFFFFFF) | div255((out[i] >> 24) * alpha_) << 24;

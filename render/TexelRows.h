@@ -18,10 +18,12 @@ enum class Coverage : std::uint8_t { NONE, FULL, PARTIAL };
 class TexelRows {
 public:
     // Starts over for an image drawn under the given device columns.
-    void reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha, const ColorLut* lut);
-    // Whether the rows gathered so far are those of this image drawn this way without a
-    // colour transform (the source must not have changed since).
-    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha) const;
+    void reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
+               const std::shared_ptr<const ColorLut>& lut);
+    // Whether the rows gathered so far are those of this image drawn this way (the source
+    // must not have changed since). The tables are held, so no other can take their address.
+    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
+                 const std::shared_ptr<const ColorLut>& lut) const;
 
     // Source row `row` (0..height-1) under the columns.
     const std::uint32_t* row(int row, Coverage& coverage);
@@ -34,7 +36,7 @@ private:
     int sourceWidth_ = 0;
     int sourceHeight_ = 0;
     unsigned alpha_ = 255;
-    const ColorLut* lut_ = nullptr;
+    std::shared_ptr<const ColorLut> lut_;
     std::vector<int> columns_;
     bool contiguous_ = false;
     // Rows that need no change are read from the source itself.

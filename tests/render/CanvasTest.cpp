@@ -100,9 +100,9 @@ void drawByHand(pf::BitmapData& into, const pf::BitmapData& image, const Draw& d
 
 void drawOnCanvas(render::Canvas& canvas, const pf::BitmapData& image, const Draw& d) {
     // A fresh table per draw: one freed and the next made at its address must not be confused.
-    std::unique_ptr<render::ColorLut> lut;
-    if (d.transform) lut = std::make_unique<render::ColorLut>(*d.transform);
-    canvas.drawImage(image, d.matrix, d.alpha, lut.get(), false, d.clip);
+    std::shared_ptr<const render::ColorLut> lut;
+    if (d.transform) lut = std::make_shared<const render::ColorLut>(*d.transform);
+    canvas.drawImage(image, d.matrix, d.alpha, lut, false, d.clip);
 }
 
 // Alpha within one step, and each colour within one step once weighted by its alpha: a
