@@ -1,3 +1,7 @@
 #include "battle/Battle.h"
 
-Battle::Battle() = default;
+#include "dungeon/Monster.h"
+
+Battle::Battle(const Ptr<Monster>& foe) : enemy(foe) {
+    if (foe) foe->loadActivated();
+}

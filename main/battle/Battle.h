@@ -1,7 +1,15 @@
 #pragma once
+#include "platform/Ptr.h"
 
-// Stand-in for a fight between the hero and one monster, holding only what start-up needs.
+class Monster;
+
+// Stand-in for the fight between the hero and the monster on his cell, until the real fight
+// lands: the monster yields at once (it is marked beaten and leaves the map), so a walk over
+// the floors can be tried end to end.
 class Battle {
 public:
-    Battle();
+    Battle() = default;
+    explicit Battle(const Ptr<Monster>& foe);
+
+    WeakPtr<Monster> enemy;
 };

@@ -376,11 +376,9 @@ void Hero::triggerCell() {
     if (!onGrid(row, column)) return;
     const int code = layouts._floor_objects[global::current_tileset][row][column];
     if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
-        const auto* monster = dynamic_cast<const Monster*>(global::floor_objects[column][row].get());
+        const auto monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
         if (monster == nullptr || monster->gone || !fightMayStart()) return;
-        // The fight takes its monster from the hero's cell when it lands; the stand-in keeps
-        // only the place in the registry.
-        global::battle_instance = std::make_shared<Battle>();
+        global::battle_instance = std::make_shared<Battle>(monster);
         closeFoundPopUp();
     } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {
         startDescent();
