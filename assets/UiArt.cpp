@@ -19,6 +19,8 @@ void registerUiArt(AssetLibrary& library) {
     library.registerClip("invButton", [] { return ui::makeInventoryButton(); });
     library.registerClip("zoomIn", [] { return ui::makeZoomButton(true); });
     library.registerClip("zoomOut", [] { return ui::makeZoomButton(false); });
+    library.registerClip("potionButton", [] { return ui::makePotionToggle(); });
+    library.registerClip("magicButton", [] { return ui::makeMagicToggle(); });
 }
 
 }  // namespace assets

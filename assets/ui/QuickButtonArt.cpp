@@ -15,6 +15,7 @@ namespace {
 constexpr int MENU_SIZE = 50;
 constexpr int INVENTORY_SIZE = 85;
 constexpr int ZOOM_SIZE = 60;
+constexpr int TOGGLE_SIZE = 32;
 constexpr pixel::Argb LEATHER = 0xFF9A6A3A;
 constexpr pixel::Argb GLASS = 0xFFCFE8F0;
 
@@ -97,6 +98,32 @@ Ptr<pf::BitmapData> atLimit(bool zoomIn) {
     return face.data();
 }
 
+enum class Pointing { Up, Down, Left, Right };
+
+// A solid wooden arrowhead in the middle of a toggle, pointing where the panel will move.
+void paintArrow(pixel::Canvas& icon, Pointing way) {
+    const pixel::Ramp wood = pixel::Ramp::from(FRAME);
+    const int c = TOGGLE_SIZE / 2;
+    for (int row = 0; row < 8; ++row) {
+        const int half = row + 1;
+        const pixel::Argb ink = row == 0 ? wood.light : wood.mid;
+        switch (way) {
+            case Pointing::Up: icon.fillRect(c - half, c - 5 + row, 2 * half, 1, ink); break;
+            case Pointing::Down: icon.fillRect(c - half, c + 3 - row, 2 * half, 1, ink); break;
+            case Pointing::Left: icon.fillRect(c - 5 + row, c - half, 1, 2 * half, ink); break;
+            case Pointing::Right: icon.fillRect(c + 3 - row, c - half, 1, 2 * half, ink); break;
+        }
+    }
+}
+
+// Frame 1 closed, frame 2 open: each shows the way the panel goes on the next tap.
+Ptr<pf::Clip> toggle(const std::string& symbol, Pointing opens, Pointing closes) {
+    auto face = [](Pointing way) {
+        return [way] { return quickButton(TOGGLE_SIZE, false, [way](pixel::Canvas& icon) { paintArrow(icon, way); }); };
+    };
+    return clipOf(symbol, {face(opens), face(closes)});
+}
+
 // Frame 1 up, frame 2 pressed.
 Ptr<pf::Clip> upAndDown(const std::string& symbol, int size, const IconPainter& paint) {
     return clipOf(symbol, {[=] { return quickButton(size, false, paint); }, [=] { return quickButton(size, true, paint); }});
@@ -114,5 +141,9 @@ Ptr<pf::Clip> makeZoomButton(bool zoomIn) {
                                                   [=] { return quickButton(ZOOM_SIZE, true, lens); },
                                                   [=] { return atLimit(zoomIn); }});
 }
+
+Ptr<pf::Clip> makePotionToggle() { return toggle("potionButton", Pointing::Up, Pointing::Down); }
+
+Ptr<pf::Clip> makeMagicToggle() { return toggle("magicButton", Pointing::Left, Pointing::Right); }
 
 }  // namespace assets::ui

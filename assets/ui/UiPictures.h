@@ -43,6 +43,9 @@ Ptr<pf::BitmapData> drawGoldIcon();
 Ptr<pf::Clip> makeMenuButton();
 Ptr<pf::Clip> makeInventoryButton();
 Ptr<pf::Clip> makeZoomButton(bool zoomIn);
+// The pickers' toggles, 32 units square: frame 1 closed, frame 2 open.
+Ptr<pf::Clip> makePotionToggle();
+Ptr<pf::Clip> makeMagicToggle();
 
 // Sheets of 45 by 45 cells, five to a row.
 inline constexpr int EFFECT_CELL = 45;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Clip.h"
 #include "platform/Container.h"
 
 // Stand-in for the spell list: the sliding panel and its toggle, without the spell slots yet.
@@ -13,8 +14,11 @@ public:
     int hei = 260;  // the list's height, panel and toggle
     Ptr<pf::Container> magics;  // the panel, closed just past the screen's right edge
     bool magicsShowing = false;
-    Ptr<pf::Container> button;
+    Ptr<pf::Clip> button;  // frame 1 closed, frame 2 open
+
+    void show();
+    void hide();
 
 private:
-    void toggle();
+    void buttonTap();
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Clip.h"
 #include "platform/Container.h"
 
 // Stand-in for the potion bar: the sliding panel and its toggle, without the potion slots yet.
@@ -12,8 +13,11 @@ public:
     int wid = 388;  // the bar's width, panel and toggle
     Ptr<pf::Container> potions;  // the panel, closed just below the screen's edge
     bool potionsShowing = false;
-    Ptr<pf::Container> button;
+    Ptr<pf::Clip> button;  // frame 1 closed, frame 2 open
+
+    void show();
+    void hide();
 
 private:
-    void toggle();
+    void buttonTap();
 };

@@ -4,6 +4,7 @@
 
 #include "QuestLayer.h"
 #include "dungeon/Treasure.h"
+#include "platform/Clip.h"
 #include "platform/Shape.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
@@ -56,7 +57,9 @@ TEST(InQuestLayer, PlacesGroupsAndWindowsAcrossTheWholeScreenWidth) {
     const MagicWindow& spells = *l.magicWindow;
     EXPECT_EQ(spells.magics->x, 105);
     EXPECT_EQ(spells.button->y, 228);
-    EXPECT_EQ(spells.button->x + spells.button->width() - 30, 105);
+    EXPECT_EQ(spells.button->x + spells.button->width(), 105);
+    EXPECT_EQ(potions.button->currentFrame(), 1);
+    EXPECT_EQ(spells.button->currentFrame(), 1);
     // The layer's origin is the screen's top-left corner, left of the centred stage.
     EXPECT_EQ(l.localToGlobal({0, 0}).x, 0);
 }
@@ -243,6 +246,43 @@ TEST(UiGroups, TheLastOfTwoSlidesInOneFrameWins) {
         EXPECT_EQ(l.leftGroup()->x, showLast ? 0 : -100);
         EXPECT_EQ(l.rightGroup()->x, showLast ? 455 : 550);
         EXPECT_EQ(l.bottomGroup()->y, showLast ? 330 : 400);
+    }
+}
+
+TEST(Pickers, TogglesSlideTheirPanelsWithASoundButNotWhileTheGroupsAreAway) {
+    struct Case {
+        const char* what;
+        bool potions;
+    };
+    for (const Case& c : std::vector<Case>{{.what = "potion bar", .potions = true}, {.what = "spell list", .potions = false}}) {
+        SCOPED_TRACE(c.what);
+        QuestLayer game;
+        WindowClass& l = game.windows();
+        const pf::Clip& toggle = c.potions ? *l.potionWindow->button : *l.magicWindow->button;
+        const pf::DisplayObject& panel = c.potions ? *l.potionWindow->potions : *l.magicWindow->magics;
+        auto panelPlace = [&] { return c.potions ? panel.y : panel.x; };
+        const double closed = panelPlace();
+
+        game.tapOn(toggle, 16, 16);
+        game.frames(6);
+        EXPECT_EQ(panelPlace(), 0);
+        EXPECT_EQ(toggle.currentFrame(), 2);
+        EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
+        EXPECT_EQ(game.playsOf(SE_WINDOW_BUTTON), 0);  // a picker's toggle is no toolkit button
+
+        game.tapOn(toggle, 16, 16);
+        game.frames(6);
+        EXPECT_EQ(panelPlace(), closed);
+        EXPECT_EQ(toggle.currentFrame(), 1);
+
+        // A window is opening: the groups are on their way out and the toggle is dead and silent.
+        game.sound().clearPlays();
+        l.hideUIButtons();
+        game.tapOn(toggle, 16, 16);
+        game.frames(6);
+        EXPECT_EQ(panelPlace(), closed);
+        EXPECT_EQ(toggle.currentFrame(), 1);
+        EXPECT_TRUE(game.plays().empty());
     }
 }
 

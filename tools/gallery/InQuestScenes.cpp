@@ -111,7 +111,7 @@ void uiCloseUp(pf::Stage& stage) {
     place(WindowClass::newWindow(0, 0, 90, 60));
     place(WindowClass::newWindow(0, 0, 24, 24));
     for (const char* name : {"buttonImg", "buttonImgDown", "goldicon", "hudd", "hpstuff", "mpstuff"}) place(library.bitmap(name));
-    for (const char* name : {"menuButton", "invButton", "zoomIn", "zoomOut"}) {
+    for (const char* name : {"menuButton", "invButton", "zoomIn", "zoomOut", "potionButton", "magicButton"}) {
         const int frames = library.clip(name)->totalFrames();
         for (int frame = 1; frame <= frames; ++frame) {
             auto clip = library.clip(name);
