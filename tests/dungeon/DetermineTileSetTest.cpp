@@ -8,6 +8,7 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
+#include "dungeon/TilesetData.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -27,58 +28,81 @@ protected:
     }
 };
 
-struct FloorCase {
-    int floor;
+// The floors of a quest by the layout they take and the music they start, from floor 1 to 100
+// without a gap, so that every floor is checked.
+struct FloorRow {
+    int firstFloor;
+    int lastFloor;
     int firstLayout;  // the chosen id lies in firstLayout .. lastLayout
     int lastLayout;
     int music;
 };
 
-// Every kind of floor: merchant floors, the area intros, the chest rooms, the final floor and
-// plain floors of each pool, with the floors at each pool's edges.
-const FloorCase FLOOR_CASES[] = {
-    {.floor = 1, .firstLayout = 101, .lastLayout = 101, .music = BGM_SHOP},
-    {.floor = 2, .firstLayout = 1, .lastLayout = 20, .music = BGM_ANCIENT_TEMPLE_INTRO},
-    {.floor = 3, .firstLayout = 1, .lastLayout = 20, .music = NO_MUSIC},
-    {.floor = 8, .firstLayout = 1, .lastLayout = 20, .music = NO_MUSIC},
-    {.floor = 9, .firstLayout = 101, .lastLayout = 101, .music = BGM_SHOP},
-    {.floor = 10, .firstLayout = 1, .lastLayout = 20, .music = BGM_ANCIENT_TEMPLE_INTRO},
-    {.floor = 18, .firstLayout = 1, .lastLayout = 20, .music = NO_MUSIC},
-    {.floor = 19, .firstLayout = 101, .lastLayout = 101, .music = BGM_SHOP},
-    {.floor = 20, .firstLayout = 41, .lastLayout = 60, .music = BGM_EARTH_CAVE_INTRO},
-    {.floor = 24, .firstLayout = 41, .lastLayout = 60, .music = NO_MUSIC},
-    {.floor = 25, .firstLayout = 102, .lastLayout = 102, .music = NO_MUSIC},
-    {.floor = 30, .firstLayout = 41, .lastLayout = 60, .music = BGM_EARTH_CAVE_INTRO},
-    {.floor = 38, .firstLayout = 41, .lastLayout = 60, .music = NO_MUSIC},
-    {.floor = 40, .firstLayout = 61, .lastLayout = 80, .music = BGM_SWAMP_INTRO},
-    {.floor = 49, .firstLayout = 101, .lastLayout = 101, .music = BGM_SHOP},
-    {.floor = 50, .firstLayout = 102, .lastLayout = 102, .music = BGM_SWAMP_INTRO},
-    {.floor = 58, .firstLayout = 61, .lastLayout = 80, .music = NO_MUSIC},
-    {.floor = 60, .firstLayout = 21, .lastLayout = 40, .music = BGM_CATACOMBS_INTRO},
-    {.floor = 70, .firstLayout = 21, .lastLayout = 40, .music = BGM_CATACOMBS_INTRO},
-    {.floor = 75, .firstLayout = 102, .lastLayout = 102, .music = NO_MUSIC},
-    {.floor = 78, .firstLayout = 21, .lastLayout = 40, .music = NO_MUSIC},
-    {.floor = 80, .firstLayout = 81, .lastLayout = 100, .music = BGM_VOLCANO_INTRO},
-    {.floor = 90, .firstLayout = 81, .lastLayout = 100, .music = BGM_VOLCANO_INTRO},
-    {.floor = 98, .firstLayout = 81, .lastLayout = 100, .music = NO_MUSIC},
-    {.floor = 99, .firstLayout = 101, .lastLayout = 101, .music = BGM_SHOP},
-    {.floor = 100, .firstLayout = 103, .lastLayout = 103, .music = BGM_VOLCANO_INTRO},
+constexpr int SHOP = TilesetData::SHOP_FLOOR_TILESET;
+constexpr int CHESTS = TilesetData::TREASURE_FLOOR_TILESET;
+constexpr int FINAL = TilesetData::FINAL_FLOOR_TILESET;
+
+// clang-format off
+const FloorRow FLOOR_ROWS[] = {
+    {.firstFloor = 1,   .lastFloor = 1,  .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 2,   .lastFloor = 2,  .firstLayout = 1,      .lastLayout = 20,     .music = BGM_ANCIENT_TEMPLE_INTRO},
+    {.firstFloor = 3,   .lastFloor = 8,  .firstLayout = 1,      .lastLayout = 20,     .music = NO_MUSIC},
+    {.firstFloor = 9,   .lastFloor = 9,  .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 10,  .lastFloor = 10, .firstLayout = 1,      .lastLayout = 20,     .music = BGM_ANCIENT_TEMPLE_INTRO},
+    {.firstFloor = 11,  .lastFloor = 18, .firstLayout = 1,      .lastLayout = 20,     .music = NO_MUSIC},
+    {.firstFloor = 19,  .lastFloor = 19, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 20,  .lastFloor = 20, .firstLayout = 41,     .lastLayout = 60,     .music = BGM_EARTH_CAVE_INTRO},
+    {.firstFloor = 21,  .lastFloor = 24, .firstLayout = 41,     .lastLayout = 60,     .music = NO_MUSIC},
+    {.firstFloor = 25,  .lastFloor = 25, .firstLayout = CHESTS, .lastLayout = CHESTS, .music = NO_MUSIC},
+    {.firstFloor = 26,  .lastFloor = 28, .firstLayout = 41,     .lastLayout = 60,     .music = NO_MUSIC},
+    {.firstFloor = 29,  .lastFloor = 29, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 30,  .lastFloor = 30, .firstLayout = 41,     .lastLayout = 60,     .music = BGM_EARTH_CAVE_INTRO},
+    {.firstFloor = 31,  .lastFloor = 38, .firstLayout = 41,     .lastLayout = 60,     .music = NO_MUSIC},
+    {.firstFloor = 39,  .lastFloor = 39, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 40,  .lastFloor = 40, .firstLayout = 61,     .lastLayout = 80,     .music = BGM_SWAMP_INTRO},
+    {.firstFloor = 41,  .lastFloor = 48, .firstLayout = 61,     .lastLayout = 80,     .music = NO_MUSIC},
+    {.firstFloor = 49,  .lastFloor = 49, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 50,  .lastFloor = 50, .firstLayout = CHESTS, .lastLayout = CHESTS, .music = BGM_SWAMP_INTRO},
+    {.firstFloor = 51,  .lastFloor = 58, .firstLayout = 61,     .lastLayout = 80,     .music = NO_MUSIC},
+    {.firstFloor = 59,  .lastFloor = 59, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 60,  .lastFloor = 60, .firstLayout = 21,     .lastLayout = 40,     .music = BGM_CATACOMBS_INTRO},
+    {.firstFloor = 61,  .lastFloor = 68, .firstLayout = 21,     .lastLayout = 40,     .music = NO_MUSIC},
+    {.firstFloor = 69,  .lastFloor = 69, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 70,  .lastFloor = 70, .firstLayout = 21,     .lastLayout = 40,     .music = BGM_CATACOMBS_INTRO},
+    {.firstFloor = 71,  .lastFloor = 74, .firstLayout = 21,     .lastLayout = 40,     .music = NO_MUSIC},
+    {.firstFloor = 75,  .lastFloor = 75, .firstLayout = CHESTS, .lastLayout = CHESTS, .music = NO_MUSIC},
+    {.firstFloor = 76,  .lastFloor = 78, .firstLayout = 21,     .lastLayout = 40,     .music = NO_MUSIC},
+    {.firstFloor = 79,  .lastFloor = 79, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 80,  .lastFloor = 80, .firstLayout = 81,     .lastLayout = 100,    .music = BGM_VOLCANO_INTRO},
+    {.firstFloor = 81,  .lastFloor = 88, .firstLayout = 81,     .lastLayout = 100,    .music = NO_MUSIC},
+    {.firstFloor = 89,  .lastFloor = 89, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 90,  .lastFloor = 90, .firstLayout = 81,     .lastLayout = 100,    .music = BGM_VOLCANO_INTRO},
+    {.firstFloor = 91,  .lastFloor = 98, .firstLayout = 81,     .lastLayout = 100,    .music = NO_MUSIC},
+    {.firstFloor = 99,  .lastFloor = 99, .firstLayout = SHOP,   .lastLayout = SHOP,   .music = BGM_SHOP},
+    {.firstFloor = 100, .lastFloor = 100, .firstLayout = FINAL, .lastLayout = FINAL,  .music = BGM_VOLCANO_INTRO},
 };
+// clang-format on
 
 TEST_F(DetermineTileSetTest, EachFloorGetsItsLayoutAndMusic) {
-    for (const FloorCase& c : FLOOR_CASES) {
-        SCOPED_TRACE("floor " + std::to_string(c.floor));
-        global::used_tilesets.clear();
-        auto [layout, music] = enter(c.floor);
-        EXPECT_GE(layout, c.firstLayout);
-        EXPECT_LE(layout, c.lastLayout);
-        EXPECT_EQ(music, c.music);
-        // Only a drawn regular layout is marked.
-        if (layout <= 100)
-            EXPECT_EQ(global::used_tilesets, (std::map<int, bool>{{layout, true}}));
-        else
-            EXPECT_TRUE(global::used_tilesets.empty());
+    int nextFloor = 1;
+    for (const FloorRow& row : FLOOR_ROWS) {
+        ASSERT_EQ(row.firstFloor, nextFloor) << "the table leaves out a floor";
+        nextFloor = row.lastFloor + 1;
+        for (int floor = row.firstFloor; floor <= row.lastFloor; ++floor) {
+            SCOPED_TRACE("floor " + std::to_string(floor));
+            global::used_tilesets.clear();
+            auto [layout, music] = enter(floor);
+            EXPECT_GE(layout, row.firstLayout);
+            EXPECT_LE(layout, row.lastLayout);
+            EXPECT_EQ(music, row.music);
+            // Only a drawn regular layout is marked.
+            if (layout <= TilesetData::REGULAR_LAYOUT_COUNT)
+                EXPECT_EQ(global::used_tilesets, (std::map<int, bool>{{layout, true}}));
+            else
+                EXPECT_TRUE(global::used_tilesets.empty());
+        }
     }
+    EXPECT_EQ(nextFloor, 101);
 }
 
 TEST_F(DetermineTileSetTest, DrawIndexesTheUnusedIdsInAscendingOrder) {

@@ -252,8 +252,9 @@ TEST_F(TilesetTest, WallDetailsAreLaidOverAtTheAreasOpacity) {
 }
 
 TEST_F(TilesetTest, DrawsPerAreaFollowWhatEachAreaDecorates) {
-    // The temple draws for every wall and never for a floor; the swamp for every floor and
-    // for plain walls only (codes 2 to 4 draw nothing); the catacombs for every cell.
+    // The temple and the earth cave draw for every wall and never for a floor; the swamp for
+    // every floor and for plain walls only (codes 2 to 4 draw nothing); the catacombs and the
+    // volcano for every cell.
     int walls = 0, plainWalls = 0, floors = 0;
     for (const auto& row : gridOf(WALLS, true))
         for (int code : row) {
@@ -265,13 +266,56 @@ TEST_F(TilesetTest, DrawsPerAreaFollowWhatEachAreaDecorates) {
         int floor;
         int draws;
     };
-    for (Case c : {Case{5, walls}, Case{45, plainWalls + floors}, Case{65, walls + floors}}) {
+    for (Case c : {Case{5, walls}, Case{25, walls}, Case{45, plainWalls + floors}, Case{65, walls + floors},
+                   Case{85, walls + floors}}) {
         SCOPED_TRACE(c.floor);
         global::current_floor = c.floor;
         for (int i = 0; i < 200; ++i) game.random().push(0.99);
         std::make_shared<Tileset>()->createFloor(gridOf(WALLS, true), Tileset::LAYER_FLOOR);
         EXPECT_EQ(200 - game.random().remaining(), std::size_t(c.draws));
         while (game.random().remaining()) game.random().next();
+    }
+}
+
+TEST_F(TilesetTest, FloorDetailsTakeThePlainPiecesPlaceOnTheirRolls) {
+    struct Case {
+        int floor;
+        double r;
+        const char* piece;  // nullptr: the plain floor
+    };
+    // k = ceil(r x die) at the edges of each die's detail faces; k = 0 is the plain floor.
+    const Case cases[] = {
+        {.floor = 5, .r = 0.01, .piece = nullptr},  // the temple never decorates its floor
+        {.floor = 25, .r = 0.01, .piece = nullptr},
+        {.floor = 45, .r = 0.0, .piece = nullptr},
+        {.floor = 45, .r = 0.1, .piece = "forty_floor_detail1"},
+        {.floor = 45, .r = 0.5, .piece = "forty_floor_detail3"},
+        {.floor = 45, .r = 0.51, .piece = nullptr},
+        {.floor = 65, .r = 0.1, .piece = "sixty_floor_detail2"},
+        {.floor = 65, .r = 0.25, .piece = "sixty_floor_detail3"},
+        {.floor = 65, .r = 0.26, .piece = nullptr},
+        {.floor = 85, .r = 0.05, .piece = "eighty_floor_detail1"},
+        {.floor = 85, .r = 0.9, .piece = nullptr},
+    };
+    const char* details[] = {"forty_floor_detail1", "forty_floor_detail2", "forty_floor_detail3",
+                             "sixty_floor_detail1", "sixty_floor_detail2", "sixty_floor_detail3",
+                             "eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"};
+    auto colourOf = [&](const char* piece) {
+        for (std::uint32_t i = 0; i < std::size(details); ++i)
+            if (std::string(piece) == details[i]) return 0xFF00C000u + i;
+        return 0u;
+    };
+    for (const char* detail : details) paintSymbol(detail, colourOf(detail));
+    for (const AreaColours& a : AREAS) paintArea(a);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.floor) + " r " + std::to_string(c.r));
+        global::current_floor = c.floor;
+        game.random().setFallback(c.r);
+        auto floor = std::make_shared<Tileset>();
+        floor->createFloor(gridOf(WALLS, true), Tileset::LAYER_FLOOR);
+        // A cell with no wall around it, so no grass edge reaches its middle.
+        const std::uint32_t plain = AREAS[areaOfFloor(c.floor)].plain;
+        EXPECT_EQ(pixel(*floor, 35 * 5 + 17, 35 * 7 + 26 + 17), c.piece ? colourOf(c.piece) : plain);
     }
 }
 
