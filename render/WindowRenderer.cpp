@@ -30,6 +30,8 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::uint64_t lastFrame = 0;
+    // The scale mode last given to SDL: some drivers rebind the texture on every setting.
+    int scaleMode = -1;
 };
 
 using TransformKey = std::tuple<const pf::BitmapData*, std::array<double, 8>>;
@@ -92,6 +94,7 @@ struct WindowRenderer::Impl : Painter {
                 return false;
             }
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.scaleMode = -1;
         }
         if (lut) {
             std::vector<std::uint32_t> pixels(data->pixels(), data->pixels() + std::size_t(data->width()) * data->height());
@@ -123,12 +126,12 @@ struct WindowRenderer::Impl : Painter {
         const PixelRect area = PixelRect::covering(m, {0, 0, double(data->width()), double(data->height())});
         if (area.intersected(state.clip).isEmpty()) return;
         double alpha = state.alpha;
-        SDL_Texture* texture = nullptr;
+        Texture* texture = nullptr;
         Uint8 mod[3] = {255, 255, 255};
         if (!state.colorTransform || modulates(*state.colorTransform)) {
             Texture& t = textures[data.get()];
             if (!upload(t, data, nullptr)) return;
-            texture = t.texture;
+            texture = &t;
             if (state.colorTransform) {
                 mod[0] = modByte(state.colorTransform->redMultiplier);
                 mod[1] = modByte(state.colorTransform->greenMultiplier);
@@ -138,18 +141,22 @@ struct WindowRenderer::Impl : Painter {
         } else {
             Texture& t = transformed[TransformKey{data.get(), transformValues(*state.colorTransform)}];
             if (!upload(t, data, state.lut.get())) return;
-            texture = t.texture;
+            texture = &t;
         }
-        SDL_SetTextureColorMod(texture, mod[0], mod[1], mod[2]);
-        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(SoftwarePainter::alphaByte(alpha)));
-        SDL_SetTextureScaleMode(texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(texture->texture, mod[0], mod[1], mod[2]);
+        SDL_SetTextureAlphaMod(texture->texture, static_cast<Uint8>(SoftwarePainter::alphaByte(alpha)));
+        const SDL_ScaleMode scaleMode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        if (texture->scaleMode != scaleMode) {
+            SDL_SetTextureScaleMode(texture->texture, scaleMode);
+            texture->scaleMode = scaleMode;
+        }
         setClip(state.clip);
         const SDL_Rect dest{area.x0, area.y0, area.width(), area.height()};
         const int flip = (m.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.sy < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip) {
-            SDL_RenderCopyEx(renderer, texture, nullptr, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(renderer, texture->texture, nullptr, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         } else {
-            SDL_RenderCopy(renderer, texture, nullptr, &dest);
+            SDL_RenderCopy(renderer, texture->texture, nullptr, &dest);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "render/Renderer.h"
 #include "tests/render/RenderFixture.h"
@@ -128,6 +129,39 @@ TEST_F(WindowRendererTest, ScaledStageAgreesAwayFromEdges) {
     const int probes[][2] = {{4, 2}, {7, 4}, {5, 5}, {33, 4}, {24, 16}};
     for (const auto& p : probes) {
         EXPECT_LE(difference(windowPixel(p[0], p[1]), soft.getPixel32(p[0], p[1])), 2) << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(WindowRendererTest, OnePictureShownSmoothAndSharpDrawsEachItsOwnWay) {
+    // A red and blue pair of texels doubled: smoothing blends them where they meet.
+    auto pair = image(2, 1, RED);
+    pair->setPixel32(1, 0, BLUE);
+    pf::Stage stage(WIDTH, HEIGHT);
+    auto smooth = bitmap(pair, 0, 0, 8);
+    smooth->smoothing = true;
+    auto sharp = bitmap(pair, 0, 10, 8);
+    stage.addChild(smooth);
+    stage.addChild(sharp);
+    render::WindowRenderer window(sdl_);
+    auto row = [&](int y) {
+        std::vector<std::uint32_t> pixels;
+        for (int x = 0; x < 16; ++x) pixels.push_back(windowPixel(x, y));
+        return pixels;
+    };
+    // Each way on its own, then both in one frame, again and again.
+    sharp->visible = false;
+    window.draw(stage);
+    const auto smoothAlone = row(4);
+    sharp->visible = true;
+    smooth->visible = false;
+    window.draw(stage);
+    const auto sharpAlone = row(14);
+    EXPECT_NE(smoothAlone, sharpAlone);
+    smooth->visible = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        window.draw(stage);
+        EXPECT_EQ(row(4), smoothAlone) << "frame " << frame;
+        EXPECT_EQ(row(14), sharpAlone) << "frame " << frame;
     }
 }
 
