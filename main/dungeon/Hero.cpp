@@ -186,14 +186,14 @@ void Hero::removeItemStats(const Item& item, bool lowerHp) {
 }
 
 void Hero::showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,
-                     double centreX, double offsetY, bool stretch) {
+                     double centreX, double offsetY) {
     label->alpha = 1;
     if (global::floorHolder) global::floorHolder->addChild(label);
     text->setText(value);
     text->setWidth(text->textWidth() + 4);
     text->setHeight(text->textHeight() + 4);
-    // The gold label is stretched to leave room for its coin beside the text.
-    if (stretch) label->setWidth(text->width() + 12);
+    // Both labels take the same box: the text's width and 12 units for the coin's room.
+    label->setWidth(text->width() + 12);
     double holderX = x + hero->x, holderY = y + hero->y;
     label->x = holderX + centreX - static_cast<int>(label->width() / 2);
     label->y = holderY + offsetY;
@@ -203,7 +203,7 @@ void Hero::gainGold(int amount) {
     if (global::audio) global::audio->play_se(SE_GAIN_GOLD);
     gold_timer = 0;
     global::gold += amount;
-    showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9, true);
+    showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
     if (questLayer()) questLayer()->updateGold();
     // One label at a time: a gain while it rises restarts it (the key is already registered).
     pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
@@ -214,7 +214,7 @@ void Hero::gainMP(int amount) {
     mp += amount;
     if (questLayer()) questLayer()->updateHud();
     gainmp_timer = 0;
-    showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1, false);
+    showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1);
     pf::frames().add(&gainmp_timer, [this] { updateMPGain(); }, shared_from_this());
 }
 

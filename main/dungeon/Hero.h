@@ -138,7 +138,7 @@ private:
     void applyItem(const Item& item, int sign);
     void clampCurrentValues(bool clampHp);
     void showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,
-                   double centreX, double offsetY, bool stretch);
+                   double centreX, double offsetY);
     void riseLabel(const Ptr<pf::Container>& label, int& timer);
     static Ptr<pf::TextField> labelText(std::uint32_t colour);
 };

@@ -128,8 +128,11 @@ TEST_F(HeroTest, AVictoryShowsTheGoldLabelTenUnitsAboveTheMPLabel) {
     // Both centred over the sprite, by their whole widths.
     EXPECT_EQ(hero.gold_gained->x, hero.hero->x + 17 - int(hero.gold_gained->width() / 2));
     EXPECT_EQ(hero.mp_gained->x, hero.hero->x + 16 - int(hero.mp_gained->width() / 2));
-    EXPECT_DOUBLE_EQ(hero.gold_gained->width(), hero.gold_text->width() + 12);
-    EXPECT_DOUBLE_EQ(hero.gold_text->width(), hero.gold_text->textWidth() + 4);
+    // Both sized alike: the text field 4 units wider than its text, the label 12 wider again.
+    for (const auto& [label, text] : {std::pair{hero.gold_gained, hero.gold_text}, std::pair{hero.mp_gained, hero.mp_text}}) {
+        EXPECT_DOUBLE_EQ(label->width(), text->width() + 12);
+        EXPECT_DOUBLE_EQ(text->width(), text->textWidth() + 4);
+    }
     // Labels are topmost in the view, over the map and the hero.
     EXPECT_EQ(global::floorHolder->getChildAt(global::floorHolder->numChildren() - 1), hero.mp_gained);
 }
