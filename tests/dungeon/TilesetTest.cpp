@@ -50,7 +50,13 @@ protected:
 
 TEST_F(TilesetTest, ObjectsStandInTheTableByColumnThenRow) {
     global::current_floor = 8;
-    layer->createFloor(gridOf(OBJECTS, false), Tileset::LAYER_OBJECTS);
+    // Cells without an object may hold any code below START (a repeated wall code): none
+    // of them makes anything.
+    TilesetData::Grid grid = gridOf(OBJECTS, false);
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 11; ++c)
+            if (grid[r][c] == 0) grid[r][c] = (r * 11 + c) % TilesetData::START;
+    layer->createFloor(grid, Tileset::LAYER_OBJECTS);
 
     struct Expect {
         int row, column;
