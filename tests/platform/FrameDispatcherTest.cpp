@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,4 +161,81 @@ TEST_F(FrameDispatcherTest, AGroupCancelledFromInsideAFrame) {
     EXPECT_EQ(ran, (std::vector<std::string>{"reset", "run", "run"}));
     EXPECT_TRUE(managerValid);
     EXPECT_TRUE(weak.expired());
+}
+
+namespace {
+
+// Unregisters other handlers when it dies, as a map object released with its last
+// registration does; optionally registers new ones too.
+struct Unregisters {
+    std::vector<const void*> drops;
+    std::vector<const void*> adds;
+    std::vector<std::string>* ran = nullptr;
+    ~Unregisters() {
+        for (const void* key : drops) frames().remove(key);
+        for (const void* key : adds) frames().addToGroup(RUN_GROUP, key, [r = ran] { r->push_back("added"); });
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameDispatcherTest, AnOwnerOrHandlerReleasedByARemovalMayUnregisterOthers) {
+    // The owner of b drops a (before it) and c (after it); the handler of d holds an object
+    // that drops f when the handler itself is destroyed.
+    d.add(&keys[0], note("a"));
+    auto owner = std::make_shared<Unregisters>();
+    owner->drops = {&keys[0], &keys[2]};
+    d.add(&keys[1], note("b"), owner);
+    d.add(&keys[2], note("c"));
+    auto held = std::make_shared<Unregisters>();
+    held->drops = {&keys[5]};
+    d.add(&keys[3], [held] {});
+    d.add(&keys[4], note("e"));
+    d.add(&keys[5], note("f"));
+    owner.reset();
+    held.reset();
+
+    d.remove(&keys[1]);
+    EXPECT_FALSE(d.has(&keys[0]));
+    EXPECT_FALSE(d.has(&keys[2]));
+    d.remove(&keys[3]);
+    EXPECT_FALSE(d.has(&keys[5]));
+    EXPECT_EQ(d.size(), 1u);
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"e"}));
+}
+
+TEST_F(FrameDispatcherTest, OwnersReleasedByACancelledGroupMayUnregisterAndRegister) {
+    // Every owner of the quest drops its neighbour and registers two run-wide handlers, so
+    // the list grows well past its size while the cancellation walks it.
+    constexpr int OWNERS = 6;
+    int added[2 * OWNERS] = {};
+    const HandlerGroup quest = d.newGroup();
+    for (int i = 0; i < OWNERS; ++i) {
+        auto owner = std::make_shared<Unregisters>();
+        owner->drops = {&keys[(i + 1) % OWNERS]};
+        owner->adds = {&added[2 * i], &added[2 * i + 1]};
+        owner->ran = &ran;
+        d.addToGroup(quest, &keys[i], note("quest"), owner);
+    }
+    d.add(&keys[7], note("run"));
+    d.cancelGroup(quest);
+    for (int i = 0; i < OWNERS; ++i) EXPECT_FALSE(d.has(&keys[i])) << i;
+    d.dispatch();
+    ASSERT_FALSE(ran.empty());
+    EXPECT_EQ(ran.front(), "run");
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "quest"), 0);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "added"), 2 * OWNERS);
+
+    // Clearing drops every handler, even one a dying owner registers meanwhile.
+    ran.clear();
+    auto last = std::make_shared<Unregisters>();
+    last->adds = {&keys[6]};
+    last->ran = &ran;
+    d.add(&keys[0], note("gone"), last);
+    last.reset();
+    d.clear();
+    EXPECT_EQ(d.size(), 0u);
+    d.dispatch();
+    EXPECT_TRUE(ran.empty());
 }
