@@ -194,8 +194,9 @@ TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
         scratch_.reset(source, columns_, alpha, lut);
         return scratch_;
     }
+    const std::size_t pattern = TexelRows::patternOf(columns_);
     for (TexelRows& kept : kept_) {
-        if (kept.matches(source, columns_, alpha, lut)) return kept;
+        if (kept.matches(source, columns_, pattern, alpha, lut)) return kept;
     }
     TexelRows& slot = kept_[nextKept_];
     nextKept_ = (nextKept_ + 1) % kept_.size();

@@ -52,8 +52,9 @@ private:
     // Source column and row of every device column and row of the image being drawn.
     std::vector<int> columns_;
     std::vector<int> rows_;
-    // Gathered rows of the images drawn lately, for the length of this canvas.
-    std::array<TexelRows, 8> kept_;
+    // Gathered rows of the images drawn lately, for the length of this canvas: enough for the
+    // tiles of a floor, each at the few sub-pixel phases an uneven window scale gives it.
+    std::array<TexelRows, 64> kept_;
     std::size_t nextKept_ = 0;
     TexelRows scratch_;
 };

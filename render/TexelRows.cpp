@@ -31,6 +31,7 @@ void TexelRows::reset(const pf::BitmapData& source, const std::vector<int>& colu
     alpha_ = alpha;
     lut_ = lut;
     columns_ = columns;
+    pattern_ = patternOf(columns);
     contiguous_ = true;
     for (std::size_t i = 1; i < columns_.size() && contiguous_; ++i) contiguous_ = columns_[i] == columns_[0] + int(i);
     direct_ = contiguous_ && !lut && alpha == 255;
@@ -44,9 +45,15 @@ void TexelRows::reset(const pf::BitmapData& source, const std::vector<int>& colu
     }
 }
 
-bool TexelRows::matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
-                        const std::shared_ptr<const ColorLut>& lut) const {
-    return source_ == &source && lut_ == lut && version_ == source.version() && sourceWidth_ == source.width() &&
+std::size_t TexelRows::patternOf(const std::vector<int>& columns) {
+    std::size_t digest = columns.size();
+    for (int c : columns) digest = digest * 1000003 ^ static_cast<std::size_t>(c);
+    return digest;
+}
+
+bool TexelRows::matches(const pf::BitmapData& source, const std::vector<int>& columns, std::size_t pattern,
+                        unsigned alpha, const std::shared_ptr<const ColorLut>& lut) const {
+    return source_ == &source && pattern_ == pattern && lut_ == lut && version_ == source.version() && sourceWidth_ == source.width() &&
            sourceHeight_ == source.height() && alpha_ == alpha && columns_ == columns;
 }
 

@@ -22,8 +22,10 @@ public:
                const std::shared_ptr<const ColorLut>& lut);
     // Whether the rows gathered so far are those of this image drawn this way (the source
     // must not have changed since). The tables are held, so no other can take their address.
-    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
+    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, std::size_t pattern, unsigned alpha,
                  const std::shared_ptr<const ColorLut>& lut) const;
+    // A digest of a run of columns, to tell most different runs apart without comparing them.
+    static std::size_t patternOf(const std::vector<int>& columns);
 
     // Source row `row` (0..height-1) under the columns.
     const std::uint32_t* row(int row, Coverage& coverage);
@@ -38,6 +40,7 @@ private:
     unsigned alpha_ = 255;
     std::shared_ptr<const ColorLut> lut_;
     std::vector<int> columns_;
+    std::size_t pattern_ = 0;
     bool contiguous_ = false;
     // Rows that need no change are read from the source itself.
     bool direct_ = false;

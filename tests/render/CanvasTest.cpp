@@ -208,6 +208,24 @@ TEST(CanvasTest, DrawsInTurnOnOneCanvasEachKeepTheirOwnPlacementAlphaAndTint) {
     }
 }
 
+// More placements than the canvas keeps rows for, so kept rows are given up and reused.
+TEST(CanvasTest, ManyPlacementsOnOneCanvasEachShowTheirOwnColumns) {
+    const Ptr<pf::BitmapData> image = sprite();
+    pf::BitmapData actual = background(false);
+    pf::BitmapData expected = background(false);
+    render::Canvas canvas(actual);
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 150; ++k) {
+            const double scale = 1 + (k % 50) * 0.07;
+            const Draw d{.what = "placement", .matrix = {scale, scale, (k % 13) * 0.37 - 2, (k % 7) * 0.61 - 1}};
+            drawOnCanvas(canvas, *image, d);
+            drawByHand(expected, *image, d);
+            ASSERT_TRUE(sameWithinOne(actual, expected)) << "placement " << k << " in round " << round;
+            std::copy_n(actual.pixels(), WIDTH * HEIGHT, expected.pixels());
+        }
+    }
+}
+
 TEST(CanvasTest, AnImageChangedBetweenDrawsShowsItsNewPixels) {
     const Ptr<pf::BitmapData> image = sprite();
     pf::BitmapData actual = background(false);
