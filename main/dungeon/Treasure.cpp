@@ -1,5 +1,7 @@
 #include "dungeon/Treasure.h"
 
+#include <algorithm>
+
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
 #include "core/GameItems.h"
@@ -70,6 +72,9 @@ void Treasure::build(bool drawGemKind) {
             break;
         case OBJ_STAT_GEM:
             if (drawGemKind) determineStatGem();
+            // A restored kind comes from the store; one outside the stat order (a damaged save)
+            // would boost past the end of the bonuses.
+            stat_type = std::clamp(stat_type, 0, GEM_COUNT - 1);
             stat_gem = picture("statgems");
             status_copy = picture("statgems");
             showCell(*stat_gem, 0, stat_type);
@@ -128,7 +133,11 @@ void Treasure::setType(int kind) {
 }
 
 // The dispatcher keeps one registration per key, so a gem restarted twice still bobs once.
-void Treasure::statUpdating() { pf::frames().add(this, [this] { updateGem(); }); }
+// Only a gem has anything to bob.
+void Treasure::statUpdating() {
+    if (_type != OBJ_STAT_GEM || !stat_gem) return;
+    pf::frames().add(this, [this] { updateGem(); });
+}
 
 void Treasure::loadActivated() {
     if (_type == OBJ_STAT_GEM)

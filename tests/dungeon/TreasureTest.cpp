@@ -11,6 +11,7 @@
 #include "dungeon/Hero.h"
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
+#include "dungeon/TreasureRules.h"
 #include "platform/FrameDispatcher.h"
 #include "windows/QuestLayer.h"
 #include "windows/TreasureWindow.h"
@@ -317,6 +318,34 @@ TEST_F(TreasureTest, RestoredObjectsShowTheirSavedState) {
     bag->activateObject();
     game.frames(20);
     EXPECT_EQ(game.playsOf(SE_OPEN_BAG), 0);
+}
+
+// A damaged save may name a gem kind outside the stat order, or ask a chest to bob.
+TEST_F(TreasureTest, RestoringFromADamagedSaveStaysInTheStatOrder) {
+    auto chest = make({CHEST_R, 0.0});
+    chest->statUpdating();
+    EXPECT_FALSE(chest->bobbing());
+    game.frames(8);
+
+    const struct {
+        int saved;
+        int kind;
+    } cases[] = {{.saved = 9, .kind = GEM_AGILITY}, {.saved = -2, .kind = GEM_HEALTH}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("saved kind " + std::to_string(c.saved));
+        const auto bonuses = global::stat_bonuses;
+        auto gem = make({CHEST_R, 0.0});
+        gem->stat_type = c.saved;
+        gem->setType(MapObject::OBJ_STAT_GEM);
+        EXPECT_EQ(gem->stat_type, c.kind);
+        EXPECT_EQ(rowOf(*gem->stat_gem), c.kind);
+        EXPECT_EQ(rowOf(*gem->status_copy), c.kind);
+        gem->activateObject();
+        game.random().push(0.0);
+        game.frames(15);
+        EXPECT_TRUE(gem->gone);
+        EXPECT_EQ(global::stat_bonuses[static_cast<std::size_t>(c.kind)], bonuses[static_cast<std::size_t>(c.kind)] + TreasureRules::gemBoost(c.kind, 0.0));
+    }
 }
 
 }  // namespace
