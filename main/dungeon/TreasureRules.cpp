@@ -6,9 +6,10 @@
 #include "core/GameItems.h"
 #include "core/GameSpells.h"
 #include "dungeon/MapObject.h"
+#include "dungeon/TilesetData.h"
 
 int TreasureRules::drawKind(double r, int tileset, bool artFound, int gemsTakenHere) {
-    if (tileset == SHOP_FLOOR_TILESET) return r < 0.5 ? MapObject::OBJ_CHEST : MapObject::OBJ_GOLD_BAG;
+    if (tileset == TilesetData::SHOP_FLOOR_TILESET) return r < 0.5 ? MapObject::OBJ_CHEST : MapObject::OBJ_GOLD_BAG;
     const double artifact = artFound ? 0.03 : 0.1;
     const double gem = artFound ? 0.21 - 0.03 * gemsTakenHere : 0.2;
     if (r < artifact) return MapObject::OBJ_ARTIFACT_CHEST;

@@ -12,7 +12,6 @@ class GameSpells;
 // and takes the entry at floor(r * length).
 class TreasureRules {
 public:
-    static constexpr int SHOP_FLOOR_TILESET = 101;
     static constexpr int WINGS_FROM_FLOOR = 4;
     static constexpr int EYES_ABOVE_FLOOR = 10;
     static constexpr int EYE_WEIGHT = 10;

@@ -212,7 +212,7 @@ TEST_F(TreasureTest, GemBobsSlidesOntoTheHeroAndBoosts) {
         EXPECT_DOUBLE_EQ(gem->stat_gem->y - restY, offset);
     }
     const int agility = hero().agi;
-    hero().facing = TilesetData::FACING_DOWN;  // taken from above: it slides over the hero
+    hero().facing = TilesetData::FACING_DOWN;  // not facing up: it slides over the hero's picture
     gem->activateObject();
     EXPECT_EQ(gem->stat_gem->parent(), global::hero.get());
     EXPECT_DOUBLE_EQ(gem->stat_gem->x, gem->x);
@@ -233,7 +233,7 @@ TEST_F(TreasureTest, GemBobsSlidesOntoTheHeroAndBoosts) {
     auto health = make({GEM_R, 0.95});
     ASSERT_EQ(health->stat_type, GEM_HEALTH);
     const int maxHP = hero().maxHP, hp = hero().hp;
-    hero().facing = TilesetData::FACING_UP;  // taken from below: it stays under the hero's picture
+    hero().facing = TilesetData::FACING_UP;  // the gem above the hero: it slides under the hero's picture
     health->activateObject();
     EXPECT_EQ(health->stat_gem->parent(), health.get());
     game.random().push(0.9999);
