@@ -189,18 +189,25 @@ void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, un
 
 TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
                                 const std::shared_ptr<const ColorLut>& lut) {
+    const auto [first, last] = std::minmax_element(rows_.begin(), rows_.end());
+    const TexelDraw draw{.source = source,
+                         .columns = columns_,
+                         .pattern = TexelRows::patternOf(columns_),
+                         .firstRow = *first,
+                         .lastRow = *last,
+                         .alpha = alpha,
+                         .lut = lut};
     // An image drawn into itself changes under the draw, so its rows are not kept.
     if (source.pixels() == pixels_) {
-        scratch_.reset(source, columns_, alpha, lut);
+        scratch_.reset(draw);
         return scratch_;
     }
-    const std::size_t pattern = TexelRows::patternOf(columns_);
     for (TexelRows& kept : kept_) {
-        if (kept.matches(source, columns_, pattern, alpha, lut)) return kept;
+        if (kept.matches(draw)) return kept;
     }
     TexelRows& slot = kept_[nextKept_];
     nextKept_ = (nextKept_ + 1) % kept_.size();
-    slot.reset(source, columns_, alpha, lut);
+    slot.reset(draw);
     return slot;
 }
 

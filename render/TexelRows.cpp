@@ -22,22 +22,25 @@ Coverage coverageOf(const std::uint32_t* pixels, std::size_t count) {
 
 }  // namespace
 
-void TexelRows::reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
-                      const std::shared_ptr<const ColorLut>& lut) {
-    source_ = &source;
-    version_ = source.version();
-    sourceWidth_ = source.width();
-    sourceHeight_ = source.height();
-    alpha_ = alpha;
-    lut_ = lut;
-    columns_ = columns;
-    pattern_ = patternOf(columns);
+void TexelRows::reset(const TexelDraw& draw) {
+    source_ = &draw.source;
+    version_ = draw.source.version();
+    sourceWidth_ = draw.source.width();
+    sourceHeight_ = draw.source.height();
+    firstRow_ = draw.firstRow;
+    lastRow_ = draw.lastRow;
+    alpha_ = draw.alpha;
+    lut_ = draw.lut;
+    columns_ = draw.columns;
+    pattern_ = draw.pattern;
     contiguous_ = true;
     for (std::size_t i = 1; i < columns_.size() && contiguous_; ++i) contiguous_ = columns_[i] == columns_[0] + int(i);
-    direct_ = contiguous_ && !lut && alpha == 255;
-    coverage_.assign(static_cast<std::size_t>(sourceHeight_), UNSEEN);
+    direct_ = contiguous_ && !lut_ && alpha_ == 255;
+    // Only the rows the draw shows: a large picture cut down to a corner keeps only that.
+    const auto rows = static_cast<std::size_t>(lastRow_ - firstRow_ + 1);
+    coverage_.assign(rows, UNSEEN);
     if (direct_) return;
-    const std::size_t needed = static_cast<std::size_t>(sourceHeight_) * columns_.size();
+    const std::size_t needed = rows * columns_.size();
     if (needed > capacity_) {
         // Left unset: rows are written before they are read.
         texels_.reset(new std::uint32_t[needed]);
@@ -51,23 +54,25 @@ std::size_t TexelRows::patternOf(const std::vector<int>& columns) {
     return digest;
 }
 
-bool TexelRows::matches(const pf::BitmapData& source, const std::vector<int>& columns, std::size_t pattern,
-                        unsigned alpha, const std::shared_ptr<const ColorLut>& lut) const {
-    return source_ == &source && pattern_ == pattern && lut_ == lut && version_ == source.version() && sourceWidth_ == source.width() &&
-           sourceHeight_ == source.height() && alpha_ == alpha && columns_ == columns;
+bool TexelRows::matches(const TexelDraw& draw) const {
+    return source_ == &draw.source && pattern_ == draw.pattern && lut_ == draw.lut && alpha_ == draw.alpha &&
+           version_ == draw.source.version() && sourceWidth_ == draw.source.width() &&
+           sourceHeight_ == draw.source.height() && draw.firstRow >= firstRow_ && draw.lastRow <= lastRow_ &&
+           columns_ == draw.columns;
 }
 
 const std::uint32_t* TexelRows::row(int row, Coverage& coverage) {
     const std::size_t count = columns_.size();
     const std::uint32_t* sourceRow = source_->pixels() + static_cast<std::size_t>(row) * sourceWidth_;
-    std::uint8_t& seen = coverage_[static_cast<std::size_t>(row)];
+    const auto index = static_cast<std::size_t>(row - firstRow_);
+    std::uint8_t& seen = coverage_[index];
     if (direct_) {
         const std::uint32_t* texels = sourceRow + columns_[0];
         if (seen == UNSEEN) seen = static_cast<std::uint8_t>(coverageOf(texels, count));
         coverage = static_cast<Coverage>(seen);
         return texels;
     }
-    std::uint32_t* out = texels_.get() + static_cast<std::size_t>(row) * count;
+    std::uint32_t* out = texels_.get() + index * count;
     if (seen == UNSEEN) {
         if (contiguous_) {
             std::copy_n(sourceRow + columns_[0], count, out);

@@ -11,23 +11,33 @@ namespace render {
 // How much of a row of pixels covers what lies beneath it.
 enum class Coverage : std::uint8_t { NONE, FULL, PARTIAL };
 
+// One draw of an image as far as its texels go: which of them it shows and how.
+struct TexelDraw {
+    const pf::BitmapData& source;
+    const std::vector<int>& columns;  // the source column under each device column
+    std::size_t pattern;              // TexelRows::patternOf(columns)
+    int firstRow;                     // the source rows it shows, firstRow..lastRow
+    int lastRow;
+    unsigned alpha;
+    const std::shared_ptr<const ColorLut>& lut;
+};
+
 // The texels under a run of device columns, one source row at a time, colour-transformed and
 // with the draw's alpha folded into their own, each row gathered once and told whether it is
 // wholly clear, wholly opaque or neither. A floor draws the same tile many times the same
 // way, so the canvas keeps a few of these for the length of one drawing.
 class TexelRows {
 public:
-    // Starts over for an image drawn under the given device columns.
-    void reset(const pf::BitmapData& source, const std::vector<int>& columns, unsigned alpha,
-               const std::shared_ptr<const ColorLut>& lut);
-    // Whether the rows gathered so far are those of this image drawn this way (the source
-    // must not have changed since). The tables are held, so no other can take their address.
-    bool matches(const pf::BitmapData& source, const std::vector<int>& columns, std::size_t pattern, unsigned alpha,
-                 const std::shared_ptr<const ColorLut>& lut) const;
+    // Starts over for a draw.
+    void reset(const TexelDraw& draw);
+    // Whether the rows kept serve this draw: the same image, unchanged since, the same columns,
+    // alpha and tables, and rows within those kept. The tables are held, so no other can take
+    // their address.
+    bool matches(const TexelDraw& draw) const;
     // A digest of a run of columns, to tell most different runs apart without comparing them.
     static std::size_t patternOf(const std::vector<int>& columns);
 
-    // Source row `row` (0..height-1) under the columns.
+    // Source row `row` (within the draw's rows) under the columns.
     const std::uint32_t* row(int row, Coverage& coverage);
 
 private:
@@ -37,6 +47,8 @@ private:
     std::uint64_t version_ = 0;
     int sourceWidth_ = 0;
     int sourceHeight_ = 0;
+    int firstRow_ = 0;
+    int lastRow_ = -1;
     unsigned alpha_ = 255;
     std::shared_ptr<const ColorLut> lut_;
     std::vector<int> columns_;
@@ -44,9 +56,9 @@ private:
     bool contiguous_ = false;
     // Rows that need no change are read from the source itself.
     bool direct_ = false;
-    std::unique_ptr<std::uint32_t[]> texels_;  // one gathered row per source row
+    std::unique_ptr<std::uint32_t[]> texels_;  // one gathered row per source row from firstRow_
     std::size_t capacity_ = 0;
-    std::vector<std::uint8_t> coverage_;  // per source row: a Coverage, or UNSEEN
+    std::vector<std::uint8_t> coverage_;  // per source row from firstRow_: a Coverage, or UNSEEN
 };
 
 }  // namespace render
