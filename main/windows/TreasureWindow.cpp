@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "items/ContentIcon.h"
+#include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -50,11 +51,14 @@ void TreasureWindow::setItem(const ChestContent& found) {
     iconAndNameHolder->addChild(icon);
 }
 
-// An item opens the inventory (which refuses while the buttons are away or a fight runs).
-// The spell list has no way to be opened from outside yet, so a spell only closes the pop-up.
+// A spell slides the spell list in (already in, it stays); an item opens the inventory, which
+// refuses while the buttons are away or a fight runs.
 void TreasureWindow::onTap() {
     WindowClass* layer = global::windows.get();
     if (!layer) return;
-    if (item.item) layer->showItemWindow();
+    if (item.spell && layer->magicWindow)
+        layer->magicWindow->show();
+    else if (item.item)
+        layer->showItemWindow();
     layer->closeTreasureWindow();
 }

@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "items/ItemIcon.h"
+#include "windows/MagicWindow.h"
 #include "windows/QuestLayer.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST_F(TreasureWindowTest, TapOpensTheInventoryUnlessAFightRuns) {
     EXPECT_TRUE(game.windows().item_window->visible);
     game.frames(10);
     EXPECT_DOUBLE_EQ(popup().y, -200);
+}
+
+
+TEST_F(TreasureWindowTest, TapOnASpellShowsTheSpellList) {
+    const ChestContent spell{.spell = global::game_spells->find(SPELL_HEAL)};
+    MagicWindow& list = *game.windows().magicWindow;
+    for (bool openBefore : {false, true}) {
+        SCOPED_TRACE(openBefore ? "list open before" : "list closed before");
+        if (openBefore) list.show();
+        game.windows().showTreasureWindow(spell);
+        game.frames(10);
+        game.tapOn(popup(), 90, 20);
+        EXPECT_TRUE(list.magicsShowing);
+        EXPECT_FALSE(game.windows().item_window->visible) << "a spell is not looked for in the pack";
+        game.frames(10);
+        EXPECT_DOUBLE_EQ(popup().y, -200);
+        EXPECT_DOUBLE_EQ(list.magics->x, 0);
+    }
 }
 
 }  // namespace
