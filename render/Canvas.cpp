@@ -1,16 +1,17 @@
 #include "render/Canvas.h"
 
-#include "render/PixelMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "render/PixelMath.h"
 
 namespace render {
 
 namespace {
 
-// Source over an opaque destination, 0 < a < 255; red and blue share one multiply.
+// Source over an opaque destination, exact for every a (0 keeps the destination's colour, 255
+// gives the source's); red and blue share one multiply.
 inline std::uint32_t overOpaque(std::uint32_t d, std::uint32_t s, unsigned a) {
     const unsigned ia = 255 - a;
     std::uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
