@@ -26,12 +26,17 @@ TEST_F(TreasureWindowTest, SlidesInCountsDownAndGoesBackUp) {
     game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
     EXPECT_DOUBLE_EQ(popup().y, -200);
-    game.frames(10);
+    // In fast and settling (easeoutquad), out slow and speeding up (easeinquad).
+    game.frames(2);
+    EXPECT_NEAR(popup().y, -200 + 205 * (1 - 0.8 * 0.8), 1e-9);
+    game.frames(8);
     EXPECT_DOUBLE_EQ(popup().y, 5);
     EXPECT_EQ(game.windows().treasureTimeLeft(), 90);
     game.frames(89);
     EXPECT_DOUBLE_EQ(popup().y, 5);
-    game.frames(1 + 10);
+    game.frames(1 + 2);  // the countdown's last frame already takes the first step back
+    EXPECT_NEAR(popup().y, 5 - 205 * 0.3 * 0.3, 1e-9);
+    game.frames(7);
     EXPECT_DOUBLE_EQ(popup().y, -200);
     EXPECT_EQ(popup().item, itemNamed(ITEM_WEAPON, 2)) << "it keeps its last find";
 }
