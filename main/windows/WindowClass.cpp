@@ -424,7 +424,6 @@ void WindowClass::createTreasureWindow() {
     treasureWindow = std::make_shared<TreasureWindow>();
     treasureWindow->x = layerWidth() / 2 - TreasureWindow::WIDTH / 2.0;
     treasureWindow->y = TREASURE_PARKED_Y;
-    treasureWindow->addEventListener(PointerEventType::Click, [this](pf::PointerEvent&) { closeTreasureWindow(); });
     addChild(treasureWindow);
 }
 
