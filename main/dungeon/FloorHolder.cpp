@@ -144,7 +144,8 @@ void FloorHolder::touchDown(pf::PointerEvent& event) {
 }
 
 // A release off the view (over a window, say) never reaches the catcher; the stage hears
-// every release, so the press ends wherever its release lands.
+// every release, so the press ends wherever its release lands. A release on the catcher has
+// already ended it there: the stage hears it after the catcher.
 void FloorHolder::listenForReleaseAnywhere() {
     if (!global::STAGE) return;
     releaseStage_ = global::STAGE;
@@ -152,7 +153,11 @@ void FloorHolder::listenForReleaseAnywhere() {
     global::STAGE->addEventListener(
         pf::PointerEventType::Release,
         [self](pf::PointerEvent&) {
-            if (auto view = self.lock()) static_cast<FloorHolder&>(*view).touching = false;
+            auto view = std::static_pointer_cast<FloorHolder>(self.lock());
+            if (!view || !view->touching) return;
+            view->touching = false;
+            // No look-up will fade the cell's highlight now, so it goes as after a tap.
+            view->fadeHighlights();
         },
         this);
 }

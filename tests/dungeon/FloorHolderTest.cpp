@@ -177,6 +177,9 @@ TEST_F(DungeonView, APressReleasedOverAWindowEndsThere) {
     pressCell(OPEN);
     game.release(over.x, over.y);
     EXPECT_FALSE(view().touching);
+    // The press is over, so its highlight goes as after a tap.
+    game.frames(FloorHolder::FADE_FRAMES);
+    EXPECT_EQ(view().flashHolder->alpha, 0);
     // It never becomes a look-up ...
     game.frames(FloorHolder::HOLD_TIME + 5);
     EXPECT_FALSE(view().infoActivated);
