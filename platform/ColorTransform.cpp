@@ -10,8 +10,11 @@ namespace {
 std::uint32_t channel(std::uint32_t argb, int shift) { return (argb >> shift) & 0xFFu; }
 
 std::uint32_t transformed(std::uint32_t value, double multiplier, double offset) {
-    const double v = std::clamp(std::round(value * multiplier + offset), 0.0, 255.0);
-    return static_cast<std::uint32_t>(v);
+    const double v = std::round(value * multiplier + offset);
+    // A transform read from bad data may hold NaN: such a channel goes dark rather than
+    // reaching an undefined conversion.
+    if (!(v > 0)) return 0;
+    return static_cast<std::uint32_t>(std::min(v, 255.0));
 }
 
 }  // namespace

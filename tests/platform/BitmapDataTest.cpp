@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/BitmapData.h"
@@ -110,6 +111,14 @@ TEST(BitmapDataTest, DisposeAndDrawThroughTheRasterizer) {
     b.fillRect({0, 0, 8, 8}, 0xFFFFFFFF);
     EXPECT_EQ(drawn, 1);
     BitmapData::setRasterizer(nullptr);
+}
+
+TEST(ColorTransformTest, OutOfRangeAndNotANumberStayInTheChannel) {
+    pf::ColorTransform t;
+    t.redMultiplier = std::numeric_limits<double>::quiet_NaN();
+    t.greenOffset = 1e300;
+    t.blueOffset = -1e300;
+    EXPECT_EQ(t.apply(0xFF808080u), 0xFF00FF00u);
 }
 
 TEST(ColorTransformTest, SilhouetteKeepsAlphaAndConcatOrders) {
