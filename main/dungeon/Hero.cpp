@@ -413,6 +413,8 @@ void Hero::startDescent() {
     global::stop_movement = true;
     coverScreen();
     black_rect->alpha = 0;
+    // Only seen: taps pass through to the map, which takes them again from frame 22 on.
+    black_rect->mouseEnabled = false;
     global::game_stage->addChild(black_rect);
     pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 1}}, pf::Ease::Linear);
     stair_timer = 0;

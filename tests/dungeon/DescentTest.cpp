@@ -140,12 +140,16 @@ TEST_F(Descent, ATapUnderTheClearingCurtainWalksButAFightWaitsForTheArrival) {
     ASSERT_EQ(global::current_tileset, TilesetData::FINAL_FLOOR_TILESET);
     const Cell guard{5, 7};
     ASSERT_EQ(layouts()._floor_objects[global::current_tileset][guard.y][guard.x], TilesetData::MONSTER);
+    game.frames(1);  // the camera follows the hero onto the new floor
+    // A tap on screen, where the curtain lies over the map: it passes through to the view.
+    const pf::Point onScreen = cellOnStage(guard);
+    ASSERT_LT(onScreen.y, game.stage().stageHeight());
     tapCell(guard);
-    game.frames(15);
+    EXPECT_TRUE(view().findingPath);
+    game.frames(Hero::DESCENT_FRAMES - 23);
     EXPECT_EQ(heroCell(), guard);
     EXPECT_FALSE(global::battle_instance);
-    game.frames(3);  // frame 40 lowers the flag
-    game.frames(1);
+    game.frames(1);  // frame 40 lowered the flag after the hero's frame
     EXPECT_TRUE(global::battle_instance);
 }
 
