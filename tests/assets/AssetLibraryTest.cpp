@@ -6,20 +6,12 @@
 
 #include "assets/AssetLibrary.h"
 #include "platform/Services.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using assets::AssetLibrary;
-
-// Collects log lines for the test's lifetime.
-class LogCapture {
-public:
-    LogCapture() {
-        pf::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { pf::setLogSink({}); }
-    std::vector<std::string> lines;
-};
+using hdtest::LogCapture;
 
 bool isPlaceholder(const pf::BitmapData& data) {
     if (data.width() != 16 || data.height() != 16) return false;

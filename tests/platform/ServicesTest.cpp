@@ -8,8 +8,10 @@
 
 #include "platform/Scripted.h"
 #include "platform/Services.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
+using hdtest::LogCapture;
 
 namespace {
 
@@ -39,15 +41,6 @@ public:
 
 private:
     std::map<std::string, std::optional<std::string>> saved_;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        pf::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { pf::setLogSink({}); }
-    std::vector<std::string> lines;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/Scripted.h"
 #include "platform/Services.h"
 #include "platform/SoundSystem.h"
+#include "support/LogCapture.h"
 
 using pf::ChannelId;
 using pf::NullSoundSystem;
@@ -225,8 +226,7 @@ TEST_F(MixerSoundSystemTest, ManySoundsAtOnceAndChannelsReusedSafely) {
 }
 
 TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
-    std::vector<std::string> log;
-    pf::setLogSink([&](const std::string& line) { log.push_back(line); });
+    hdtest::LogCapture log;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto clock = std::make_unique<pf::ScriptedClock>(1000.0);
     pf::ScriptedClock* time = clock.get();
@@ -234,7 +234,7 @@ TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
     {
         pf::MixerSoundSystem system;
         EXPECT_FALSE(system.hasDevice());
-        EXPECT_EQ(log.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
         bool ended = false;
         const ChannelId id = system.play(tone("half", 22050));
         system.onComplete(id, [&] { ended = true; });
@@ -250,7 +250,7 @@ TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
         time->set(5000);
         system.update();
         EXPECT_TRUE(ended);
-        EXPECT_EQ(log.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     pf::setClock(nullptr);
 }
