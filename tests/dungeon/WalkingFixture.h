@@ -89,8 +89,12 @@ protected:
         return view().localToGlobal({FloorHolder::CELL * cell.x + 17.5,
                                      FloorHolder::CELL * cell.y + FloorHolder::GROUND_OFFSET_Y + 17.5});
     }
+    // A finger can only press the screen: a point past its edge would find the view where
+    // the screen's other layers (the stairs curtain, say) do not reach.
     void pressCell(Cell cell) {
         const pf::Point p = cellOnStage(cell);
+        EXPECT_TRUE(p.x >= 0 && p.x < game.stage().stageWidth() && p.y >= 0 && p.y < game.stage().stageHeight())
+            << "cell (" << cell.x << "," << cell.y << ") is off the screen";
         game.press(p.x, p.y);
     }
     void releaseCell(Cell cell) {
