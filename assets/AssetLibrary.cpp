@@ -76,16 +76,23 @@ void AssetLibrary::warnOnce(const std::string& kind, const std::string& name, co
                                : "could not make " + kind + " symbol '" + name + "': " + why);
 }
 
+template <class Product>
+Ptr<Product> AssetLibrary::make(const std::map<std::string, std::function<Ptr<Product>()>>& factories,
+                                const std::string& kind, const std::string& name, const char* whenEmpty) {
+    const auto factory = factories.find(name);
+    if (factory == factories.end()) {
+        warnOnce(kind, name);
+        return nullptr;
+    }
+    std::string error;
+    Ptr<Product> made = runFactory(factory->second, error);
+    if (!made) warnOnce(kind, name, error.empty() ? whenEmpty : error);
+    return made;
+}
+
 Ptr<pf::BitmapData> AssetLibrary::bitmapData(const std::string& name) {
     if (auto cached = bitmapCache_.find(name); cached != bitmapCache_.end()) return cached->second;
-    Ptr<pf::BitmapData> made;
-    if (auto factory = bitmaps_.find(name); factory != bitmaps_.end()) {
-        std::string error;
-        made = runFactory(factory->second, error);
-        if (!made) warnOnce("picture", name, error.empty() ? "its drawing gave nothing" : error);
-    } else {
-        warnOnce("picture", name);
-    }
+    Ptr<pf::BitmapData> made = make(bitmaps_, "picture", name, "its drawing gave nothing");
     if (!made) made = makePlaceholderBitmap();
     bitmapCache_[name] = made;
     return made;
@@ -96,14 +103,7 @@ Ptr<pf::Bitmap> AssetLibrary::bitmap(const std::string& name) {
 }
 
 Ptr<pf::Clip> AssetLibrary::clip(const std::string& name) {
-    Ptr<pf::Clip> made;
-    if (auto factory = clips_.find(name); factory != clips_.end()) {
-        std::string error;
-        made = runFactory(factory->second, error);
-        if (!made) warnOnce("clip", name, error.empty() ? "its drawing gave nothing" : error);
-    } else {
-        warnOnce("clip", name);
-    }
+    Ptr<pf::Clip> made = make(clips_, "clip", name, "its drawing gave nothing");
     if (made) return made;
     auto placeholder = std::make_shared<pf::Clip>();
     placeholder->addFrame({std::make_shared<pf::Bitmap>(makePlaceholderBitmap())});
@@ -113,14 +113,7 @@ Ptr<pf::Clip> AssetLibrary::clip(const std::string& name) {
 
 Ptr<const pf::SoundData> AssetLibrary::sound(const std::string& name) {
     if (auto cached = soundCache_.find(name); cached != soundCache_.end()) return cached->second;
-    Ptr<pf::SoundData> made;
-    if (auto factory = sounds_.find(name); factory != sounds_.end()) {
-        std::string error;
-        made = runFactory(factory->second, error);
-        if (!made) warnOnce("sound", name, error.empty() ? "its synthesis gave nothing" : error);
-    } else {
-        warnOnce("sound", name);
-    }
+    Ptr<pf::SoundData> made = make(sounds_, "sound", name, "its synthesis gave nothing");
     if (!made) made = makeSilence(name);
     soundCache_[name] = made;
     return made;

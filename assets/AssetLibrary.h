@@ -46,6 +46,11 @@ private:
     AssetLibrary() = default;
     // Logs one message per kind and name; an empty reason means the name is unknown.
     void warnOnce(const std::string& kind, const std::string& name, const std::string& why = "");
+    // What the factory registered under the name makes; nothing, logged once, when the name is
+    // unknown, the factory throws or it makes nothing (`whenEmpty` says so in the log).
+    template <class Product>
+    Ptr<Product> make(const std::map<std::string, std::function<Ptr<Product>()>>& factories, const std::string& kind,
+                      const std::string& name, const char* whenEmpty);
     std::map<std::string, BitmapFactory> bitmaps_;
     std::map<std::string, ClipFactory> clips_;
     std::map<std::string, SoundFactory> sounds_;
