@@ -112,10 +112,10 @@ TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {
         int music;
     };
     const Case cases[] = {
-        {.from = 8, .layout = TilesetData::SHOP_FLOOR_TILESET, .music = BGM_SHOP},
         {.from = 24, .layout = TilesetData::TREASURE_FLOOR_TILESET, .music = -1},
         {.from = 9, .layout = -1, .music = BGM_ANCIENT_TEMPLE_INTRO},
         {.from = 99, .layout = TilesetData::FINAL_FLOOR_TILESET, .music = BGM_VOLCANO_INTRO},
+        {.from = 8, .layout = TilesetData::SHOP_FLOOR_TILESET, .music = BGM_SHOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -128,6 +128,10 @@ TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {
         else
             EXPECT_LE(global::current_tileset, 20);  // the first area's pool
         EXPECT_EQ(bgm(), c.music < 0 ? BGM_TITLE_THEME : c.music);
+        // The descent lets the hero go at frame 22; on floor 9 the merchant's help, never seen
+        // before, opens with the floor and holds him (so that case comes last).
+        EXPECT_EQ(global::windows->helpWinShop->visible, c.from == 8);
+        EXPECT_EQ(static_cast<bool>(hero().freeze_movement), c.from == 8);
         game.frames(18);
         EXPECT_FALSE(hero().descending());
     }
