@@ -1,4 +1,5 @@
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -22,44 +23,31 @@ struct BodyLook {
 
 // Left halves mirrored into whole garments: 'a' main, 'b' belt or hem, 'c' shoulder pieces.
 const Sprite& shapeSprite(BodyShape shape) {
-    static const Sprite TUNIC = Sprite{
-        "", "",
-        ".....aaaa...",
-        "...aaaaaaa..",
-        "..aaaaaaaaaa",
-        ".aaaaaaaaaaa",
-        ".aaa.aaaaaaa",
-        ".aaa.aaaaaaa",
-        ".aa..aaaaaaa",
-        ".aa..aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....bbbbbbb",
-    }.symmetric();
-    static const Sprite VEST = Sprite{
-        "", "",
-        "......bb....",
-        "......bb....",
-        ".....aaaa...",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....bbbbbbb",
-        "......aaaaaa",
-    }.symmetric();
+    // The body below the arms, the same for the tunic and the vest.
+    static const Rows TORSO = repeated(".....aaaaaaa", 6);
+    static const Sprite TUNIC = stacked({
+        blankRows(2),
+        {".....aaaa...",
+         "...aaaaaaa..",
+         "..aaaaaaaaaa",
+         ".aaaaaaaaaaa",
+         ".aaa.aaaaaaa",
+         ".aaa.aaaaaaa",
+         ".aa..aaaaaaa",
+         ".aa..aaaaaaa",
+         ".....aaaaaaa"},
+        TORSO,
+        {".....bbbbbbb"},
+    }).symmetric();
+    static const Sprite VEST = stacked({
+        blankRows(2),
+        repeated("......bb....", 2),
+        {".....aaaa..."},
+        repeated("....aaaaaaaa", 5),
+        TORSO,
+        {".....bbbbbbb",
+         "......aaaaaa"},
+    }).symmetric();
     static const Sprite PLATE = Sprite{
         "", "",
         "..cccc......",

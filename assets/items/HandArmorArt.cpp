@@ -1,4 +1,5 @@
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -22,7 +23,8 @@ struct HandLook {
 
 // Back of a right hand, fingers up: 'a' the hand, 'b' the cuff, 'c' the knuckle plate.
 const Sprite& shapeSprite(HandShape shape) {
-    static const Sprite GLOVE{
+    // Fingers and thumb of the glove and the gauntlet alike; only the knuckles and cuff differ.
+    static const Rows FINGERS = {
         "",
         "",
         "..........aa.aa.........",
@@ -30,40 +32,31 @@ const Sprite& shapeSprite(HandShape shape) {
         ".......aa.aa.aa.aa......",
         ".......aa.aa.aa.aa......",
         ".......aa.aa.aa.aa......",
-        ".......aaaaaaaaaaa......",
-        "...aa..aaaaaaaaaaa......",
+    };
+    static const Rows PALM = {
         "...aaa.aaaaaaaaaaa......",
         "....aaaaaaaaaaaaaa......",
         ".....aaaaaaaaaaaaa......",
         "......aaaaaaaaaaaa......",
         ".......aaaaaaaaaa.......",
-        ".......aaaaaaaaaa.......",
-        "......bbbbbbbbbbbb......",
-        "......bbbbbbbbbbbb......",
-        "......bbbbbbbbbbbb......",
-        "......bbbbbbbbbbbb......",
     };
-    static const Sprite GAUNTLET{
-        "",
-        "",
-        "..........aa.aa.........",
-        ".......aa.aa.aa.........",
-        ".......aa.aa.aa.aa......",
-        ".......aa.aa.aa.aa......",
-        ".......aa.aa.aa.aa......",
-        ".......ccccccccccc......",
-        "...aa..ccccccccccc......",
-        "...aaa.aaaaaaaaaaa......",
-        "....aaaaaaaaaaaaaa......",
-        ".....aaaaaaaaaaaaa......",
-        "......aaaaaaaaaaaa......",
-        ".......aaaaaaaaaa.......",
-        "......bbbbbbbbbbbb......",
-        ".....bbbbbbbbbbbbbb.....",
-        "....bbbbbbbbbbbbbbbb....",
-        "....bbbbbbbbbbbbbbbb....",
-        "....bbbbbbbbbbbbbbbb....",
-    };
+    static const Sprite GLOVE = stacked({
+        FINGERS,
+        {".......aaaaaaaaaaa......",
+         "...aa..aaaaaaaaaaa......"},
+        PALM,
+        {".......aaaaaaaaaa......."},
+        repeated("......bbbbbbbbbbbb......", 4),
+    });
+    static const Sprite GAUNTLET = stacked({
+        FINGERS,
+        {".......ccccccccccc......",
+         "...aa..ccccccccccc......"},
+        PALM,
+        {"......bbbbbbbbbbbb......",
+         ".....bbbbbbbbbbbbbb....."},
+        repeated("....bbbbbbbbbbbbbbbb....", 3),
+    });
     static const Sprite KNUCKLES{
         "", "", "", "", "", "",
         "....aaaa.aaaa.aaaa.aaaa.",

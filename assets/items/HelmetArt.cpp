@@ -1,4 +1,5 @@
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -23,64 +24,55 @@ struct HelmetLook {
 // Left halves, mirrored into whole helmets: 'a' the main material, 'b' its band or rim,
 // 'k' the dark of an opening.
 const Sprite& shapeSprite(HelmShape shape) {
-    static const Sprite CAP = Sprite{
-        "", "", "", "", "",
+    // The top of every rounded helmet, widening from the crown.
+    static const Rows CROWN = {
         "........aaaa",
         "......aaaaaa",
         ".....aaaaaaa",
         "....aaaaaaaa",
-        "....aaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "...bbbbbbbbb",
-        "...bbbbbbbbb",
-    }.symmetric();
-    static const Sprite BRIMMED = Sprite{
-        "", "", "", "",
-        "........aaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....bbbbbbb",
-        "..aaaaaaaaaa",
-        ".aaaaaaaaaaa",
-        "..aaaaaaaaaa",
-    }.symmetric();
-    static const Sprite COWL = Sprite{
-        "", "", "",
-        "........aaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        "....aaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaakkkk",
-        "..aaaakkkkkk",
-        "..aaakkkkkkk",
-        "..aaakkkkkkk",
-        "..aaaakkkkkk",
-        "..aaaaaakkkk",
-        "..aaaaaaaaaa",
-        "..bbbbbbbbbb",
-        "...bbbbbbbbb",
-    }.symmetric();
-    static const Sprite ROUND = Sprite{
-        "", "", "", "",
-        "........aaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        "....aaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..bbbbbbbbbb",
-        "..aaa.......",
-        "..aaa.......",
-        "..aaaa......",
-        "...aaa......",
-    }.symmetric();
+    };
+    static const Sprite CAP = stacked({
+        blankRows(5),
+        CROWN,
+        {"....aaaaaaaa"},
+        repeated("...aaaaaaaaa", 2),
+        repeated("...bbbbbbbbb", 2),
+    }).symmetric();
+    static const Sprite BRIMMED = stacked({
+        blankRows(4),
+        {"........aaaa",
+         "......aaaaaa"},
+        repeated(".....aaaaaaa", 4),
+        {".....bbbbbbb",
+         "..aaaaaaaaaa",
+         ".aaaaaaaaaaa",
+         "..aaaaaaaaaa"},
+    }).symmetric();
+    static const Sprite COWL = stacked({
+        blankRows(3),
+        CROWN,
+        {"...aaaaaaaaa",
+         "...aaaaakkkk",
+         "..aaaakkkkkk",
+         "..aaakkkkkkk",
+         "..aaakkkkkkk",
+         "..aaaakkkkkk",
+         "..aaaaaakkkk",
+         "..aaaaaaaaaa",
+         "..bbbbbbbbbb",
+         "...bbbbbbbbb"},
+    }).symmetric();
+    static const Sprite ROUND = stacked({
+        blankRows(4),
+        CROWN,
+        repeated("...aaaaaaaaa", 2),
+        repeated("..aaaaaaaaaa", 2),
+        {"..bbbbbbbbbb",
+         "..aaa.......",
+         "..aaa.......",
+         "..aaaa......",
+         "...aaa......"},
+    }).symmetric();
     static const Sprite POINTED = Sprite{
         "",
         "...........a",
@@ -99,35 +91,27 @@ const Sprite& shapeSprite(HelmShape shape) {
         "aaaaaaaaaaaa",
         "..aaaaaaaaaa",
     }.symmetric();
-    static const Sprite FULL = Sprite{
-        "", "", "",
-        "........aaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        "....aaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..aaaaakkkkk",
-        "..aaaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..aaaaaaaaka",
-        "..aaaaaaaaaa",
-        "...aaaaaaaka",
-        "...aaaaaaaaa",
-        "....bbbbbbbb",
-    }.symmetric();
-    static const Sprite BANDANA = Sprite{
-        "", "", "", "", "",
-        "........aaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....bbbbbbbb",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-    }.symmetric();
+    static const Sprite FULL = stacked({
+        blankRows(3),
+        CROWN,
+        repeated("...aaaaaaaaa", 2),
+        {"..aaaaaaaaaa",
+         "..aaaaakkkkk",
+         "..aaaaaaaaaa",
+         "..aaaaaaaaaa",
+         "..aaaaaaaaka",
+         "..aaaaaaaaaa",
+         "...aaaaaaaka",
+         "...aaaaaaaaa",
+         "....bbbbbbbb"},
+    }).symmetric();
+    static const Sprite BANDANA = stacked({
+        blankRows(5),
+        CROWN,
+        {"....aaaaaaaa",
+         "....bbbbbbbb"},
+        repeated("....aaaaaaaa", 2),
+    }).symmetric();
     switch (shape) {
     case HelmShape::Cap: return CAP;
     case HelmShape::BrimmedHat: return BRIMMED;

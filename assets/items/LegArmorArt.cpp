@@ -1,4 +1,5 @@
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -22,46 +23,27 @@ struct LegLook {
 
 // Left halves: 'a' the legs, 'b' the waistband, 'c' knee plates.
 const Sprite& shapeSprite(LegShape shape) {
-    static const Sprite PANTS = Sprite{
-        "", "",
-        "....bbbbbbbb",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "....aaaaaaa.",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "...aaaaaaa..",
-        "...aaaaaaa..",
-    }.symmetric();
-    static const Sprite PLATE = Sprite{
-        "", "",
-        "...bbbbbbbbb",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaa.",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "...cccccccc.",
-        "...cccccccc.",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "....aaaaaa..",
-        "...aaaaaaa..",
-        "...aaaaaaa..",
-        "...aaaaaaa..",
-    }.symmetric();
+    // One leg, and the wider hem at the ankle, alike in cloth and in plate.
+    static const char* const LEG = "....aaaaaa..";
+    static const char* const HEM = "...aaaaaaa..";
+    static const Sprite PANTS = stacked({
+        blankRows(2),
+        {"....bbbbbbbb"},
+        repeated("....aaaaaaaa", 3),
+        {"....aaaaaaa."},
+        repeated(LEG, 10),
+        repeated(HEM, 2),
+    }).symmetric();
+    static const Sprite PLATE = stacked({
+        blankRows(2),
+        {"...bbbbbbbbb"},
+        repeated("...aaaaaaaaa", 3),
+        {"...aaaaaaaa."},
+        repeated(LEG, 2),
+        repeated("...cccccccc.", 2),
+        repeated(LEG, 5),
+        repeated(HEM, 3),
+    }).symmetric();
     return shape == LegShape::Pants ? PANTS : PLATE;
 }
 

@@ -1,5 +1,6 @@
 #include "assets/items/BladeArt.h"
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -24,47 +25,24 @@ struct OffhandLook {
 
 // Left halves of the shield faces: 'a' the face, 'b' the rim.
 const Sprite& shapeSprite(OffhandShape shape) {
-    static const Sprite HEATER = Sprite{
-        "", "",
-        "..bbbbbbbbbb",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "..baaaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "....baaaaaaa",
-        ".....baaaaaa",
-        "......baaaaa",
-        ".......bbaaa",
-        ".........bba",
-        "..........bb",
-    }.symmetric();
-    static const Sprite TOWER = Sprite{
-        "",
-        "...bbbbbbbbb",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...bbbbbbbbb",
-    }.symmetric();
+    static const Sprite HEATER = stacked({
+        blankRows(2),
+        {"..bbbbbbbbbb"},
+        repeated("..baaaaaaaaa", 7),
+        repeated("...baaaaaaaa", 2),
+        {"....baaaaaaa",
+         ".....baaaaaa",
+         "......baaaaa",
+         ".......bbaaa",
+         ".........bba",
+         "..........bb"},
+    }).symmetric();
+    static const Sprite TOWER = stacked({
+        blankRows(1),
+        {"...bbbbbbbbb"},
+        repeated("...baaaaaaaa", 17),
+        {"...bbbbbbbbb"},
+    }).symmetric();
     static const Sprite KITE = Sprite{
         "",
         ".......bbbbb",
