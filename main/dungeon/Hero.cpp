@@ -477,8 +477,9 @@ void Hero::rebuildFloor() {
         if (layer) stage.removeChild(layer.get());
 
     carryStatGemCounts();
-    // The status panel must not hold on to an object of the floor being dropped.
+    // The status panel must not hold on to, nor go on showing, an object of the floor dropped.
     global::statusObject.reset();
+    if (WindowClass* windows = questWindows()) windows->updateStatusWindow();
 
     global::new_floor = std::make_shared<Tileset>();
     global::new_floor_objects = std::make_shared<Tileset>();

@@ -6,6 +6,7 @@
 #include "dungeon/WalkingFixture.h"
 #include "platform/LocalStore.h"
 #include "title/QuestStart.h"
+#include "windows/StatusWindow.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
     standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
     const Ptr<Tileset> oldGround = global::new_floor;
     global::statusObject = global::floor_objects[5][4];
+    global::windows->updateStatusWindow();
     EXPECT_EQ(global::game_stage->getChildAt(global::game_stage->numChildren() - 1), hero().black_rect);
     // A medal pop-up showing on top of the quest's layers.
     auto popUp = std::make_shared<pf::Container>();
@@ -66,6 +68,8 @@ TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
     EXPECT_EQ(view().tileAt(heroCell()).obj, TilesetData::START);
 
     game.frames(17);
+    // The panel does not go on showing an object of the floor left.
+    EXPECT_EQ(global::windows->statusWindow->x, WindowClass::STATUS_HIDDEN_X);
     EXPECT_TRUE(global::stop_movement);
     EXPECT_FALSE(store().has("total_floors"));
     game.frames(1);  // frame 40
