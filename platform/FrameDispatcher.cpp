@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/NestingDepth.h"
 #include "platform/Tweener.h"
 
 namespace pf {
@@ -34,12 +35,13 @@ void FrameDispatcher::markRemoved(Entry& entry) {
 // Releasing an owner may run its destructor, which may unregister something itself: while a
 // removal walks the list, the list is only marked, never compacted, and walked by index.
 void FrameDispatcher::markWhere(const std::function<bool(const Entry&)>& match) {
-    ++dispatching_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const std::shared_ptr<Entry> entry = entries_[i];
-        if (!entry->removed && match(*entry)) markRemoved(*entry);
+    {
+        const NestingDepth depth(dispatching_);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const std::shared_ptr<Entry> entry = entries_[i];
+            if (!entry->removed && match(*entry)) markRemoved(*entry);
+        }
     }
-    --dispatching_;
     compact();
 }
 
@@ -62,11 +64,7 @@ void FrameDispatcher::dispatch() {
     ++frame_;
     {
         // Counted down even when a handler throws, so later frames still compact.
-        struct Depth {
-            int& depth;
-            explicit Depth(int& d) : depth(d) { ++depth; }
-            ~Depth() { --depth; }
-        } depth(dispatching_);
+        const NestingDepth depth(dispatching_);
         // Handlers added during the frame land beyond `count` and wait for the next one.
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/DisplayObject.h"
+#include "platform/NestingDepth.h"
 
 namespace pf {
 
@@ -97,11 +98,7 @@ bool Tweener::isTweening(const DisplayObject* target) const {
 
 void Tweener::step() {
     {
-        struct Depth {
-            int& depth;
-            explicit Depth(int& d) : depth(d) { ++depth; }
-            ~Depth() { --depth; }
-        } depth(stepping_);
+        const NestingDepth depth(stepping_);
         // Tweens made by an end callback during this step start on the next one.
         const std::size_t count = tweens_.size();
         for (std::size_t i = 0; i < count; ++i) {
