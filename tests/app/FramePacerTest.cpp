@@ -7,11 +7,16 @@ namespace {
 using app::FramePacer;
 using namespace std::chrono_literals;
 
-TEST(FramePacerTest, DeadlinesKeepAFixedRateFromTheStart) {
-    FramePacer pacer(30);
+// A pacer at thirty frames a second, started at the clock's zero.
+class FramePacerTest : public ::testing::Test {
+protected:
+    FramePacerTest() { pacer.start(t0); }
+    FramePacer pacer{30};
     const FramePacer::TimePoint t0{};
-    pacer.start(t0);
-    const auto period = pacer.period();
+    const FramePacer::Clock::duration period = pacer.period();
+};
+
+TEST_F(FramePacerTest, DeadlinesKeepAFixedRateFromTheStart) {
     EXPECT_NEAR(std::chrono::duration<double>(period).count(), 1.0 / 30, 1e-9);
 
     // Work of any length under a period does not shift the schedule.
@@ -24,11 +29,7 @@ TEST(FramePacerTest, DeadlinesKeepAFixedRateFromTheStart) {
     EXPECT_EQ(pacer.resyncs(), 0);
 }
 
-TEST(FramePacerTest, ALateFrameWithinOnePeriodIsCaughtUp) {
-    FramePacer pacer(30);
-    const FramePacer::TimePoint t0{};
-    pacer.start(t0);
-    const auto period = pacer.period();
+TEST_F(FramePacerTest, ALateFrameWithinOnePeriodIsCaughtUp) {
     // Done half a period after its successor was due: the next frame goes at once, and the
     // one after keeps the old schedule.
     const auto late = t0 + period + period / 2;
@@ -37,11 +38,7 @@ TEST(FramePacerTest, ALateFrameWithinOnePeriodIsCaughtUp) {
     EXPECT_EQ(pacer.resyncs(), 0);
 }
 
-TEST(FramePacerTest, AStallRestartsTheScheduleInsteadOfBursting) {
-    FramePacer pacer(30);
-    const FramePacer::TimePoint t0{};
-    pacer.start(t0);
-    const auto period = pacer.period();
+TEST_F(FramePacerTest, AStallRestartsTheScheduleInsteadOfBursting) {
     const auto stall = t0 + 2s;
     // One frame at once, then the normal rate from there: no burst of sixty frames.
     EXPECT_EQ(pacer.frameDone(stall), stall);
@@ -50,7 +47,7 @@ TEST(FramePacerTest, AStallRestartsTheScheduleInsteadOfBursting) {
     EXPECT_EQ(pacer.resyncs(), 1);
 }
 
-TEST(FramePacerTest, RateFollowsTheOption) {
+TEST_F(FramePacerTest, RateFollowsTheOption) {
     EXPECT_EQ(FramePacer(60).period(), std::chrono::duration_cast<FramePacer::Clock::duration>(1s) / 60);
     EXPECT_EQ(FramePacer(1).period(), std::chrono::duration_cast<FramePacer::Clock::duration>(1s));
 }
