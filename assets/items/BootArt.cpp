@@ -1,4 +1,5 @@
 #include "assets/items/ItemFamilies.h"
+#include "assets/items/SpriteRows.h"
 
 namespace assets::items {
 
@@ -20,72 +21,64 @@ struct BootLook {
     bool artifact;
 };
 
-// A left boot seen from the side, toe to the left: 'a' the upper, 'b' the sole, 'c' plates.
+// A left boot seen from the side, toe to the left: 'a' the upper, 'b' the sole, 'c' plates,
+// 'd' a turned-down cuff, 'e' the crease where the foot bends, 'k' the dark inside. The toe is
+// rounded and the sole stands on a heel and the ball of the foot, with the arch between.
 const Sprite& shapeSprite(BootShape shape) {
-    static const Sprite BOOT{
-        "", "", "",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "..........aaaaaaaa......",
-        "......aaaaaaaaaaaa......",
-        "....aaaaaaaaaaaaaa......",
-        "...aaaaaaaaaaaaaaa......",
-        "...aaaaaaaaaaaaaaa......",
-        "...bbbbbbbbbbbbbbb......",
+    static const Rows SOLE = {
+        "..bbbbbbbbbbbbbbbb......",
+        "...bbbbbb....bbbbb......",
     };
-    static const Sprite SHOE{
-        "", "", "", "", "", "", "", "", "",
-        "...........aaaaaaa......",
-        "..........aaaaaaaa......",
-        "........aaaaaaaaaa......",
-        "......aaaaaaaaaaaa......",
-        "....aaaaaaaaaaaaaa......",
-        "...aaaaaaaaaaaaaaa......",
-        "...aaaaaaaaaaaaaaa......",
-        "...bbbbbbbbbbbbbbb......",
-    };
-    static const Sprite ARMORED{
-        "", "", "",
-        "..........ccccccccc.....",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "..........ccccccccc.....",
-        "...........aaaaaaa......",
-        "...........aaaaaaa......",
-        "..........ccccccccc.....",
-        "...........aaaaaaa......",
-        ".........ccaaaaaaa......",
-        "......ccccaaaaaaaa......",
-        "....ccccccaaaaaaaa......",
-        "...cccccccaaaaaaaa......",
-        "...aaaaaaaaaaaaaaa......",
-        "...bbbbbbbbbbbbbbb......",
-    };
-    static const Sprite BIG{
-        "", "",
-        ".........cccccccccc.....",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        "..........aaaaaaaa......",
-        ".........aaaaaaaaa......",
-        ".....aaaaaaaaaaaaaa.....",
-        "...aaaaaaaaaaaaaaaa.....",
-        "..aaaaaaaaaaaaaaaaa.....",
-        "..aaaaaaaaaaaaaaaaa.....",
-        "..aaaaaaaaaaaaaaaaa.....",
-        "..bbbbbbbbbbbbbbbbb.....",
-        "..bbbbbbbbbbbbbbbbb.....",
-    };
+    static const Sprite BOOT = stacked({
+        blankRows(3),
+        repeated("..........dddddddd......", 2),
+        repeated("...........aaaaaaa......", 6),
+        {"..........eaaaaaaa......",
+         "........aaeaaaaaaa......",
+         ".....aaaaaaaaaaaaa......",
+         "...aaaaaaaaaaaaaaa......",
+         "..aaaaaaaaaaaaaaaa......"},
+        SOLE,
+    });
+    static const Sprite SHOE = stacked({
+        blankRows(9),
+        {"...........aaaaaaa......",
+         "..........aakkkkka......",
+         "........aaaaaaaaaa......",
+         "......aaaaaaaaaaaa......",
+         "....aaaaaaaaaaaaaa......",
+         "...aaaaaaaaaaaaaaa......",
+         "..aaaaaaaaaaaaaaaa......"},
+        SOLE,
+    });
+    static const Sprite ARMORED = stacked({
+        blankRows(3),
+        {"..........ccccccccc....."},
+        repeated("...........aaaaaaa......", 2),
+        {"..........ccccccccc....."},
+        repeated("...........aaaaaaa......", 2),
+        {"..........ccccccccc.....",
+         "...........aaaaaaa......",
+         ".........ccaaaaaaa......",
+         "......ccccaaaaaaaa......",
+         "....ccccccaaaaaaaa......",
+         "...cccccccaaaaaaaa......",
+         "..ccccccccaaaaaaaa......"},
+        SOLE,
+    });
+    static const Sprite BIG = stacked({
+        blankRows(2),
+        {".........cccccccccc....."},
+        repeated("..........aaaaaaaa......", 7),
+        {".........eaaaaaaaa......",
+         "......aaaeaaaaaaaaa.....",
+         "....aaaaaaaaaaaaaaa.....",
+         "...aaaaaaaaaaaaaaaa.....",
+         "..aaaaaaaaaaaaaaaaa.....",
+         ".aaaaaaaaaaaaaaaaaa.....",
+         ".bbbbbbbbbbbbbbbbbb.....",
+         "..bbbbbbbb....bbbbb....."},
+    });
     switch (shape) {
     case BootShape::Boot: return BOOT;
     case BootShape::Shoe: return SHOE;
@@ -115,7 +108,10 @@ void drawExtra(Canvas& canvas, const BootLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     switch (look.extra) {
     case BootExtra::Laces:
-        for (int y = 6; y < 16; y += 2) canvas.line(11, y, 13, y + 1, accent);
+        // Crossed up the front of the upper; a low shoe has less front to lace.
+        for (int y = 6; y < 16; y += 2)
+            for (auto [x, dy] : {std::pair{11, 0}, {12, 0}, {12, 1}, {13, 1}})
+                if (canvas.solid(x, y + dy)) canvas.set(x, y + dy, accent);
         break;
     case BootExtra::Gem:
         canvas.fillRect(14, 14, 2, 2, accent);
@@ -147,7 +143,13 @@ void drawExtra(Canvas& canvas, const BootLook& look) {
 Canvas drawBoot(int id) {
     const BootLook& look = lookFor(BOOTS, id);
     Palette palette;
-    palette.shaded('a', pixel::opaque(look.main)).shaded('b', pixel::opaque(look.sole)).shaded('c', pixel::lighter(pixel::opaque(look.accent ? look.accent : look.main)));
+    const pixel::Argb upper = pixel::opaque(look.main);
+    palette.shaded('a', upper)
+        .shaded('b', pixel::opaque(look.sole))
+        .shaded('c', pixel::lighter(pixel::opaque(look.accent ? look.accent : look.main)))
+        .shaded('d', pixel::lighter(upper))
+        .flat('e', pixel::darker(upper))
+        .flat('k', pixel::darker(pixel::opaque(look.sole)));
     Canvas canvas(ITEM_CELL, ITEM_CELL);
     canvas.drawSprite(shapeSprite(look.shape), palette, 1, 2);
     drawExtra(canvas, look);
