@@ -36,6 +36,25 @@ Argb toneAcross(const Ramp& ramp, int offset, int halfWidth) {
     return ramp.mid;
 }
 
+// The blade's edges either side of its centre line at one point. A slim blade takes one unit
+// more on its shadowed side: three units across a diagonal read as a wire at this size, four
+// give it a lit edge, a body and a shadow.
+struct BladeEdges {
+    int lit;
+    int shadowed;
+};
+
+BladeEdges edgesAt(const BladeLook& look, int halfWidth) {
+    bool slim = look.halfWidth == 1 && halfWidth >= 1;
+    return {.lit = -halfWidth, .shadowed = halfWidth + (slim ? 1 : 0)};
+}
+
+Argb toneBetween(const Ramp& ramp, int offset, BladeEdges edges) {
+    if (offset <= edges.lit) return ramp.light;
+    if (offset >= edges.shadowed) return ramp.dark;
+    return ramp.mid;
+}
+
 // Half-width of the blade at a fraction s (0 at the guard, 1 at the point).
 int widthAt(const BladeLook& look, double s) {
     if (look.leafShaped) return std::max(0, static_cast<int>(std::lround(look.halfWidth * (0.7 + std::sin(s * 3.1) * 0.6) * (1 - s * 0.6))));
@@ -56,10 +75,11 @@ void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, doub
             int centre = static_cast<int>(std::lround(curveAt(look, s)));
             int offset = axis.across(x, y) - centre;
             int hw = widthAt(look, s);
-            bool teeth = look.detail == BladeDetail::Serrated && offset == hw + 1 && std::fmod(u, 2.0) == 0 && s < 0.85;
-            bool spikes = look.detail == BladeDetail::Spikes && offset == -hw - 1 && std::fmod(u, 3.0) == 0 && s < 0.8;
-            if (std::abs(offset) > hw && !teeth && !spikes) continue;
-            Argb color = toneAcross(steel, offset, hw);
+            BladeEdges edges = edgesAt(look, hw);
+            bool teeth = look.detail == BladeDetail::Serrated && offset == edges.shadowed + 1 && std::fmod(u, 2.0) == 0 && s < 0.85;
+            bool spikes = look.detail == BladeDetail::Spikes && offset == edges.lit - 1 && std::fmod(u, 3.0) == 0 && s < 0.8;
+            if ((offset < edges.lit || offset > edges.shadowed) && !teeth && !spikes) continue;
+            Argb color = toneBetween(steel, offset, edges);
             switch (look.detail) {
             case BladeDetail::Fuller:
                 if (offset == 0 && hw >= 1 && s < 0.75) color = steel.dark;
@@ -68,7 +88,7 @@ void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, doub
                 if (offset == 0 && s > 0.1 && s < 0.75 && std::fmod(u, 2.0) == 0) color = accent.mid;
                 break;
             case BladeDetail::Flame:
-                if (offset == hw && s < 0.9 && std::fmod(u, 2.0) != 0) color = accent.light;
+                if (offset == edges.shadowed && s < 0.9 && std::fmod(u, 2.0) != 0) color = accent.light;
                 if (offset == hw - 1 && s < 0.6 && std::fmod(u, 3.0) == 0) color = accent.mid;
                 break;
             case BladeDetail::Wave:
