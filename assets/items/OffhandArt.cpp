@@ -92,6 +92,18 @@ void drawRound(Canvas& canvas, const OffhandLook& look) {
     canvas.fillShadedEllipse(4, 4, 16, 16, pixel::Ramp::fromRgb(look.face));
 }
 
+// A heater's face bends back from a ridge down its middle: the far half in shadow and the
+// ridge lit, so the plate reads as shaped metal rather than a flat board.
+void shadeHeaterFace(Canvas& canvas, const OffhandLook& look) {
+    const pixel::Ramp face = pixel::Ramp::fromRgb(look.face);
+    constexpr int RIDGE = ITEM_CELL / 2 - 1;
+    for (int y = 0; y < ITEM_CELL; ++y) {
+        for (int x = RIDGE + 1; x < ITEM_CELL; ++x)
+            if (canvas.get(x, y) == face.mid) canvas.set(x, y, face.dark);
+        if (canvas.get(RIDGE, y) == face.mid) canvas.set(RIDGE, y, face.light);
+    }
+}
+
 void drawMark(Canvas& canvas, const OffhandLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     pixel::Ramp ramp = pixel::Ramp::from(accent);
@@ -144,6 +156,7 @@ Canvas drawOffhand(int id) {
             Palette palette;
             palette.shaded('a', pixel::opaque(look.face)).shaded('b', pixel::opaque(look.rim));
             canvas.drawSprite(shapeSprite(look.shape), palette, 0, 1);
+            if (look.shape == OffhandShape::Heater) shadeHeaterFace(canvas, look);
         }
         drawMark(canvas, look);
     }
