@@ -33,7 +33,8 @@ protected:
         drawLayout(ROOM, room);
         loadLayout(ROOM);
         openQuestLayer();
-        hero().walk = 0;  // a case before may have left the hero mid-step
+        hero().walk = 0;  // a case before may have left the hero mid-step, or held
+        hero().freeze_movement.releaseAll();
         ASSERT_EQ(heroCell(), HERO);
     }
 
@@ -145,6 +146,8 @@ TEST_F(HeroStepping, StepsTowardsTreasureAndTheMerchant) {
         EXPECT_EQ(hero().facing, TilesetData::FACING_UP);
         // An entered cell is the hero's from the step's first frame.
         EXPECT_EQ(heroCell() == target, c.entered);
+        // Only a closed treasure is opened, which holds the hero while it opens.
+        EXPECT_EQ(static_cast<bool>(hero().freeze_movement), c.code == '$' && !c.gone);
         if (!c.entered) {
             EXPECT_FALSE(view().moving);
             EXPECT_FALSE(view().midMove);
