@@ -98,7 +98,11 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
     f.ellipse(staffTop.x - 1, staffTop.y - 2, 2, 1.5, 'g');
     f.ellipse(staffTop.x + 3, staffTop.y - 1, 2, 1.4, 'g');
     f.limb(b.shoulder.x + 4, b.shoulder.y + 1, staffTop.x - 1, staffTop.y + 8, 2.4, 'B');
-    robe(f, b, ground, 6, pose, 'b');
+    robe(f, b, ground, 8, pose, 'b');
+    // The robe's front falls in a darker fold and its hem is trimmed with leaves, so the long
+    // brown shape breaks into parts even at map size.
+    f.line(b.hip.x - 1, b.hip.y + 1, b.hip.x - 3, ground - 1, 'B');
+    for (int i = 0; i < 5; ++i) f.ellipse(b.hip.x - 7 + 3.5 * i, ground - 1 - (i % 2), 1.8, 1.3, 'g');
     // A mantle of leaves over the shoulders and a rope belt.
     f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5.5, 3, 'g');
     f.line(b.hip.x - 5, b.hip.y, b.hip.x + 5, b.hip.y, 'c');
