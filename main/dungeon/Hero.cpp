@@ -413,8 +413,8 @@ void Hero::startDescent() {
     global::stop_movement = true;
     coverScreen();
     black_rect->alpha = 0;
-    // Only seen: taps pass through to the map, which takes them again from frame 22 on.
-    black_rect->mouseEnabled = false;
+    // While it darkens the curtain takes every tap, the buttons' too: the floor is about to go.
+    black_rect->mouseEnabled = true;
     global::game_stage->addChild(black_rect);
     pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 1}}, pf::Ease::Linear);
     stair_timer = 0;
@@ -498,6 +498,8 @@ void Hero::rebuildFloor() {
         if (layer) stage.addChildAt(layer, index++);
 
     if (WindowClass* windows = questWindows()) windows->updateFloor();
+    // Clearing, it lets taps through to the new floor and the buttons.
+    black_rect->mouseEnabled = false;
     stage.addChild(black_rect);
     pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 0}}, pf::Ease::Linear);
 }

@@ -42,7 +42,11 @@ TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
     auto popUp = std::make_shared<pf::Container>();
     global::game_stage->addChild(popUp);
 
+    // Darkening, the curtain takes every tap; clearing, it lets them through.
+    const pf::Point middle{275, 200};
+    EXPECT_EQ(game.stage().hitTarget(middle.x, middle.y), hero().black_rect.get());
     game.frames(21);
+    EXPECT_EQ(game.stage().hitTarget(middle.x, middle.y), hero().black_rect.get());
     EXPECT_EQ(global::current_floor, 1);
     EXPECT_TRUE(hero().freeze_movement);
     EXPECT_DOUBLE_EQ(hero().black_rect->alpha, 1);
@@ -64,6 +68,7 @@ TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
     EXPECT_EQ(stage.getChildIndex(global::stage_mc.get()), viewAt + 2);
     EXPECT_GT(stage.getChildIndex(popUp.get()), viewAt + 2);
     EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1), hero().black_rect);
+    EXPECT_NE(game.stage().hitTarget(middle.x, middle.y), hero().black_rect.get());
     // The search grid follows the new floor.
     EXPECT_EQ(view().tileAt(heroCell()).obj, TilesetData::START);
 
