@@ -257,6 +257,8 @@ TEST_F(DescentSoak, WalksEveryFloorDownToTheFinalBoss) {
     ASSERT_TRUE(global::battle_instance);
     EXPECT_EQ(global::battle_instance->enemy.lock(), bossOnMap);
     EXPECT_EQ(global::saveData->get("total_floors").asInt(), LAST_FLOOR - 1);
+    // Nothing went wrong quietly on the way: the game logs only what failed.
+    for (const std::string& message : game.log()) ADD_FAILURE() << "logged: " << message;
 }
 
 #if defined(HD_LEAK_CHECK)
