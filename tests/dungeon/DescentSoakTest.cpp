@@ -166,19 +166,22 @@ protected:
     void closeShopHelp() {
         const Ptr<pf::Container>& help = global::windows->helpWinShop;
         if (!help->visible) return;
+        shoot("floor-" + std::to_string(global::current_floor) + "-help");
         const pf::Rect ok = help->getChildAt(help->numChildren() - 1)->getBounds(nullptr);
         game.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
         game.frames(1);
         ASSERT_FALSE(help->visible);
     }
 
-    void shoot(int floor) {
+    void shoot(const std::string& name) {
         const char* folder = std::getenv("HD_SOAK_SHOTS");
         if (folder == nullptr) return;
-        const bool notable = floor == 1 || floor == 2 || floor % 10 == 9 || floor % 20 == 0 || floor % 25 == 0 || floor == 10;
-        if (!notable) return;
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(game.screenshot(std::string(folder) + "/floor-" + std::to_string(floor) + ".png"));
+        EXPECT_TRUE(game.screenshot(std::string(folder) + "/" + name + ".png"));
+    }
+    void shoot(int floor) {
+        const bool notable = floor == 1 || floor == 2 || floor % 10 == 9 || floor % 20 == 0 || floor % 25 == 0 || floor == 10;
+        if (notable) shoot("floor-" + std::to_string(floor));
     }
 
     std::vector<std::string> startedTracks() {
