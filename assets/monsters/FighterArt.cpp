@@ -27,19 +27,29 @@ Palette fighterPalette() {
     return palette;
 }
 
-// A pointed goblin head: long ears, a hooked nose, a scowl and a tooth over the lip.
+// A goblin head, three-quarters toward the hero: ears swept far out to either side, a big
+// hooked nose between two narrowed eyes under a scowl, a wide jaw with a tusk over the lip.
 void goblinHead(Figure& f, Point head, const Pose& pose, char skin, char farSkin) {
     double flick = pose.sway ? -1 : 0;
-    f.polygon({{head.x + 2, head.y - 1}, {head.x + 10, head.y - 5 + flick}, {head.x + 3, head.y + 2}}, farSkin);
-    f.ellipse(head.x, head.y, 5, 4.5, skin);
-    f.polygon({{head.x - 2, head.y - 2}, {head.x - 9, head.y - 4 + flick}, {head.x - 3, head.y + 1}}, skin);
-    f.ellipse(head.x - 4.5, head.y + 1, 1.8, 1.5, skin);
+    f.polygon({{head.x + 2, head.y - 2}, {head.x + 11, head.y - 6 + flick}, {head.x + 9, head.y - 4 + flick}, {head.x + 3, head.y + 2}}, farSkin);
+    f.polygon({{head.x - 2, head.y - 2}, {head.x - 11, head.y - 5 + flick}, {head.x - 9, head.y - 3 + flick}, {head.x - 3, head.y + 1}}, skin);
+    f.line(head.x - 4, head.y - 2, head.x - 8, head.y - 3 + flick, 'p');
+    f.line(head.x + 4, head.y - 2, head.x + 8, head.y - 4 + flick, 'p');
+    // A low skull over a jaw that juts forward.
+    f.ellipse(head.x + 0.5, head.y - 0.5, 4.5, 4, skin);
+    f.ellipse(head.x - 1, head.y + 2.5, 4, 2.5, skin);
+    f.polygon({{head.x - 2, head.y}, {head.x - 6.5, head.y + 2.5}, {head.x - 2, head.y + 2}}, skin);
     int ex = static_cast<int>(head.x - 3), ey = static_cast<int>(head.y - 1);
     f.rect(ex, ey, 2, 1, 'e');
     f.set(ex, ey, 'k');
-    f.line(ex - 1, ey - 2, ex + 2, ey - 1, 'k');
-    f.line(head.x - 4, head.y + 3, head.x - 1, head.y + 3, 'k');
-    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 't');
+    f.rect(ex + 4, ey, 2, 1, 'e');
+    f.set(ex + 4, ey, 'k');
+    // Brows meeting low over the nose: the scowl.
+    f.line(ex, ey - 2, ex + 1, ey - 1, 'k');
+    f.line(ex + 5, ey - 2, ex + 4, ey - 1, 'k');
+    f.line(head.x - 4, head.y + 3, head.x + 1, head.y + 3, 'k');
+    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y + 4), 't');
+    f.set(static_cast<int>(head.x), static_cast<int>(head.y + 2), 't');
 }
 
 }  // namespace
@@ -48,23 +58,33 @@ Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     Body b = stance(width / 2.0 + 1, ground, 9, 8, 5, pose);
-    legs(f, b.hip, ground, pose, 2.5, 2.4, 'd', 'n');
-    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 4 + pose.windup(), b.shoulder.y + 7, 2.2, 'A');
-    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + 5, b.hip.y + 2}, {b.hip.x + 2, b.hip.y + 3}, {b.hip.x - 5, b.hip.y + 2}}, 'b');
-    f.line(b.hip.x - 4, b.hip.y - 1, b.hip.x + 4, b.hip.y - 1, 'c');
+    // Bandy bare shins under the loincloth.
+    legs(f, b.hip, ground, pose, 2.5, 2.2, 'a', 'A');
+    hangingArm(f, {b.shoulder.x + 4, b.shoulder.y + 1}, 7, 1 + pose.windup(), 2, 'A');
+    // A wiry bare body, a ragged leather vest hanging open over it, a belted loincloth.
+    torso(f, b.shoulder, b.hip, 4.5, 2.8, 3.2, 'g');
+    f.polygon({{b.shoulder.x - 1, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.shoulder.x + 5, b.shoulder.y + 2}, {b.hip.x + 3.5, b.hip.y - 1}, {b.hip.x, b.hip.y - 1}}, 'v');
+    f.polygon({{b.shoulder.x - 4.5, b.shoulder.y}, {b.shoulder.x - 2.5, b.shoulder.y - 1}, {b.hip.x - 3, b.hip.y - 2}, {b.hip.x - 3.5, b.hip.y - 1}}, 'v');
+    kilt(f, {b.hip.x, b.hip.y - 1}, 3.5, 4.5, 5, 3, 'b');
+    f.line(b.hip.x - 3, b.hip.y - 1, b.hip.x + 3, b.hip.y - 1, 'c');
+    f.set(static_cast<int>(b.hip.x - 1), static_cast<int>(b.hip.y - 1), 'y');
     goblinHead(f, b.head, pose, 'a', 'A');
-    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    Point shoulder{b.shoulder.x - 3, b.shoulder.y + 1};
     double angle = swingAngle(pose, ARM_REST, ARM_RAISED, ARM_STRUCK);
-    Point hand = along(shoulder, angle, 6);
+    Point elbow = along(shoulder, angle + 15, 3.5);
+    Point hand = along(elbow, angle - 10, 3.5);
     sword(f, hand, angle, 9, 's', 'h');
-    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'a');
+    f.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, 2.4, 'a');
+    f.limb(elbow.x, elbow.y, hand.x, hand.y, 2.1, 'a');
     Palette palette = fighterPalette();
     palette.shaded('a', pixel::opaque(0x6AA040))
         .shaded('A', pixel::opaque(0x4E7A30))
+        .shaded('g', pixel::opaque(0x86B652))
         .shaded('b', pixel::opaque(0x8A5A30))
-        .flat('c', pixel::opaque(0x4A3020))
-        .shaded('d', pixel::opaque(0x5A4A3A))
-        .shaded('n', pixel::opaque(0x3E3228))
+        .shaded('v', pixel::opaque(0x6A4630))
+        .flat('c', pixel::opaque(0x3A2418))
+        .flat('y', pixel::opaque(0xC8A040))
+        .flat('p', pixel::opaque(0x8A5A4A))
         .shaded('s', pixel::opaque(0xC8CCD8))
         .flat('h', pixel::opaque(0x6A4A2A))
         .flat('e', pixel::opaque(0xFFD020));
@@ -116,6 +136,7 @@ Canvas drawWarGoblin(int width, int height, const Pose& pose) {
         .shaded('n', pixel::opaque(0x322822))
         .shaded('s', pixel::opaque(0x9496A4))
         .flat('h', pixel::opaque(0x4A3020))
+        .flat('p', pixel::opaque(0x6A4A3A))
         .flat('e', pixel::opaque(0xFF5020));
     palette.shaded('o', pixel::opaque(0xE8E0C8));
     Canvas canvas = f.render(palette);

@@ -1,6 +1,8 @@
 #include "assets/monsters/Parts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace assets::monsters {
 
@@ -76,6 +78,34 @@ void legs(Figure& figure, Point hip, double ground, const Pose& pose, double spr
     figure.limb(hip.x - 1, hip.y, front - 1, kneeY, thickness, nearKey);
     figure.limb(front - 1, kneeY, front, ground - 1, thickness, nearKey);
     figure.rect(static_cast<int>(front - 2), static_cast<int>(ground - 1), static_cast<int>(thickness) + 1, 1, nearKey);
+}
+
+void torso(Figure& figure, Point shoulder, Point hip, double shoulders, double waist, double hips, char key) {
+    Point middle{lerp(shoulder.x, hip.x, 0.68), lerp(shoulder.y, hip.y, 0.68)};
+    figure.polygon({{shoulder.x - shoulders + 1, shoulder.y - 1}, {shoulder.x + shoulders - 1, shoulder.y - 1}, {shoulder.x + shoulders, shoulder.y + 1},
+                    {middle.x + waist, middle.y}, {hip.x + hips, hip.y}, {hip.x - hips, hip.y}, {middle.x - waist, middle.y},
+                    {shoulder.x - shoulders, shoulder.y + 1}},
+                   key);
+    for (int side : {-1, 1}) figure.ellipse(shoulder.x + side * (shoulders - 1.2), shoulder.y + 0.8, 1.8, 1.8, key);
+}
+
+void kilt(Figure& figure, Point waist, double top, double hem, double length, int tatters, char key) {
+    std::vector<Point> outline = {{waist.x + top, waist.y}, {waist.x - top, waist.y}};
+    int points = std::max(1, tatters);
+    for (int i = 0; i <= 2 * points; ++i) {
+        double x = waist.x - hem + 2 * hem * i / (2.0 * points);
+        outline.push_back({x, waist.y + length - (i % 2 ? 0 : 1.5)});
+    }
+    figure.polygon(outline, key);
+}
+
+Point hangingArm(Figure& figure, Point shoulder, double length, double reach, double thickness, char key) {
+    Point elbow{shoulder.x + 1 + reach * 0.3, shoulder.y + length * 0.5};
+    Point fist{shoulder.x + reach, shoulder.y + length};
+    figure.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, thickness, key);
+    figure.limb(elbow.x, elbow.y, fist.x, fist.y, thickness * 0.85, key);
+    figure.ellipse(fist.x, fist.y, thickness * 0.65, thickness * 0.65, key);
+    return fist;
 }
 
 void sword(Figure& figure, Point hand, double degrees, double length, char blade, char hilt) {

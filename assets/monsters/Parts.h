@@ -33,6 +33,16 @@ Body stance(double x, double ground, double hipHeight, double torso, double neck
 // Two legs from the hip to the ground: the front foot steps forward as the body lunges and
 // the back one pushes off as it winds up; knees bend a little forward.
 void legs(Figure& figure, Point hip, double ground, const Pose& pose, double spread, double thickness, char nearKey, char farKey);
+// A chest that reads as a body rather than a box: rounded shoulders `shoulders` units either
+// side of the shoulder point, drawn in to `waist` two thirds of the way down, out again to
+// `hips` at the hip.
+void torso(Figure& figure, Point shoulder, Point hip, double shoulders, double waist, double hips, char key);
+// A short skirt or loincloth hanging from the waist, wider at its hem, the hem cut into
+// `tatters` points.
+void kilt(Figure& figure, Point waist, double top, double hem, double length, int tatters, char key);
+// An arm hanging from the shoulder with the elbow bent back a little and a fist at its end,
+// `reach` moving the fist forward (negative) or back.
+Point hangingArm(Figure& figure, Point shoulder, double length, double reach, double thickness, char key);
 // A sword held at `hand` pointing along `degrees`: blade, cross-guard and pommel.
 void sword(Figure& figure, Point hand, double degrees, double length, char blade, char hilt);
 // A club thickening toward its head.
