@@ -97,20 +97,21 @@ Canvas drawWarGoblin(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     Body b = stance(width / 2.0 + 1, ground, 10, 9, 5, pose);
-    legs(f, b.hip, ground, pose, 2.5, 2.8, 'd', 'n');
+    legs(f, b.hip, ground, pose, 2.5, 2.4, 'd', 'n');
     // The round shield on the far arm, held up as it winds up.
     Point shieldAt{b.shoulder.x + 5 - 2 * pose.strike(), b.shoulder.y + 5 - 2 * pose.windup()};
     f.ellipse(shieldAt.x, shieldAt.y, 4.5, 6, 'c');
     f.ellipse(shieldAt.x - 0.5, shieldAt.y, 2, 3, 'w');
     f.set(static_cast<int>(shieldAt.x - 1), static_cast<int>(shieldAt.y), 'o');
-    // Plate over the chest, a mail skirt, spiked pauldron.
-    f.polygon({{b.shoulder.x - 5, b.shoulder.y - 1}, {b.shoulder.x + 5, b.shoulder.y - 1}, {b.hip.x + 5, b.hip.y + 1}, {b.hip.x - 5, b.hip.y + 1}}, 's');
-    f.rect(static_cast<int>(b.hip.x - 5), static_cast<int>(b.hip.y), 10, 3, 'b');
-    f.line(b.shoulder.x - 3, b.shoulder.y + 3, b.hip.x + 3, b.hip.y - 2, 'r');
+    // A breastplate shaped to the chest over a mail skirt, a strap across it.
+    torso(f, b.shoulder, b.hip, 5, 3.5, 4, 's');
+    kilt(f, {b.hip.x, b.hip.y - 1}, 4, 5, 4, 3, 'b');
+    f.line(b.hip.x - 4, b.hip.y - 1, b.hip.x + 4, b.hip.y - 1, 'h');
+    f.line(b.shoulder.x - 3, b.shoulder.y + 1, b.hip.x + 3, b.hip.y - 2, 'r');
     goblinHead(f, b.head, pose, 'a', 'A');
-    // Horned iron helm over the brow.
-    f.ellipse(b.head.x + 0.5, b.head.y - 2.5, 5.5, 3, 's');
-    f.rect(static_cast<int>(b.head.x - 5), static_cast<int>(b.head.y - 2), 11, 1, 's');
+    // A horned iron cap down to the brow, leaving the eyes glaring out under its rim.
+    f.ellipse(b.head.x + 0.5, b.head.y - 3, 5, 2.6, 's');
+    f.rect(static_cast<int>(b.head.x - 5), static_cast<int>(b.head.y - 3), 11, 1, 's');
     f.polygon({{b.head.x + 2, b.head.y - 4}, {b.head.x + 8, b.head.y - 10}, {b.head.x + 4, b.head.y - 3}}, 'o');
     f.polygon({{b.head.x - 3, b.head.y - 4}, {b.head.x - 5, b.head.y - 11}, {b.head.x - 1, b.head.y - 5}}, 'o');
     Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
