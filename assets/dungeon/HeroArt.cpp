@@ -85,33 +85,51 @@ void block(Canvas& canvas, int x, int y, int w, int h, const Ramp& ramp) {
     if (w > 1) canvas.fillRect(x + w - 1, y, 1, h, ramp.dark);
 }
 
-// A leg from the hip to the foot, three units wide, the boot on its last three rows; in profile
-// the toe points the way he walks.
-void leg(Canvas& canvas, int hipX, int hipY, int footX, int footY, int toe, bool far) {
+struct Spot {
+    int x;
+    int y;
+};
+
+// A leg from the hip through the knee to the foot, three units wide, the boot on its last three
+// rows; in profile the toe points the way he walks. The far leg is a step darker.
+void leg(Canvas& canvas, Spot hip, Spot knee, Spot foot, int toe, bool far) {
     const Ramp& pants = far ? Ramp{.light = PANTS.mid, .mid = PANTS.dark, .dark = PANTS.dark} : PANTS;
     const Ramp& boots = far ? Ramp{.light = BOOTS.mid, .mid = BOOTS.dark, .dark = BOOTS.dark} : BOOTS;
-    int span = std::max(1, footY - hipY);
-    for (int y = hipY; y <= footY; ++y) {
-        int x = hipX + (footX - hipX) * (y - hipY) / span;
-        bool boot = y > footY - 3;
+    auto between = [](Spot a, Spot b, int y) { return b.y > a.y ? a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y) : b.x; };
+    for (int y = hip.y; y <= foot.y; ++y) {
+        int x = y <= knee.y ? between(hip, knee, y) : between(knee, foot, y);
+        bool boot = y > foot.y - 3;
         block(canvas, x, y, 3, 1, boot ? boots : pants);
-        if (boot && y == footY && toe != 0) canvas.set(toe > 0 ? x + 3 : x - 1, y, boots.mid);
+        if (boot && y == foot.y && toe != 0) canvas.set(toe > 0 ? x + 3 : x - 1, y, boots.mid);
     }
 }
 
-bool striding(Pose pose) { return pose == Pose::StrideFirst || pose == Pose::StrideSecond; }
-// Which way the arms swing: the arm opposite the leading leg comes forward.
-int swing(Pose pose) { return pose == Pose::StrideFirst ? 1 : pose == Pose::StrideSecond ? -1 : 0; }
+// A straight leg: the knee halfway down.
+void leg(Canvas& canvas, Spot hip, Spot foot, int toe, bool far) {
+    leg(canvas, hip, {(hip.x + foot.x) / 2, (hip.y + foot.y) / 2}, foot, toe, far);
+}
 
-// Facing down or up: the legs side by side, the lifted one a unit shorter.
+bool striding(Pose pose) { return pose == Pose::StrideFirst || pose == Pose::StrideSecond; }
+// Which way the arms swing: on the first stride the near (or left) arm comes forward and the
+// other leg leads, on the second the other way round.
+int swing(Pose pose) { return pose == Pose::StrideFirst ? 1 : pose == Pose::StrideSecond ? -1 : 0; }
+// The body sinks a unit as the legs open on a stride and stands tall as they pass.
+int headTop(Pose pose) { return striding(pose) ? 2 : 1; }
+
+// Facing down or up: the legs side by side, the leading one lifted with its knee bent, the
+// arms swinging against them, the one swung back shorter as it goes behind him.
 void frontOrBack(Canvas& canvas, Pose pose, bool back) {
-    int top = striding(pose) ? 2 : 1;
+    int top = headTop(pose);
     int hip = top + 22;
     int s = swing(pose);
-    // On a stride the leading foot is off the ground; passing, the other one comes through.
+    // On a stride the leading foot is well off the ground; passing, the other one comes through
+    // a little lower.
     bool leftUp = s > 0 || pose == Pose::PassSecond, rightUp = s < 0 || pose == Pose::PassFirst;
-    leg(canvas, LEFT + 3, hip, LEFT + 3, FEET - (leftUp ? 1 : 0), 0, false);
-    leg(canvas, LEFT + 8, hip, LEFT + 8, FEET - (rightUp ? 1 : 0), 0, false);
+    auto lift = [&](bool up) { return up ? (striding(pose) ? 3 : 1) : 0; };
+    for (auto [x, up] : {std::pair{LEFT + 3, leftUp}, {LEFT + 8, rightUp}}) {
+        int foot = FEET - lift(up);
+        leg(canvas, {x, hip}, {x, hip + 3}, {x, foot}, 0, false);
+    }
     int body = top + 11;
     // The cape behind: a glimpse at the shoulders from the front, all of it from the back.
     if (back) {
@@ -126,32 +144,59 @@ void frontOrBack(Canvas& canvas, Pose pose, bool back) {
     }
     canvas.fillRect(LEFT + 5, body, 4, 1, SKIN.mid);
     block(canvas, LEFT + 2, body + 1, 10, 1, back ? CAPE : TUNIC);
-    // Arms at the sides, the hands a unit higher or lower as they swing.
     for (int side = 0; side < 2; ++side) {
         int x = side == 0 ? LEFT + 1 : LEFT + 11;
-        int lift = (side == 0 ? s : -s);
-        block(canvas, x, body + 2, 2, 6 - lift, TUNIC);
-        block(canvas, x, body + 8 - lift, 2, 2, SKIN);
+        int swung = side == 0 ? s : -s;
+        // Swung back the arm rises out of sight behind him; swung forward the hand drops a unit.
+        int shorter = swung > 0 ? 2 : swung < 0 ? -1 : 0;
+        int out = swung < 0 ? (side == 0 ? -1 : 1) : 0;
+        block(canvas, x, body + 2, 2, 6 - shorter, TUNIC);
+        block(canvas, x + out, body + 8 - shorter, 2, 2, SKIN);
     }
     canvas.drawSprite(back ? HEAD_BACK : HEAD_FRONT, heroPalette(), LEFT, top);
 }
 
-// Facing right, in profile: the legs scissor on a stride and come together as they pass.
+// One arm in profile from the shoulder, its hand `reach` units ahead of (or behind) it.
+void profileArm(Canvas& canvas, int body, int reach, const Ramp& sleeve) {
+    const int shoulderX = LEFT + 6;
+    int rise = reach == 0 ? 0 : 1;
+    for (int y = body + 2; y < body + 8 - rise; ++y) block(canvas, shoulderX + (reach * (y - body - 2)) / (6 - rise), y, 2, 1, sleeve);
+    block(canvas, shoulderX + reach, body + 8 - rise, 2, 2, SKIN);
+}
+
+// Facing right, in profile: the legs scissor wide on a stride, and as they pass one carries
+// him while the other swings through with its knee bent; the arms swing against the legs.
 void profile(Canvas& canvas, Pose pose) {
-    int top = striding(pose) ? 2 : 1;
+    int top = headTop(pose);
     int hip = top + 22;
     int s = swing(pose);
     const int mid = LEFT + 5;
+    const Spot farHip{mid, hip}, nearHip{mid + 1, hip};
+    const int reach = 4;
     if (striding(pose)) {
-        leg(canvas, mid, hip, mid - 3, FEET, 1, true);
-        leg(canvas, mid + 1, hip, mid + 4, FEET, 1, false);
+        // The leg on the arm's side trails, the other leads, heel down.
+        bool nearLeads = s < 0;
+        leg(canvas, farHip, {mid + (nearLeads ? -reach : reach), FEET}, 1, true);
+        leg(canvas, nearHip, {mid + 1 + (nearLeads ? reach : -reach), FEET}, 1, false);
+    } else if (pose == Pose::Stand) {
+        leg(canvas, farHip, {mid, FEET}, 1, true);
+        leg(canvas, nearHip, {mid + 1, FEET}, 1, false);
     } else {
-        // Passing: one leg carries him, the other lifts past it, knee bent.
-        bool first = pose == Pose::PassFirst;
-        leg(canvas, mid, hip, mid - (pose == Pose::Stand ? 0 : 1), FEET - (pose == Pose::Stand ? 0 : 2), 1, true);
-        leg(canvas, mid + 1, hip, mid + (first ? 2 : 1), FEET, 1, false);
+        // Passing: the leg that trailed comes through, lifted, knee forward.
+        bool nearSwings = pose == Pose::PassFirst;
+        Spot knee{mid + 2, hip + 4}, lifted{mid - 1, FEET - 2};
+        if (nearSwings) {
+            leg(canvas, farHip, {mid + 1, FEET}, 1, true);
+            leg(canvas, nearHip, knee, lifted, 1, false);
+        } else {
+            leg(canvas, farHip, {knee.x - 1, knee.y}, {lifted.x - 1, lifted.y}, 1, true);
+            leg(canvas, nearHip, {mid + 1, FEET}, 1, false);
+        }
     }
     int body = top + 11;
+    const Ramp farSleeve{.light = TUNIC.dark, .mid = TUNIC.dark, .dark = TUNIC.dark};
+    // The far arm only shows where it swings out ahead of the body.
+    profileArm(canvas, body, -3 * s, farSleeve);
     // The cape streams out behind him.
     block(canvas, LEFT + 2, body + 1, 3, 10, CAPE);
     canvas.fillRect(LEFT + 1, body + 6, 1, 5, CAPE.dark);
@@ -159,10 +204,7 @@ void profile(Canvas& canvas, Pose pose) {
     canvas.fillRect(LEFT + 4, body + 7, 6, 1, BELT);
     canvas.set(LEFT + 9, body + 7, BUCKLE);
     canvas.fillRect(LEFT + 6, body, 3, 1, SKIN.mid);
-    // The near arm swings with the stride.
-    int armX = LEFT + 6 + s * 2;
-    for (int y = body + 2; y < body + 8; ++y) block(canvas, LEFT + 6 + (s * 2 * (y - body - 2)) / 6, y, 2, 1, Ramp{.light = TUNIC.light, .mid = TUNIC.dark, .dark = TUNIC.dark});
-    block(canvas, armX, body + 8, 2, 2, SKIN);
+    profileArm(canvas, body, 3 * s, Ramp{.light = TUNIC.light, .mid = TUNIC.dark, .dark = TUNIC.dark});
     canvas.drawSprite(HEAD_SIDE, heroPalette(), LEFT, top);
 }
 
