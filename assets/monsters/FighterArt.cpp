@@ -197,8 +197,9 @@ Canvas drawYoungNinja(int width, int height, const Pose& pose) {
     double flow = pose.sway ? 1 : 0;
     f.limb(b.head.x + 3, b.head.y - 1, b.head.x + 9, b.head.y + 1 - flow + 2 * pose.windup(), 1.5, 'r');
     f.limb(b.head.x + 3, b.head.y, b.head.x + 8, b.head.y + 3 - flow, 1.5, 'r');
-    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 2, b.shoulder.y + 7, 2.2, 'n');
-    f.polygon({{b.shoulder.x - 4, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.hip.x + 3.5, b.hip.y + 1}, {b.hip.x - 3.5, b.hip.y + 1}}, 'b');
+    hangingArm(f, {b.shoulder.x + 3, b.shoulder.y + 1}, 7, -1, 2.2, 'n');
+    // A lean fighter's build: square shoulders, a narrow sashed waist.
+    torso(f, b.shoulder, {b.hip.x, b.hip.y + 1}, 4.5, 2.5, 3.5, 'b');
     f.line(b.shoulder.x - 3, b.shoulder.y, b.hip.x + 2, b.hip.y - 1, 'c');
     f.rect(static_cast<int>(b.hip.x - 4), static_cast<int>(b.hip.y - 2), 8, 1, 'r');
     // Hooded head: only a band of skin and the eyes show.
