@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
+#include "title/QuestStart.h"
 #include "windows/WindowClass.h"
 
 TitleScreen::TitleScreen() { buildPicture(); }
@@ -29,6 +30,16 @@ void TitleScreen::buildPicture() {
     name->mouseEnabled = false;
     picture->addChild(name);
 
+    auto hint = std::make_shared<pf::TextField>();
+    hint->setFormat({.font = "averia", .size = 18, .color = RIM_RGB, .align = pf::TextAlign::Center});
+    hint->setWidth(ScreenMetrics::STAGE_WIDTH);
+    hint->setHeight(28);
+    hint->y = 270;
+    hint->setText("Tap to begin");
+    hint->mouseEnabled = false;
+    picture->addChild(hint);
+
+    picture->addEventListener(pf::PointerEventType::Click, [](pf::PointerEvent&) { beginQuest(); });
     title_screen = picture;
     addChild(title_screen);
 }
@@ -44,6 +55,17 @@ void TitleScreen::initiate() {
 
     readSettings();
     global::audio->play_bgm(BGM_TITLE_THEME);
+}
+
+bool TitleScreen::mayBeginQuest() {
+    return !global::floorHolder && global::windows && global::game_stage &&
+           !global::game_stage->contains(global::windows.get());
+}
+
+void TitleScreen::beginQuest() {
+    if (!mayBeginQuest()) return;
+    global::audio->play_se(SE_BUTTON_CLICK);
+    QuestStart::startNewQuest();
 }
 
 void TitleScreen::readSettings() {

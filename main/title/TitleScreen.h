@@ -2,7 +2,8 @@
 #include "platform/Container.h"
 
 // Stand-in for the title screen and its windows, holding only what start-up needs: a plain
-// title picture, the settings read from the store and the title theme.
+// title picture, the settings read from the store and the title theme. Until the title's
+// windows land, a tap on the picture starts a new quest on floor 1.
 class TitleScreen : public pf::Container {
 public:
     static constexpr std::uint32_t PICTURE_RGB = 0x3a2818;  // dark parchment brown
@@ -20,7 +21,11 @@ public:
 
     Ptr<pf::DisplayObject> title_screen;  // the title picture
 
+    // The title is showing and no quest runs: a tap on it begins one.
+    static bool mayBeginQuest();
+
 private:
     void buildPicture();
+    static void beginQuest();
     static void readSettings();
 };
