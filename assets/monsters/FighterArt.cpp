@@ -52,6 +52,23 @@ void goblinHead(Figure& f, Point head, const Pose& pose, char skin, char farSkin
     f.set(static_cast<int>(head.x), static_cast<int>(head.y + 2), 't');
 }
 
+
+// A cave man's head: a bald dome with a shock of hair at the back, a heavy brow and a
+// bulbous nose, and a great red beard down over the chest whose tip swings as he breathes.
+void caveManHead(Figure& f, Point head, const Pose& pose) {
+    f.ellipse(head.x + 3, head.y + 0.5, 3, 4, 'h');
+    f.ellipse(head.x - 0.5, head.y - 0.5, 5, 4.5, 'a');
+    f.polygon({{head.x - 6, head.y + 1.5}, {head.x + 4, head.y + 1}, {head.x + 4, head.y + 5}, {head.x + 1, head.y + 10}, {head.x - 1.5, head.y + 13 + (pose.sway ? 1 : 0)},
+               {head.x - 4, head.y + 9}, {head.x - 6.5, head.y + 5}},
+              'h');
+    for (double sx : {-3.5, -1.0, 1.5}) f.line(head.x + sx, head.y + 5, head.x + sx + 0.5, head.y + 9, 'H');
+    int ex = static_cast<int>(head.x - 4), ey = static_cast<int>(head.y - 1);
+    f.rect(ex - 1, ey - 1, 5, 1, 'H');
+    f.set(ex, ey, 'e');
+    f.set(ex + 1, ey, 'k');
+    f.ellipse(head.x - 5.5, head.y + 1.5, 1.8, 1.7, 'a');
+    f.line(head.x - 5, head.y + 3.5, head.x - 2, head.y + 3.5, 'm');
+}
 }  // namespace
 
 Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
@@ -148,37 +165,53 @@ Canvas drawWarGoblin(int width, int height, const Pose& pose) {
 Canvas drawDwarvenCaveMan(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 5.0;
-    Body b = stance(width / 2.0 + 2, ground, 10, 12, 6, pose, 4);
-    legs(f, b.hip, ground, pose, 3, 3.6, 'd', 'n');
-    f.limb(b.shoulder.x + 5, b.shoulder.y + 1, b.shoulder.x + 6, b.shoulder.y + 9, 3.2, 'A');
-    // A fur pelt over one shoulder, spotted, and a rope belt.
-    f.polygon({{b.shoulder.x - 6, b.shoulder.y - 1}, {b.shoulder.x + 6, b.shoulder.y - 2}, {b.hip.x + 7, b.hip.y + 3}, {b.hip.x + 1, b.hip.y + 5}, {b.hip.x - 7, b.hip.y + 3}}, 'b');
-    for (auto [sx, sy] : {std::pair{-3.0, 3.0}, {3.0, 1.0}, {1.0, 7.0}, {-4.0, 9.0}}) f.ellipse(b.shoulder.x + sx, b.shoulder.y + sy, 1.2, 1, 'c');
-    f.line(b.hip.x - 6, b.hip.y - 1, b.hip.x + 6, b.hip.y - 1, 'h');
-    // Broad bald head, heavy brow, and a great wild beard down the chest.
-    Point head = b.head;
-    f.ellipse(head.x, head.y, 5.5, 5, 'a');
-    f.polygon({{head.x - 5, head.y + 1}, {head.x + 4, head.y + 1}, {head.x + 3, head.y + 7}, {head.x - 1, head.y + 11 + (pose.sway ? 1 : 0)}, {head.x - 5, head.y + 6}}, 'h');
-    f.ellipse(head.x - 5, head.y + 0.5, 2, 1.6, 'a');
-    f.line(head.x - 4, head.y - 2, head.x + 1, head.y - 2, 'k');
-    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y - 1), 'e');
-    f.line(head.x - 3, head.y + 4, head.x - 1, head.y + 4, 'm');
-    Point shoulder{b.shoulder.x - 3, b.shoulder.y + 1};
-    double angle = swingAngle(pose, 110, -70, -215);
-    Point hand = along(shoulder, angle, 7);
+    Body b = stance(width / 2.0 + 2, ground, 9, 11, 6, pose, 4);
+    // Short bare legs, thick as posts, with fur bound round the shins.
+    legs(f, b.hip, ground, pose, 3, 3.8, 'a', 'A');
+    int shins = static_cast<int>(ground) - 4;
+    f.recolor(0, shins, width, 3, 'a', 'b');
+    f.recolor(0, shins, width, 3, 'A', 'B');
+    hangingArm(f, {b.shoulder.x + 6, b.shoulder.y + 1}, 9, 1 + pose.windup(), 3.4, 'A');
+    // A barrel chest on broad shoulders, a spotted pelt slung from the far shoulder across to
+    // the near hip, and a fur loincloth on a rope belt.
+    torso(f, b.shoulder, b.hip, 7, 5, 6, 'a');
+    f.line(b.shoulder.x - 4, b.shoulder.y + 5, b.shoulder.x - 1, b.shoulder.y + 6, 'q');
+    f.polygon({{b.shoulder.x + 1, b.shoulder.y - 2}, {b.shoulder.x + 7, b.shoulder.y - 1}, {b.shoulder.x + 7, b.shoulder.y + 4}, {b.hip.x - 1, b.hip.y},
+               {b.hip.x - 6, b.hip.y - 1}, {b.hip.x - 5, b.hip.y - 4}},
+              'b');
+    for (auto [sx, sy] : {std::pair{4.0, 1.0}, {1.0, 5.0}, {-3.0, 8.0}}) f.ellipse(b.shoulder.x + sx, b.shoulder.y + sy, 1.1, 0.9, 'c');
+    kilt(f, {b.hip.x, b.hip.y - 1}, 6, 7, 6, 4, 'b');
+    f.line(b.hip.x - 6, b.hip.y - 1, b.hip.x + 6, b.hip.y - 1, 'r');
+    f.set(static_cast<int>(b.hip.x - 3), static_cast<int>(b.hip.y), 'r');
+    // The near arm swings a knotted club over its shoulder and down in front.
+    Point shoulder{b.shoulder.x - 4, b.shoulder.y + 1};
+    double angle = swingAngle(pose, 118, -70, -215);
+    Point elbow = along(shoulder, angle + 15, 4);
+    Point hand = along(elbow, angle - 10, 4);
     club(f, hand, angle, 14, 5.5, 'w');
-    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 3.6, 'a');
+    for (double at : {9.0, 12.5}) {
+        Point knot = along(hand, angle, at), knob = along(knot, angle + (at < 10 ? 90 : -90), 2.6);
+        f.ellipse(knob.x, knob.y, 1.4, 1.4, 'w');
+        f.set(static_cast<int>(knot.x), static_cast<int>(knot.y), 'm');
+    }
+    f.ellipse(shoulder.x + 0.5, shoulder.y, 2.6, 2.4, 'a');
+    f.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, 4, 'a');
+    f.limb(elbow.x, elbow.y, hand.x, hand.y, 3.6, 'a');
+    f.ellipse(hand.x, hand.y, 2.2, 2.2, 'a');
+    // The head last, so the beard falls over the arm.
+    caveManHead(f, b.head, pose);
     Palette palette = fighterPalette();
-    palette.shaded('a', pixel::opaque(0xD8A070))
-        .shaded('A', pixel::opaque(0xA87850))
-        .shaded('b', pixel::opaque(0x8A6444))
-        .flat('c', pixel::opaque(0x4A3020))
-        .shaded('d', pixel::opaque(0x6A4A30))
-        .shaded('n', pixel::opaque(0x4A3020))
-        .shaded('h', pixel::opaque(0xC0582A))
+    palette.shaded('a', pixel::opaque(0xE0A078))
+        .shaded('A', pixel::opaque(0xB07858))
+        .shaded('b', pixel::opaque(0x6E6050))
+        .shaded('B', pixel::opaque(0x524638))
+        .flat('c', pixel::opaque(0x3A3028))
+        .flat('q', pixel::opaque(0xB87858))
+        .shaded('h', pixel::opaque(0xD86028))
+        .flat('H', pixel::opaque(0x8A3418))
         .shaded('w', pixel::opaque(0x8A5A30))
-        .flat('m', pixel::opaque(0x5A2A18))
-        .flat('e', pixel::opaque(0x201008));
+        .flat('r', pixel::opaque(0xC8A870))
+        .flat('m', pixel::opaque(0x4A2414));
     Canvas canvas = f.render(palette);
     if (pose.peak) {
         Point end = along(hand, angle, 14);
