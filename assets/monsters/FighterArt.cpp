@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "assets/monsters/Effects.h"
 #include "assets/monsters/Figure.h"
@@ -68,6 +69,24 @@ void caveManHead(Figure& f, Point head, const Pose& pose) {
     f.set(ex + 1, ey, 'k');
     f.ellipse(head.x - 5.5, head.y + 1.5, 1.8, 1.7, 'a');
     f.line(head.x - 5, head.y + 3.5, head.x - 2, head.y + 3.5, 'm');
+}
+
+// A newt's head: broad and flat with a wide smiling mouth, a round eye bulging on top with a
+// slit pupil, feathery pink gills fanned out behind that wave, and a glint on the wet skin.
+void newtHead(Figure& f, Point head, const Pose& pose) {
+    for (int i = 0; i < 3; ++i) {
+        double wave = ((i + (pose.sway ? 1 : 0)) % 2) ? 1 : 0;
+        f.limb(head.x + 2, head.y - 1 + i * 1.5, head.x + 7, head.y - 4 + i * 3 + wave, 1.5, 'r');
+    }
+    f.ellipse(head.x - 0.5, head.y + 0.5, 5.5, 3.2, 'a');
+    f.ellipse(head.x - 2, head.y - 2, 2.4, 2.2, 'a');
+    int ex = static_cast<int>(head.x - 3.5), ey = static_cast<int>(head.y - 3);
+    bool blink = pose.sway && pose.act == 0;
+    f.rect(ex, ey, 2, 2, blink ? 'a' : 'e');
+    f.set(ex, ey + (blink ? 1 : 0), 'k');
+    if (!blink) f.set(ex, ey + 1, 'k');
+    f.line(head.x - 5, head.y + 1.5, head.x + 1, head.y + 2, 'k');
+    f.set(static_cast<int>(head.x), static_cast<int>(head.y - 1), 'l');
 }
 }  // namespace
 
@@ -265,48 +284,67 @@ Canvas drawWaterNewt(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     Body b = stance(width / 2.0 + 2, ground, 8, 9, 4, pose, 3);
-    // A long tail lying along the ground, its tip lifting.
+    double wave = pose.sway ? 1 : 0;
+    // A thick tail tapering along the ground, its tip lifting; in a narrow cell it curls up.
     double tailEnd = std::min(width - 1.5, b.hip.x + 15);
-    f.limb(b.hip.x + 2, b.hip.y, b.hip.x + 9, ground - 2, 3.5, 'a');
-    f.limb(b.hip.x + 9, ground - 2, tailEnd, ground - 4 - (pose.sway ? 2 : 0), 2, 'a');
-    legs(f, b.hip, ground, pose, 2.5, 3, 'a', 'A');
-    f.limb(b.shoulder.x + 3, b.shoulder.y + 1, b.shoulder.x + 4, b.shoulder.y + 7, 2.2, 'A');
-    Point chest{lerp(b.hip.x, b.shoulder.x, 0.5), lerp(b.hip.y, b.shoulder.y, 0.5)};
-    f.ellipse(chest.x, chest.y, 4.5, 6.5, 'a');
-    f.ellipse(chest.x - 1.5, chest.y + 0.5, 2.5, 5, 'c');
-    // Wide flat head with feathery gills that wave.
-    Point head = b.head;
-    for (int i = 0; i < 3; ++i) {
-        double wave = ((i + (pose.sway ? 1 : 0)) % 2) ? 1 : 0;
-        f.limb(head.x + 3, head.y - 1 + i * 2, head.x + 8, head.y - 4 + i * 3 + wave, 1.5, 'r');
+    Point tailMid{b.hip.x + 8, ground - 2.5};
+    Point tailTip{tailEnd, ground - 5 - 2 * wave};
+    hangingArm(f, {b.shoulder.x + 3, b.shoulder.y + 1}, 6, -0.5, 2, 'A');
+    // The crest: a scalloped fin standing out of the back from behind the head, down the back
+    // and along the top of the tail, its points rippling as it breathes.
+    std::vector<Point> spine = {{b.head.x + 2.5, b.head.y + 1}, {b.shoulder.x + 4.5, b.shoulder.y + 0.5}, {b.hip.x + 4, b.hip.y - 1},
+                                {tailMid.x, tailMid.y - 1.5}, tailTip};
+    for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
+        Point a = spine[i], c = spine[i + 1];
+        double dx = c.x - a.x, dy = c.y - a.y, length = std::max(1.0, std::hypot(dx, dy));
+        int points = std::max(1, static_cast<int>(length / 3.5));
+        for (int k = 0; k < points; ++k) {
+            double t0 = static_cast<double>(k) / points, t1 = static_cast<double>(k + 1) / points;
+            double rise = (k + i + static_cast<int>(wave)) % 2 ? 2.2 : 3.2;
+            Point from{lerp(a.x, c.x, t0), lerp(a.y, c.y, t0)}, to{lerp(a.x, c.x, t1), lerp(a.y, c.y, t1)};
+            Point top{lerp(from.x, to.x, 0.35) + dy / length * rise, lerp(from.y, to.y, 0.35) - dx / length * rise};
+            f.polygon({{from.x - dy / length, from.y + dx / length}, top, {to.x - dy / length, to.y + dx / length}}, 'f');
+        }
     }
-    f.ellipse(head.x, head.y, 6, 3.8, 'a');
-    f.rect(static_cast<int>(head.x - 4), static_cast<int>(head.y - 3), 2, 2, 'e');
-    f.set(static_cast<int>(head.x - 4), static_cast<int>(head.y - 2), 'k');
-    f.line(head.x - 5, head.y + 1.5, head.x + 1, head.y + 2, 'k');
-    for (auto [sx, sy] : {std::pair{1.0, -2.0}, {3.0, 0.0}}) f.set(static_cast<int>(head.x + sx), static_cast<int>(head.y + sy), 'k');
+    f.limb(b.hip.x + 2, b.hip.y, tailMid.x, tailMid.y, 4, 'a');
+    f.limb(tailMid.x, tailMid.y, tailTip.x, tailTip.y, 2, 'a');
+    legs(f, b.hip, ground, pose, 2.5, 2.8, 'a', 'A');
+    // A slick, soft body: sloping shoulders over a full belly, dark spots down the back and
+    // wet glints where the light catches it.
+    torso(f, b.shoulder, b.hip, 5, 4, 5, 'a');
+    f.ellipse(b.shoulder.x - 1.5, lerp(b.shoulder.y, b.hip.y, 0.55), 2.8, 4.5, 'c');
+    for (auto [sx, sy] : {std::pair{2.5, 2.0}, {3.0, 6.0}, {1.5, 4.0}}) f.set(static_cast<int>(b.shoulder.x + sx), static_cast<int>(b.shoulder.y + sy), 'd');
+    f.set(static_cast<int>(b.shoulder.x - 2), static_cast<int>(b.shoulder.y), 'l');
+    f.set(static_cast<int>(tailMid.x - 1), static_cast<int>(tailMid.y - 1), 'l');
+    newtHead(f, b.head, pose);
     // A shell club: a conch on a driftwood haft.
-    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    Point shoulder{b.shoulder.x - 3, b.shoulder.y + 1};
     double angle = swingAngle(pose, ARM_REST, ARM_RAISED, -210);
-    Point hand = along(shoulder, angle, 6);
+    Point elbow = along(shoulder, angle + 15, 3), hand = along(elbow, angle - 10, 3);
     Point haft = along(hand, angle, 7);
     f.limb(along(hand, angle + 180, 2).x, along(hand, angle + 180, 2).y, haft.x, haft.y, 2, 'w');
-    Point head2 = along(hand, angle, 10);
-    f.ellipse(head2.x, head2.y, 3.5, 3.5, 'o');
-    f.set(static_cast<int>(head2.x), static_cast<int>(head2.y), 'r');
-    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'a');
+    Point conch = along(hand, angle, 10);
+    f.ellipse(conch.x, conch.y, 3.5, 3.5, 'o');
+    Point spiral = along(conch, angle, 1);
+    f.line(conch.x - 1, conch.y, spiral.x, spiral.y, 'p');
+    f.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, 2.4, 'a');
+    f.limb(elbow.x, elbow.y, hand.x, hand.y, 2.2, 'a');
     Palette palette = fighterPalette();
     palette.shaded('a', pixel::opaque(0x3A8AA0))
         .shaded('A', pixel::opaque(0x2A6878))
-        .shaded('c', pixel::opaque(0xE8903A))
-        .shaded('r', pixel::opaque(0xE07090))
+        .shaded('c', pixel::opaque(0xF0A83A))
+        .shaded('f', pixel::opaque(0xD85A3A))
+        .shaded('r', pixel::opaque(0xE87898))
+        .flat('d', pixel::opaque(0x1E4A58))
+        .flat('l', pixel::opaque(0xC8F4FF))
         .shaded('w', pixel::opaque(0x8A7050))
         .shaded('o', pixel::opaque(0xE8D8C0))
+        .flat('p', pixel::opaque(0xD08878))
         .flat('e', pixel::opaque(0xF0E060));
     Canvas canvas = f.render(palette);
     if (pose.peak) {
-        impactStar(canvas, static_cast<int>(head2.x), static_cast<int>(head2.y), 4, THUD);
-        specks(canvas, head2.x, head2.y, 5, 6, 0x80D0F0, 9);
+        impactStar(canvas, static_cast<int>(conch.x), static_cast<int>(conch.y), 4, THUD);
+        specks(canvas, conch.x, conch.y, 5, 6, 0x80D0F0, 9);
     }
     return canvas;
 }
