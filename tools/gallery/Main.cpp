@@ -82,7 +82,9 @@ int drawScene(const std::string& outdir, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--scene")) {
+    // An option where the folder belongs (say --help) is never taken for a folder name.
+    const bool folderFirst = argc >= 2 && argv[1][0] != '-';
+    if (!folderFirst || (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--scene"))) {
         std::fprintf(stderr, "usage: gallery <outdir> [--scene NAME|list]\n");
         return 2;
     }
