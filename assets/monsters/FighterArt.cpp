@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -87,6 +88,26 @@ void newtHead(Figure& f, Point head, const Pose& pose) {
     if (!blink) f.set(ex, ey + 1, 'k');
     f.line(head.x - 5, head.y + 1.5, head.x + 1, head.y + 2, 'k');
     f.set(static_cast<int>(head.x), static_cast<int>(head.y - 1), 'l');
+}
+
+// A squared stone block laid along a line, `half` units either side of it.
+void slab(Figure& f, Point from, Point to, double half, char key) {
+    double dx = to.x - from.x, dy = to.y - from.y, length = std::max(1e-6, std::hypot(dx, dy));
+    double nx = -dy / length * half, ny = dx / length * half;
+    f.polygon({{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}, key);
+}
+
+// A golem's arm along `degrees` from the shoulder: an upper arm, a forearm and a great square
+// fist, three blocks over a glowing core that shows in the joints.
+void stoneArm(Figure& f, Point shoulder, double degrees, char key) {
+    Point fist = along(shoulder, degrees, 13);
+    f.limb(shoulder.x, shoulder.y, fist.x, fist.y, 3, 'l');
+    slab(f, along(shoulder, degrees, -1), along(shoulder, degrees, 5), 2.6, key);
+    slab(f, along(shoulder, degrees, 6), along(shoulder, degrees, 10), 2.8, key);
+    slab(f, along(shoulder, degrees, 11), along(shoulder, degrees, 15.5), 3.3, key);
+    Point knuckles = along(shoulder, degrees, 14.5);
+    Point across = along(knuckles, degrees + 90, 2);
+    f.line(knuckles.x, knuckles.y, across.x, across.y, 'g');
 }
 }  // namespace
 
@@ -354,35 +375,51 @@ Canvas drawGolem(int width, int height, const Pose& pose) {
     double ground = height - 3.0;
     double wind = pose.windup(), hit = pose.strike();
     double cx = width / 2.0 + 1 + wind - 2 * hit;
-    double hipY = ground - 8, shoulderY = ground - 21 + pose.bob() + 2 * hit;
-    // Pillar legs.
-    f.rect(static_cast<int>(cx - 6), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
-    f.rect(static_cast<int>(cx + 2), static_cast<int>(hipY), 5, static_cast<int>(ground - hipY), 'b');
-    // Both great fists go up together and come down in front.
-    double angle = swingAngle(pose, 92, 265, 145);
+    double shoulderY = ground - 22 + pose.bob() + 2 * hit;
+    int x = static_cast<int>(cx), hip = static_cast<int>(ground) - 9, sy = static_cast<int>(shoulderY);
+    // Long arms hanging clear of the body, fists by the knees; both go up together and come
+    // down in front. The far arm is behind the body.
+    double angle = swingAngle(pose, 112, 265, 120);
     Point farShoulder{cx + 8, shoulderY + 1}, nearShoulder{cx - 8, shoulderY + 2};
-    Point farFist = along(farShoulder, angle + 8, 11), nearFist = along(nearShoulder, angle, 11);
-    f.limb(farShoulder.x, farShoulder.y, farFist.x, farFist.y, 5, 'b');
-    f.ellipse(farFist.x, farFist.y, 4, 4, 'b');
-    f.polygon({{cx - 11, shoulderY - 1}, {cx + 11, shoulderY - 2}, {cx + 8, hipY + 1}, {cx - 7, hipY + 1}}, 'a');
-    // Lava glowing through the cracks of its chest.
-    f.line(cx - 5, shoulderY + 2, cx - 1, shoulderY + 6, 'l');
-    f.line(cx - 1, shoulderY + 6, cx + 1, shoulderY + 11, 'l');
-    f.line(cx + 4, shoulderY + 3, cx + 2, shoulderY + 7, 'l');
-    f.line(cx + 5, hipY - 3, cx + 7, hipY - 1, 'l');
-    // A small head sunk between the shoulders.
-    f.rect(static_cast<int>(cx - 5), static_cast<int>(shoulderY - 6), 8, 7, 'a');
-    f.rect(static_cast<int>(cx - 4), static_cast<int>(shoulderY - 4), 2, 1, 'l');
-    f.rect(static_cast<int>(cx - 1), static_cast<int>(shoulderY - 4), 2, 1, pose.sway && pose.act == 0 ? 'a' : 'l');
-    f.limb(nearShoulder.x, nearShoulder.y, nearFist.x, nearFist.y, 5.5, 'a');
-    f.ellipse(nearFist.x, nearFist.y, 4.5, 4.5, 'a');
-    f.line(nearFist.x - 2, nearFist.y - 1, nearFist.x + 1, nearFist.y - 1, 'g');
+    stoneArm(f, farShoulder, swingAngle(pose, 72, 273, 128), 'b');
+    // Hewn blocks laid over the fire inside it: every gap between two blocks glows. Legs of
+    // two stacked blocks each, a narrow waist stone, and a chest of two slabs much wider than
+    // the hips, so it stands top-heavy.
+    for (auto [legX, key] : {std::pair{x + 2, 'b'}, {x - 6, 'a'}}) {
+        f.rect(legX, hip, 4, static_cast<int>(ground) - hip, 'l');
+        f.rect(legX, hip + 1, 4, 3, key);
+        f.rect(legX - 1, hip + 5, 5, static_cast<int>(ground) - hip - 5, key);
+    }
+    f.polygon({{cx - 9.5, shoulderY + 0.5}, {cx + 8.5, shoulderY - 0.5}, {cx + 7, hip - 4.0}, {cx - 6.5, hip - 4.0}}, 'l');
+    f.rect(x - 4, hip - 3, 9, 3, 'a');
+    f.polygon({{cx - 10, shoulderY}, {cx - 0.5, shoulderY}, {cx, hip - 4.5}, {cx - 7, hip - 4.5}}, 'a');
+    f.polygon({{cx + 0.5, shoulderY - 0.5}, {cx + 9, shoulderY - 1}, {cx + 7.5, hip - 4.5}, {cx + 1, hip - 4.5}}, 'a');
+    // The fire shows through a crack in the chest.
+    f.line(cx - 6, shoulderY + 3, cx - 3, shoulderY + 6, 'l');
+    f.line(cx - 3, shoulderY + 6, cx - 4, shoulderY + 9, 'l');
+    f.line(cx + 5, shoulderY + 4, cx + 3, shoulderY + 7, 'l');
+    // A small square head sunk between the shoulders, a ledge of brow over two burning slits.
+    f.rect(x - 4, sy - 6, 7, 7, 'l');
+    f.rect(x - 4, sy - 6, 7, 2, 'a');
+    f.rect(x - 4, sy - 3, 7, 4, 'a');
+    bool blink = pose.sway && pose.act == 0;
+    f.rect(x - 3, sy - 3, 2, 1, 'L');
+    f.rect(x, sy - 3, 2, 1, blink ? 'a' : 'L');
+    // A boulder on each shoulder, standing higher than the head.
+    f.polygon({{cx + 4, shoulderY - 3}, {cx + 9, shoulderY - 4}, {cx + 11, shoulderY + 1}, {cx + 5, shoulderY + 1}}, 'b');
+    stoneArm(f, nearShoulder, angle, 'c');
+    f.polygon({{cx - 12, shoulderY - 2}, {cx - 6, shoulderY - 4}, {cx - 4, shoulderY + 2}, {cx - 11, shoulderY + 3}}, 'c');
+    // The fire flares through every seam as it gathers itself to strike.
+    if (wind > 0.5 || pose.peak) f.recolor(0, 0, width, height, 'l', 'L');
     Palette palette;
-    palette.shaded('a', pixel::opaque(0x5E5260))
-        .shaded('b', pixel::opaque(0x42383E))
+    palette.shaded('a', pixel::opaque(0x6A5E68))
+        .shaded('b', pixel::opaque(0x4A3E46))
+        .shaded('c', pixel::opaque(0x7E727A))
         .flat('g', pixel::opaque(0x302830))
-        .flat('l', pixel::opaque(0xFF8030));
+        .flat('l', pixel::opaque(0xF06020))
+        .flat('L', pixel::opaque(0xFFC050));
     Canvas canvas = f.render(palette);
+    Point nearFist = along(nearShoulder, angle, 13);
     if (wind > 0.5 || pose.peak) specks(canvas, cx, shoulderY + 5, 6, 2, 0xFFB040, pose.cell);
     if (pose.peak) {
         impactStar(canvas, static_cast<int>(nearFist.x), static_cast<int>(nearFist.y), 5, THUD);
