@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,29 @@ int sizeKey(double size) {
     return steps < 1 ? 1 : static_cast<int>(steps);
 }
 
+// The pixel face reserves far more room above its glyphs than they use, which pushes its
+// digits well below a line's top; the game's layouts expect digits close under it.
+bool tightensLineTop(const std::string& fontName) { return fontName == "fixed"; }
+
+// Height of the tallest ink above the baseline among the glyphs the face provides in a
+// range of code points; 0 when it provides none of them.
+int tallestTop(TTF_Font* font, Uint32 first, Uint32 last) {
+    int top = 0;
+    for (Uint32 ch = first; ch <= last; ++ch) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphIsProvided32(font, ch) && TTF_GlyphMetrics32(font, ch, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+            top = std::max(top, maxY);
+        }
+    }
+    return top;
+}
+
+int tallestTop(TTF_Font* font, const char* glyphs) {
+    int top = 0;
+    for (const char* c = glyphs; *c; ++c) top = std::max(top, tallestTop(font, static_cast<Uint32>(*c), static_cast<Uint32>(*c)));
+    return top;
+}
+
 }  // namespace
 
 std::string fontPath(const std::string& fontName) {
@@ -30,26 +54,49 @@ std::string fontPath(const std::string& fontName) {
     return HD_FONT_ARIAL;
 }
 
+// An open face and how its lines are cut from what SDL_ttf renders. A line's top sits
+// `trim` rows below the top of SDL's line; the line's image keeps `overhang` of those rows,
+// where accents rise above the capitals, so they are drawn above the line's top, not lost.
+struct OpenFace {
+    TTF_Font* font = nullptr;
+    int trim = 0;
+    int overhang = 0;
+};
+
+// A tight line top comes down to the top of the capitals and digits, which is where text
+// in the game's layouts is meant to start; ascent above the tallest Latin-1 glyph is empty.
+OpenFace tightened(TTF_Font* font) {
+    const int ascent = TTF_FontAscent(font);
+    const int capTop = tallestTop(font, "H0123456789");
+    if (capTop <= 0 || capTop >= ascent) return {.font = font, .trim = 0, .overhang = 0};
+    const int inkTop = std::min(ascent, std::max(capTop, tallestTop(font, 0x21, 0xFF)));
+    return {.font = font, .trim = ascent - capTop, .overhang = inkTop - capTop};
+}
+
 struct FontLibrary::Impl {
-    using Key = std::tuple<std::string, int, bool>;
-    std::map<Key, TTF_Font*> fonts;
+    using Key = std::tuple<std::string, int, bool, bool>;
+    std::map<Key, OpenFace> fonts;
     bool ownsTtf = false;
 
-    // The open face for a name, size and weight; nullptr (reported once) when it cannot open.
-    TTF_Font* font(const std::string& fontName, double size, bool bold) {
+    // The open face for a name, size and weight; a null font (reported once) when it cannot open.
+    const OpenFace& face(const std::string& fontName, double size, bool bold) {
         const std::string path = fontPath(fontName);
-        const Key key{path, sizeKey(size), bold};
+        const bool tight = tightensLineTop(fontName);
+        const Key key{path, sizeKey(size), bold, tight};
         auto found = fonts.find(key);
         if (found != fonts.end()) return found->second;
-        TTF_Font* opened = TTF_OpenFontDPI(path.c_str(), std::get<1>(key), FACE_DPI, FACE_DPI);
-        if (!opened) {
+        OpenFace opened{.font = TTF_OpenFontDPI(path.c_str(), std::get<1>(key), FACE_DPI, FACE_DPI)};
+        if (!opened.font) {
             std::fprintf(stderr, "hundred-deep: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
-        } else if (bold) {
-            TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        } else {
+            // Bold widens and may raise the glyphs, so the style comes before measuring them.
+            if (bold) TTF_SetFontStyle(opened.font, TTF_STYLE_BOLD);
+            if (tight) opened = tightened(opened.font);
         }
-        fonts.emplace(key, opened);
-        return opened;
+        return fonts.emplace(key, opened).first->second;
     }
+
+    TTF_Font* font(const std::string& fontName, double size, bool bold) { return face(fontName, size, bold).font; }
 };
 
 FontLibrary& FontLibrary::shared() {
@@ -69,7 +116,7 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 
 FontLibrary::~FontLibrary() {
     for (auto& entry : impl_->fonts) {
-        if (entry.second) TTF_CloseFont(entry.second);
+        if (entry.second.font) TTF_CloseFont(entry.second.font);
     }
     if (impl_->ownsTtf) TTF_Quit();
 }
@@ -84,14 +131,24 @@ double FontLibrary::lineWidth(const std::string& fontName, double size, bool bol
 }
 
 double FontLibrary::lineHeight(const std::string& fontName, double size, bool bold) {
-    TTF_Font* font = impl_->font(fontName, size, bold);
-    return font ? TTF_FontHeight(font) : 0;
+    const OpenFace& face = impl_->face(fontName, size, bold);
+    return face.font ? TTF_FontHeight(face.font) - face.trim : 0;
+}
+
+double FontLibrary::ascent(const std::string& fontName, double size, bool bold) {
+    const OpenFace& face = impl_->face(fontName, size, bold);
+    return face.font ? TTF_FontAscent(face.font) - face.trim : 0;
+}
+
+int FontLibrary::lineOverhang(const std::string& fontName, double size, bool bold) {
+    return impl_->face(fontName, size, bold).overhang;
 }
 
 Ptr<BitmapData> FontLibrary::renderLine(const std::string& fontName, double size, bool bold, std::uint32_t rgb,
                                         const std::string& text) {
     if (text.empty()) return nullptr;
-    TTF_Font* font = impl_->font(fontName, size, bold);
+    const OpenFace& face = impl_->face(fontName, size, bold);
+    TTF_Font* font = face.font;
     if (!font) return nullptr;
     const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), color);
@@ -103,10 +160,13 @@ Ptr<BitmapData> FontLibrary::renderLine(const std::string& fontName, double size
         SDL_FreeSurface(rendered);
         if (!surface) return nullptr;
     }
-    auto image = std::make_shared<BitmapData>(surface->w, surface->h, true, 0);
+    // Rows above the kept overhang are empty room of the face: the line's image starts below them.
+    const int skipped = std::clamp(face.trim - face.overhang, 0, surface->h - 1);
+    const int height = surface->h - skipped;
+    auto image = std::make_shared<BitmapData>(surface->w, height, true, 0);
     SDL_LockSurface(surface);
-    for (int row = 0; row < surface->h; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
+    for (int row = 0; row < height; ++row) {
+        const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + (row + skipped) * surface->pitch;
         std::memcpy(image->pixels() + static_cast<std::size_t>(row) * surface->w, src,
                     static_cast<std::size_t>(surface->w) * 4);
     }

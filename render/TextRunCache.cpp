@@ -31,16 +31,18 @@ TextRunCache& TextRunCache::shared() {
     return cache;
 }
 
-Ptr<pf::BitmapData> TextRunCache::run(const pf::TextFormat& format, double deviceSize, const std::string& text) {
+const TextRunCache::Entry& TextRunCache::run(const pf::TextFormat& format, double deviceSize,
+                                              const std::string& text) {
     Key key{format.font, std::lround(deviceSize * 4), format.bold, format.color & 0xFFFFFF, text};
     auto found = runs_.find(key);
     if (found == runs_.end()) {
-        Ptr<pf::BitmapData> image =
-            pf::FontLibrary::shared().renderLine(format.font, deviceSize, format.bold, format.color, text);
-        found = runs_.emplace(std::move(key), Entry{std::move(image), 0}).first;
+        pf::FontLibrary& fonts = pf::FontLibrary::shared();
+        Entry entry{.image = fonts.renderLine(format.font, deviceSize, format.bold, format.color, text),
+                    .overhang = fonts.lineOverhang(format.font, deviceSize, format.bold)};
+        found = runs_.emplace(std::move(key), std::move(entry)).first;
     }
     found->second.lastFrame = frame_;
-    return found->second.image;
+    return found->second;
 }
 
 std::vector<PlacedRun> TextRunCache::place(const pf::TextField& field, const pf::Matrix& matrix) {
@@ -53,11 +55,12 @@ std::vector<PlacedRun> TextRunCache::place(const pf::TextField& field, const pf:
     const auto& lines = field.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        Ptr<pf::BitmapData> image = run(format, format.size * fontScale, lines[i]);
+        const Entry& line = run(format, format.size * fontScale, lines[i]);
+        const Ptr<pf::BitmapData>& image = line.image;
         if (!image) continue;
         const double drawnWidth = image->width() * squeeze;
         const double x = matrix.tx + matrix.sx * field.lineX(i) + share * (matrix.sx * field.lineWidth(i) - drawnWidth);
-        const double y = matrix.ty + matrix.sy * field.lineY(i);
+        const double y = matrix.ty + matrix.sy * field.lineY(i) - line.overhang;
         const bool squeezed = std::abs(squeeze - 1) > 1e-6;
         placed.push_back({image, pf::Matrix{squeezed ? squeeze : 1, 1, std::round(x), std::round(y)}});
     }

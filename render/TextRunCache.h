@@ -34,9 +34,10 @@ private:
     using Key = std::tuple<std::string, long, bool, std::uint32_t, std::string>;
     struct Entry {
         Ptr<pf::BitmapData> image;
+        int overhang = 0;  // device rows of the image above the line's top
         std::uint64_t lastFrame = 0;
     };
-    Ptr<pf::BitmapData> run(const pf::TextFormat& format, double deviceSize, const std::string& text);
+    const Entry& run(const pf::TextFormat& format, double deviceSize, const std::string& text);
 
     std::map<Key, Entry> runs_;
     std::uint64_t frame_ = 0;
