@@ -15,6 +15,7 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.fps, 30);
     EXPECT_FALSE(parsed.options.fullscreen);
     EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.newQuest);
     EXPECT_FALSE(parsed.options.dataDir);
     EXPECT_FALSE(parsed.options.frames);
     EXPECT_FALSE(parsed.options.screenshot);
@@ -41,6 +42,7 @@ TEST(OptionsTest, EveryOptionInBothSpellings) {
         add("--resize-at", "150:900x700");
         args.push_back("--fullscreen");
         args.push_back("--headless");
+        args.push_back("--new-quest");
 
         const auto parsed = parseOptions(args);
         ASSERT_EQ(parsed.action, OptionsAction::Run) << parsed.error;
@@ -53,6 +55,7 @@ TEST(OptionsTest, EveryOptionInBothSpellings) {
         EXPECT_EQ(o.screenshot.value_or(""), "out.png");
         EXPECT_TRUE(o.fullscreen);
         EXPECT_TRUE(o.headless);
+        EXPECT_TRUE(o.newQuest);
         ASSERT_EQ(o.resizes.size(), 1u);
         EXPECT_EQ(o.resizes[0].frame, 150);
         EXPECT_EQ(o.resizes[0].width, 900);
@@ -104,6 +107,7 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheFault) {
         {.args = {"--fps"}, .mentions = "--fps needs a value"},
         {.args = {"--window"}, .mentions = "--window needs a value"},
         {.args = {"--fullscreen=yes"}, .mentions = "--fullscreen takes no value"},
+        {.args = {"--new-quest=1"}, .mentions = "--new-quest takes no value"},
         {.args = {"--fps", "0"}, .mentions = "'0' for --fps"},
         {.args = {"--fps", "1001"}, .mentions = "'1001' for --fps"},
         {.args = {"--fps", "-5"}, .mentions = "'-5' for --fps"},
@@ -148,7 +152,7 @@ TEST(OptionsTest, ValuesMayLookLikeOptions) {
 TEST(OptionsTest, HelpTextListsEveryOption) {
     const std::string help = app::usageText("hundred-deep");
     for (const char* option : {"--window", "--fullscreen", "--fps", "--data-dir", "--frames", "--screenshot",
-                               "--headless", "--help", "--version", "--resize-at"}) {
+                               "--headless", "--new-quest", "--help", "--version", "--resize-at"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
