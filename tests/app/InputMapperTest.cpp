@@ -93,6 +93,19 @@ TEST(InputMapperTest, MousePositionsBecomeOutputPixels) {
     EXPECT_EQ(r.heard, (std::vector<std::string>{"press 200,100", "release 400,200"}));
 }
 
+TEST(InputMapperTest, AReleaseOutsideTheWindowStillEndsThePress) {
+    // SDL keeps reporting a held button past the window's edge (it captures the mouse), with
+    // positions beyond the window; the press must end there, or the next one would be refused.
+    Recorder r;
+    InputMapper input;
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50), r.stage, HIDPI);
+    input.handle(mouseMotion(-30, 400), r.stage, HIDPI);
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, -30, 400), r.stage, HIDPI);
+    EXPECT_FALSE(r.stage.pointerIsDown());
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), r.stage, HIDPI);
+    EXPECT_EQ(r.heard, (std::vector<std::string>{"press 200,100", "release -60,800", "press 20,40"}));
+}
+
 TEST(InputMapperTest, OnlyTheLeftButtonAndRealMiceCount) {
     Recorder r;
     InputMapper input;

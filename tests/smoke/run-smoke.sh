@@ -19,6 +19,15 @@ command -v xauth >/dev/null || fail "xauth is missing (Debian package xauth)"
 command -v python3 >/dev/null || fail "python3 is missing"
 
 mkdir -p "$outdir" || fail "cannot create $outdir"
+
+# A bad command line stops the program before any window, with one line and exit code 2.
+"$binary" --window 0x600 >/dev/null 2>"$outdir/bad-option.log"
+status=$?
+[ $status -eq 2 ] || fail "a bad --window value ended with exit code $status, expected 2"
+grep -q "^hundred-deep: bad value '0x600' for --window" "$outdir/bad-option.log" ||
+    fail "a bad --window value printed: $(cat "$outdir/bad-option.log")"
+"$binary" --help >/dev/null || fail "--help did not end with exit code 0"
+
 shot="$outdir/smoke.png"
 rm -f "$shot"
 data=$(mktemp -d "${TMPDIR:-/tmp}/hundred-deep-smoke-XXXXXX") || fail "cannot create a data folder"
