@@ -113,6 +113,26 @@ TEST_F(WindowRendererTest, FollowsChangesBetweenFrames) {
     EXPECT_EQ(windowPixel(31, 20), BLUE);
 }
 
+TEST_F(WindowRendererTest, FixedFaceLinesLandOnTheSamePixels) {
+    // The fixed face's lines are cut and raised for its accents; both paths must place them
+    // alike, accents above the line's top included.
+    pf::Stage stage(WIDTH, HEIGHT);
+    auto group = std::make_shared<pf::Container>();
+    group->scaleX = group->scaleY = 2.4;
+    auto label = std::make_shared<pf::TextField>();
+    pf::TextFormat f;
+    f.font = "fixed";
+    f.size = 8;
+    f.color = 0xFFFFFF;
+    label->setFormat(f);
+    label->setWidth(24);
+    label->setText("\xC3\x89g5\n0/");
+    group->addChild(label);
+    stage.addChild(group);
+    render::WindowRenderer window(sdl_);
+    EXPECT_LE(worstDifference(stage, window), 2);
+}
+
 TEST_F(WindowRendererTest, ScaledStageAgreesAwayFromEdges) {
     // The game's stage sits scaled on the device at a fractional scale.
     Scene scene = build();
