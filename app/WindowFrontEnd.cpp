@@ -90,7 +90,11 @@ bool WindowFrontEnd::pollEvents(Session& session) {
     SDL_Event event;
     bool running = true;
     while (SDL_PollEvent(&event)) {
-        switch (input_.handle(event, session.stage(), metrics())) {
+        // A resize polled in the same batch as a press must reach the stage first, or the
+        // press would be routed through the game's fit of the old size.
+        const WindowMetrics size = metrics();
+        session.resizeStage(size.pixelWidth, size.pixelHeight);
+        switch (input_.handle(event, session.stage(), size)) {
             case InputMapper::Command::Quit:
                 running = false;
                 break;
