@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -24,25 +25,40 @@ int sizeKey(double size) {
 }
 
 // The pixel face reserves far more room above its glyphs than they use, which pushes its
-// digits well below a line's top; the game's layouts expect digits close under it.
+// digits well below a line's top; the game's layouts expect them close under it.
 bool tightensLineTop(const std::string& fontName) { return fontName == "fixed"; }
 
-// Height of the tallest ink above the baseline among the glyphs the face provides in a
-// range of code points; 0 when it provides none of them.
-int tallestTop(TTF_Font* font, Uint32 first, Uint32 last) {
+struct GlyphRange {
+    Uint32 first;
+    Uint32 last;
+};
+
+// What a line's box must hold: digits and Latin letters, accented capitals included.
+constexpr GlyphRange LINE_GLYPHS[] = {
+    {.first = '0', .last = '9'},
+    {.first = 'A', .last = 'Z'},
+    {.first = 'a', .last = 'z'},
+    {.first = 0xC0, .last = 0xFF},
+};
+// Everything printable in Latin-1: symbols may rise a little above the letters.
+constexpr GlyphRange INK_GLYPHS[] = {
+    {.first = 0x21, .last = 0x7E},
+    {.first = 0xA1, .last = 0xFF},
+};
+
+// Height of the tallest ink above the baseline among the glyphs the face provides in the
+// ranges; 0 when it provides none of them.
+template <std::size_t N>
+int tallestTop(TTF_Font* font, const GlyphRange (&ranges)[N]) {
     int top = 0;
-    for (Uint32 ch = first; ch <= last; ++ch) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (TTF_GlyphIsProvided32(font, ch) && TTF_GlyphMetrics32(font, ch, &minX, &maxX, &minY, &maxY, &advance) == 0) {
-            top = std::max(top, maxY);
+    for (const GlyphRange& range : ranges) {
+        for (Uint32 ch = range.first; ch <= range.last; ++ch) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (TTF_GlyphIsProvided32(font, ch) && TTF_GlyphMetrics32(font, ch, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+                top = std::max(top, maxY);
+            }
         }
     }
-    return top;
-}
-
-int tallestTop(TTF_Font* font, const char* glyphs) {
-    int top = 0;
-    for (const char* c = glyphs; *c; ++c) top = std::max(top, tallestTop(font, static_cast<Uint32>(*c), static_cast<Uint32>(*c)));
     return top;
 }
 
@@ -56,21 +72,21 @@ std::string fontPath(const std::string& fontName) {
 
 // An open face and how its lines are cut from what SDL_ttf renders. A line's top sits
 // `trim` rows below the top of SDL's line; the line's image keeps `overhang` of those rows,
-// where accents rise above the capitals, so they are drawn above the line's top, not lost.
+// where a symbol rises above the letters, so it is drawn above the line's top, not lost.
 struct OpenFace {
     TTF_Font* font = nullptr;
     int trim = 0;
     int overhang = 0;
 };
 
-// A tight line top comes down to the top of the capitals and digits, which is where text
-// in the game's layouts is meant to start; ascent above the tallest Latin-1 glyph is empty.
+// A tight line top comes down to the tallest letter or digit, accents included, at the size
+// the face opened at (hinting rounds glyphs differently at each size).
 OpenFace tightened(TTF_Font* font) {
     const int ascent = TTF_FontAscent(font);
-    const int capTop = tallestTop(font, "H0123456789");
-    if (capTop <= 0 || capTop >= ascent) return {.font = font, .trim = 0, .overhang = 0};
-    const int inkTop = std::min(ascent, std::max(capTop, tallestTop(font, 0x21, 0xFF)));
-    return {.font = font, .trim = ascent - capTop, .overhang = inkTop - capTop};
+    const int lineTop = tallestTop(font, LINE_GLYPHS);
+    if (lineTop <= 0 || lineTop >= ascent) return {.font = font, .trim = 0, .overhang = 0};
+    const int inkTop = std::min(ascent, std::max(lineTop, tallestTop(font, INK_GLYPHS)));
+    return {.font = font, .trim = ascent - lineTop, .overhang = inkTop - lineTop};
 }
 
 struct FontLibrary::Impl {

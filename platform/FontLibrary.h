@@ -25,13 +25,13 @@ public:
     // Advance width of one line of text (no line breaks inside).
     double lineWidth(const std::string& fontName, double size, bool bold, const std::string& text);
     // Ascent plus descent of the face at that size. The "fixed" face's ascent is trimmed to
-    // the top of its capitals and digits (its own is far taller than its glyphs); the other
-    // faces keep theirs.
+    // the top of its tallest letter or digit, accents included (its own is far taller than
+    // its glyphs); the other faces keep theirs.
     double lineHeight(const std::string& fontName, double size, bool bold);
     // From a line's top down to its baseline, trimmed as in lineHeight.
     double ascent(const std::string& fontName, double size, bool bold);
-    // Rows of a rendered line's image above the line's top: where the trimmed face's accents
-    // rise above its capitals. 0 for the untrimmed faces.
+    // Rows of a rendered line's image above the line's top, where some of the trimmed face's
+    // symbols rise above its letters. 0 for the untrimmed faces.
     int lineOverhang(const std::string& fontName, double size, bool bold);
     // One line of text in the colour 0xRRGGBB with antialiased alpha, as wide as its advance
     // and one line high plus lineOverhang rows on top; nullptr for an empty line or a face

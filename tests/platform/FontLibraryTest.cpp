@@ -8,7 +8,7 @@
 
 namespace {
 
-// Rows of an image that hold any ink: [top, bottom), or top == bottom when none do.
+// Rows of an image that hold any ink at all: [top, bottom), or top == bottom when none do.
 struct InkRows {
     int top = 0;
     int bottom = 0;
@@ -18,7 +18,7 @@ InkRows inkRows(const pf::BitmapData& image) {
     InkRows rows{.top = image.height(), .bottom = 0};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if ((image.getPixel32(x, y) >> 24) < 0x40) continue;
+            if ((image.getPixel32(x, y) >> 24) == 0) continue;
             rows.top = std::min(rows.top, y);
             rows.bottom = std::max(rows.bottom, y + 1);
         }
@@ -33,20 +33,30 @@ InkRows inkOf(const std::string& font, double size, bool bold, const std::string
     return image ? inkRows(*image) : InkRows{};
 }
 
-TEST(FontLibraryTest, FixedFaceLinesStartAtTheTopOfItsDigits) {
+// Digits, ASCII letters and the Latin-1 letters (accented capitals and all) in UTF-8.
+std::string lettersAndDigits() {
+    std::string text = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    for (unsigned code = 0xC0; code <= 0xFF; ++code) {
+        if (code == 0xD7 || code == 0xF7) continue;  // the multiplication and division signs
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+}
+
+TEST(FontLibraryTest, FixedFaceLinesStartAtItsTallestLetter) {
     pf::FontLibrary& fonts = pf::FontLibrary::shared();
     struct Case {
         double size;
         bool bold;
-        bool accentsRise;  // whether hinting leaves accents above the capitals at this size
     };
     // The sizes the game uses, and the device sizes they become in a scaled window.
     const std::vector<Case> cases = {
-        {.size = 8, .bold = false, .accentsRise = true},      {.size = 9.6, .bold = false, .accentsRise = true},
-        {.size = 12, .bold = false, .accentsRise = true},     {.size = 19.25, .bold = false, .accentsRise = false},
-        {.size = 32, .bold = false, .accentsRise = true},     {.size = 8, .bold = true, .accentsRise = true},
-        {.size = 16, .bold = true, .accentsRise = true},
+        {.size = 8, .bold = false},     {.size = 9.5, .bold = false}, {.size = 12, .bold = false},
+        {.size = 19.25, .bold = false}, {.size = 32, .bold = false},  {.size = 8, .bold = true},
+        {.size = 16, .bold = true},
     };
+    const std::string letters = lettersAndDigits();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << (c.bold ? " bold" : ""));
         const int overhang = fonts.lineOverhang("fixed", c.size, c.bold);
@@ -55,28 +65,23 @@ TEST(FontLibraryTest, FixedFaceLinesStartAtTheTopOfItsDigits) {
         ASSERT_GT(lineHeight, ascent);
         ASSERT_GE(overhang, 0);
 
-        // The image is the line plus the accents' rows above it, and its digits and capitals
-        // reach exactly up to the line's top and down to the baseline.
-        Ptr<pf::BitmapData> digits = fonts.renderLine("fixed", c.size, c.bold, 0xFFFFFF, "0123456789H");
-        ASSERT_NE(digits, nullptr);
-        EXPECT_EQ(digits->height(), lineHeight + overhang);
-        const InkRows ink = inkRows(*digits);
-        EXPECT_EQ(ink.top, overhang);
-        EXPECT_NEAR(ink.bottom, overhang + ascent, 1);
+        // The image is the line plus any rows symbols need above it. The tallest letter
+        // reaches exactly up to the line's top, so accents are inside the line and no empty
+        // room is left above them; digits end at the baseline.
+        Ptr<pf::BitmapData> image = fonts.renderLine("fixed", c.size, c.bold, 0xFFFFFF, letters);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->height(), lineHeight + overhang);
+        EXPECT_EQ(inkRows(*image).top, overhang);
+        const InkRows digits = inkOf("fixed", c.size, c.bold, "0123456789");
+        EXPECT_GT(digits.top, overhang);
+        EXPECT_NEAR(digits.bottom, overhang + ascent, 1);
 
-        // Accents rise above the capitals and are kept, not cut at the line's top; descenders
-        // end inside the line.
-        const InkRows accents = inkOf("fixed", c.size, c.bold, "\xC3\x89\xC3\x80\xC3\x85\xC3\x96\xC3\x9C\xC3\x91");
-        EXPECT_GE(accents.top, 0);
-        if (c.accentsRise) {
-            EXPECT_LT(accents.top, overhang);
-        }
-        const InkRows descenders = inkOf("fixed", c.size, c.bold, "gjpqy()[]|$");
-        EXPECT_LT(descenders.bottom, digits->height());
+        // Descenders end inside the line.
+        EXPECT_LT(inkOf("fixed", c.size, c.bold, "gjpqy()[]|$").bottom, image->height());
     }
-    // The trim is real: the face's own ascent sat well above a third of an em over its digits.
-    EXPECT_LE(fonts.ascent("fixed", 32, false), 0.8 * 32);
-    EXPECT_LE(fonts.lineHeight("fixed", 32, false), 1.1 * 32);
+    // The trim is real: the face's own ascent is near 1.2 em, its letters stop near 0.9.
+    EXPECT_LE(fonts.ascent("fixed", 32, false), 0.9 * 32);
+    EXPECT_LE(fonts.lineHeight("fixed", 32, false), 1.2 * 32);
 }
 
 TEST(FontLibraryTest, OtherFacesKeepTheirOwnLineBox) {
