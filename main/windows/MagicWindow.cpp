@@ -1,10 +1,6 @@
 #include "windows/MagicWindow.h"
 
 #include "assets/AssetLibrary.h"
-#include "core/Audio.h"
-#include "core/SoundIds.h"
-#include "core/global.h"
-#include "platform/Tweener.h"
 #include "windows/WindowClass.h"
 
 MagicWindow::MagicWindow() {
@@ -21,21 +17,17 @@ MagicWindow::MagicWindow() {
 }
 
 void MagicWindow::show() {
-    pf::tweens().to(magics, WindowClass::SLIDE_FRAMES, {{pf::TweenProperty::X, 0}}, pf::Ease::EaseOutQuad);
-    button->gotoAndStop(2);
+    SLIDE.slide(magics, *button, true);
     magicsShowing = true;
 }
 
 void MagicWindow::hide() {
-    pf::tweens().to(magics, WindowClass::SLIDE_FRAMES, {{pf::TweenProperty::X, PANEL_WIDTH}}, pf::Ease::EaseOutQuad);
-    button->gotoAndStop(1);
+    SLIDE.slide(magics, *button, false);
     magicsShowing = false;
 }
 
 void MagicWindow::buttonTap() {
-    // Under an open window the list is away; the toggle neither moves nor sounds.
-    if (global::windows && global::windows->uiDisabled) return;
-    if (global::audio) global::audio->play_se(SE_SHOW_WINDOW);
+    if (!SlidingPanel::toggleTapCounts()) return;
     if (magicsShowing)
         hide();
     else

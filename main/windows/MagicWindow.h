@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Clip.h"
 #include "platform/Container.h"
+#include "windows/SlidingPanel.h"
 
 // Stand-in for the spell list: the sliding panel and its toggle, without the spell slots yet.
 class MagicWindow : public pf::Container {
@@ -20,5 +21,7 @@ public:
     void hide();
 
 private:
+    static constexpr SlidingPanel SLIDE{pf::TweenProperty::X, 0, PANEL_WIDTH};
+
     void buttonTap();
 };

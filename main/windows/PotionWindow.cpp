@@ -1,10 +1,6 @@
 #include "windows/PotionWindow.h"
 
 #include "assets/AssetLibrary.h"
-#include "core/Audio.h"
-#include "core/SoundIds.h"
-#include "core/global.h"
-#include "platform/Tweener.h"
 #include "windows/WindowClass.h"
 
 PotionWindow::PotionWindow() {
@@ -21,21 +17,17 @@ PotionWindow::PotionWindow() {
 }
 
 void PotionWindow::show() {
-    pf::tweens().to(potions, WindowClass::SLIDE_FRAMES, {{pf::TweenProperty::Y, 0}}, pf::Ease::EaseOutQuad);
-    button->gotoAndStop(2);
+    SLIDE.slide(potions, *button, true);
     potionsShowing = true;
 }
 
 void PotionWindow::hide() {
-    pf::tweens().to(potions, WindowClass::SLIDE_FRAMES, {{pf::TweenProperty::Y, PANEL_HEIGHT}}, pf::Ease::EaseOutQuad);
-    button->gotoAndStop(1);
+    SLIDE.slide(potions, *button, false);
     potionsShowing = false;
 }
 
 void PotionWindow::buttonTap() {
-    // Under an open window the bar is away; the toggle neither moves nor sounds.
-    if (global::windows && global::windows->uiDisabled) return;
-    if (global::audio) global::audio->play_se(SE_SHOW_WINDOW);
+    if (!SlidingPanel::toggleTapCounts()) return;
     if (potionsShowing)
         hide();
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Clip.h"
 #include "platform/Container.h"
+#include "windows/SlidingPanel.h"
 
 // Stand-in for the potion bar: the sliding panel and its toggle, without the potion slots yet.
 class PotionWindow : public pf::Container {
@@ -19,5 +20,7 @@ public:
     void hide();
 
 private:
+    static constexpr SlidingPanel SLIDE{pf::TweenProperty::Y, 0, PANEL_HEIGHT};
+
     void buttonTap();
 };

@@ -15,6 +15,13 @@ constexpr int SLIDE = 10;
 
 }  // namespace
 
+void WindowClass::createTreasureWindow() {
+    treasureWindow = std::make_shared<TreasureWindow>();
+    treasureWindow->x = global::WINDOWS_SCREEN_WIDTH / 2 - TreasureWindow::WIDTH / 2.0;
+    treasureWindow->y = PARKED_Y;
+    addChild(treasureWindow);
+}
+
 // A second find while it shows sends it back above the screen to slide in again, and restarts
 // its countdown. The chest that called has released its own hold on the hero already; the
 // first Escape Wings open their help, which holds the hero under its own.
@@ -26,4 +33,9 @@ void WindowClass::showTreasureWindow(const ChestContent& found) {
     treasureWindow->setItem(found);
     treasureWinTime = TREASURE_TIME;
     if (found.isWings() && !global::helpWings) showHelpWings();
+}
+
+void WindowClass::closeTreasureWindow() {
+    pf::tweens().to(treasureWindow, SLIDE, {{pf::TweenProperty::Y, PARKED_Y}}, pf::Ease::EaseInQuad);
+    treasureWinTime = 0;
 }

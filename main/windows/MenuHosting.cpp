@@ -1,0 +1,25 @@
+// The window manager's hosting of the options menu.
+#include "core/SoundIds.h"
+#include "dungeon/Hero.h"
+#include "windows/MenuWindow.h"
+#include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
+
+using namespace windowkit;
+
+void WindowClass::createMenuWindow() {
+    menu_window = std::make_shared<MenuWindow>();
+    menu_window->visible = false;
+    menu_window->x = layerWidth() / 2 - MenuWindow::WIDTH / 2.0;
+    menu_window->y = layerHeight() / 2 - 115;
+    addChild(menu_window);
+}
+
+void WindowClass::uiMenuClick() {
+    if (uiDisabled || global::battle) return;
+    if (global::hero) global::hero->freeze_movement.take(menu_window.get());
+    playSe(SE_SHOW_WINDOW);
+    menu_open = true;
+    menu_window->visible = true;
+    hideUIButtons();
+}

@@ -1,0 +1,200 @@
+// The window manager's toolkit: framed windows, buttons, text fields, message windows and
+// the confirmation.
+#include <algorithm>
+
+#include "assets/ui/UiPictures.h"
+#include "core/SoundIds.h"
+#include "dungeon/Hero.h"
+#include "windows/MenuWindow.h"
+#include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
+
+namespace {
+
+using namespace windowkit;
+using pf::PointerEventType;
+
+constexpr int LINE_HEIGHT = 24;     // a message line's box
+constexpr int MESSAGE_LINE = 18;    // what each line adds to a message window
+constexpr int MESSAGE_WIDTH = 300;
+const char* const DOWN_PICTURE = "downbutton";
+
+// The key of the toolkit buttons' one stage-wide release listener.
+const int BUTTON_RELEASE_KEY = 0;
+
+}  // namespace
+
+Ptr<pf::Container> WindowClass::newWindow(int x, int y, int width, int height, bool visible) {
+    auto window = std::make_shared<pf::Container>();
+    window->addChild(std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("windowMC", width, height)));
+    window->x = x;
+    window->y = y;
+    window->visible = visible;
+    window->cacheAsBitmap = true;
+    return window;
+}
+
+Ptr<pf::Container> WindowClass::newButton(const std::string& label) {
+    auto button = std::make_shared<pf::Container>();
+    auto text = std::make_shared<pf::TextField>();
+    text->setFormat({.font = "averia", .size = 18, .color = TEXT_COLOR});
+    text->setText(label);
+    text->setWidth(text->textWidth() + 4);
+    text->setHeight(24);
+    text->x = 7;
+    text->y = 3;
+    const int artWidth = static_cast<int>(text->textWidth() + 20);
+
+    auto up = std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("buttonImg", artWidth, BUTTON_ART_HEIGHT));
+    auto down = std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("buttonImgDown", artWidth, BUTTON_ART_HEIGHT));
+    down->visible = false;
+    down->name = DOWN_PICTURE;
+    for (pf::DisplayObject* part : {static_cast<pf::DisplayObject*>(up.get()), static_cast<pf::DisplayObject*>(down.get()),
+                                    static_cast<pf::DisplayObject*>(text.get())})
+        noTaps(*part);
+    button->addChild(up);
+    button->addChild(down);
+    button->addChild(text);
+
+    const double pad = global::buttonPadding;
+    auto touch = std::make_shared<pf::Shape>();
+    touch->graphics.beginFill(0xFFFFFF, 0);
+    touch->graphics.drawRect(-pad / 2, -pad / 2, artWidth + pad, BUTTON_ART_HEIGHT + pad);
+    touch->graphics.endFill();
+    button->hitArea = touch;
+    button->addChild(touch);
+
+    button->addEventListener(PointerEventType::Press, &WindowClass::buttonDown);
+    button->cacheAsBitmap = true;
+    return button;
+}
+
+void WindowClass::buttonDown(pf::PointerEvent& event) {
+    auto* button = dynamic_cast<pf::Container*>(event.currentTarget);
+    if (button == nullptr) return;
+    if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = true;
+    button->markContentChanged();
+    global::depressed_button = button->shared_from_this();
+    if (global::STAGE) global::STAGE->addEventListener(PointerEventType::Release, &WindowClass::buttonUp, &BUTTON_RELEASE_KEY);
+}
+
+void WindowClass::buttonUp(pf::PointerEvent&) {
+    // Always heard before the click it may complete, so the sound plays whether or not an action follows.
+    playSe(SE_WINDOW_BUTTON);
+    if (auto* button = dynamic_cast<pf::Container*>(global::depressed_button.get())) {
+        if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = false;
+        button->markContentChanged();
+    }
+    if (global::STAGE) global::STAGE->removeEventListenerByKey(PointerEventType::Release, &BUTTON_RELEASE_KEY);
+}
+
+Ptr<pf::TextField> WindowClass::averiaTextField(const std::string& text, int size, std::uint32_t color) {
+    auto field = std::make_shared<pf::TextField>();
+    field->setFormat({.font = "averia", .size = static_cast<double>(size), .color = color});
+    field->selectable = false;
+    field->embedFonts = true;
+    field->setText(text);
+    return field;
+}
+
+Ptr<pf::TextField> WindowClass::customTextField(const std::string& text, int kind, int size, std::uint32_t color) {
+    auto field = std::make_shared<pf::TextField>();
+    // Only kind 1 names a face; anything else shows the device's own font.
+    field->setFormat({.font = kind == 1 ? "fixed" : "", .size = static_cast<double>(size), .color = color});
+    field->selectable = false;
+    field->embedFonts = kind == 1;
+    field->setAutoSize(true);
+    field->setText(text);
+    return field;
+}
+
+void WindowClass::newMessageWindow(const std::string& message) {
+    auto text = averiaTextField(message, 16, TEXT_COLOR);
+    // The window grows 18 units a line; our face's lines are taller, so they are set closer.
+    pf::TextFormat format = text->format();
+    format.leading = std::min(0.0, MESSAGE_LINE - text->lineHeight());
+    text->setFormat(format);
+    text->setWordWrap(true);
+    text->setWidth(270);
+    text->x = 15;
+    text->y = 15;
+    text->setHeight(text->numLines() * LINE_HEIGHT);
+
+    const int height = text->numLines() * MESSAGE_LINE + 70;
+    auto window = newWindow(0, 0, MESSAGE_WIDTH, height);
+    window->addChild(text);
+
+    auto ok = newButton("OK");
+    ok->addEventListener(PointerEventType::Click, [this](pf::PointerEvent& e) { msgOKClick(e); });
+    centreButtonOn(*ok, MESSAGE_WIDTH / 2.0, height - (ok->height() - global::buttonPadding) - 15);
+    window->addChild(ok);
+
+    window->x = layerWidth() / 2 - MESSAGE_WIDTH / 2.0;
+    window->y = layerHeight() / 2 - height / 2.0 - 50;
+    addChild(window);
+
+    // A message opened over another keeps the older one's follow-up with the older window.
+    if (!openMessages_.empty()) openMessages_.back().followUp = msgCloseFunction;
+    openMessages_.push_back({.window = window, .followUp = {}});
+    msg_window = window;
+
+    playSe(SE_SHOW_WINDOW);
+    msgCloseFunction = [this] { defaultMsgCloseFunction(); };
+    if (global::hero) global::hero->freeze_movement.take(window.get());
+}
+
+void WindowClass::msgOKClick(pf::PointerEvent& event) {
+    // The OK's own window, which need not be the newest one.
+    if (event.currentTarget != nullptr) closeMessage(event.currentTarget->parent());
+}
+
+void WindowClass::closeMessage(pf::Container* window) {
+    auto open = std::find_if(openMessages_.begin(), openMessages_.end(),
+                             [window](const OpenMessage& m) { return m.window.get() == window; });
+    if (open == openMessages_.end()) return;
+    const bool newest = std::next(open) == openMessages_.end();
+    std::function<void()> followUp = newest ? msgCloseFunction : open->followUp;
+    const Ptr<pf::Container> keep = open->window;  // alive until this call returns
+    openMessages_.erase(open);
+    if (newest) {
+        msg_window = openMessages_.empty() ? nullptr : openMessages_.back().window;
+        msgCloseFunction = openMessages_.empty() ? std::function<void()>{} : openMessages_.back().followUp;
+    }
+    removeChild(keep.get());
+    if (global::hero) global::hero->freeze_movement.release(keep.get());
+    // The follow-up may open the next message of a chain, which takes its own hold.
+    if (followUp) followUp();
+}
+
+void WindowClass::defaultMsgCloseFunction() {
+    // The hold was the message's own and went with its window; the M key needs the focus back.
+    if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
+}
+
+void WindowClass::createAYSWindow() {
+    AYSwindow = newWindow(static_cast<int>(layerWidth() / 2 - 80), static_cast<int>(layerHeight() / 2 - 50), 160, 100, false);
+    yes_button = newButton("Yes");
+    no_button = newButton("No");
+    centreButtonOn(*yes_button, 50, 50);
+    centreButtonOn(*no_button, 110, 50);
+    AYS_text = averiaTextField("Are You Sure?", 18);
+    AYS_text->setWidth(AYS_text->textWidth() + 4);
+    AYS_text->setHeight(20);
+    AYS_text->x = 80 - AYS_text->width() / 2;
+    AYS_text->y = 18;
+    AYSwindow->addChild(yes_button);
+    AYSwindow->addChild(no_button);
+    AYSwindow->addChild(AYS_text);
+    addChild(AYSwindow);
+}
+
+void WindowClass::areYouSure(TapHandler yes, TapHandler no, const void* key) {
+    if (!global::battle) {
+        playSe(SE_SHOW_WINDOW);
+        menu_open = true;
+        AYSwindow->visible = true;
+        if (menu_window) menu_window->visible = false;
+    }
+    yes_button->addEventListener(PointerEventType::Click, std::move(yes), key);
+    no_button->addEventListener(PointerEventType::Click, std::move(no), key);
+}
