@@ -330,7 +330,8 @@ void Treasure::takeGem() {
 }
 
 int Treasure::applyGemBoost() {
-    const int amount = TreasureRules::gemBoost(stat_type, draw());
+    const double r = TreasureRules::boostDraws(stat_type) ? draw() : 0.0;
+    const int amount = TreasureRules::gemBoost(stat_type, r);
     Hero& hero = *global::hero;
     WindowClass* layer = questLayer();
     switch (stat_type) {

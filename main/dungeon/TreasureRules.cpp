@@ -31,6 +31,8 @@ int TreasureRules::gemKind(double r) {
     return GEM_HEALTH;
 }
 
+bool TreasureRules::boostDraws(int statType) { return statType == GEM_HEALTH || statType == GEM_MAGIC; }
+
 int TreasureRules::gemBoost(int statType, double r) {
     if (statType == GEM_HEALTH) return static_cast<int>(r * 4) + 2;
     if (statType == GEM_MAGIC) return static_cast<int>(r * 3) + 1;

@@ -30,7 +30,10 @@ public:
     static int goldAmount(int floor, double r);
     // A stat gem's kind in stat order; each bound is included.
     static int gemKind(double r);
-    // What a gem of the kind adds: 2 to 5 maximum HP, 1 to 3 maximum MP, else 1.
+    // Only the maximum HP and MP gems draw their boost; the others add 1 without a draw, so
+    // taking one leaves every later draw of the quest where it was.
+    static bool boostDraws(int statType);
+    // What a gem of the kind adds: 2 to 5 maximum HP, 1 to 3 maximum MP, else 1 (r unread).
     static int gemBoost(int statType, double r);
 
     // An item chest's candidates: every non-artifact and every unowned spell within 19

@@ -103,7 +103,6 @@ TEST_F(TreasureTest, EachOpeningGrantsOnItsOwnTick) {
         game.frames(c.tick - 1);
         EXPECT_FALSE(treasure->gone);
         EXPECT_TRUE(hero().freeze_movement.heldBy(treasure.get()));
-        if (c.kindR == GEM_R) game.random().push(0.5);  // the boost
         game.frames(1);
         EXPECT_TRUE(treasure->gone);
         EXPECT_FALSE(hero().freeze_movement);
@@ -320,6 +319,38 @@ TEST_F(TreasureTest, RestoredObjectsShowTheirSavedState) {
     EXPECT_EQ(game.playsOf(SE_OPEN_BAG), 0);
 }
 
+// Only the maximum HP and MP gems draw for their boost; any other draw here would shift every
+// later draw of the quest by one.
+TEST_F(TreasureTest, OnlyHealthAndMagicGemsDrawForTheirBoost) {
+    const struct {
+        double kindR;
+        int kind;
+        std::size_t draws;
+        int boost;  // with 0.99 drawn
+    } cases[] = {
+        {.kindR = 0.9, .kind = GEM_HEALTH, .draws = 1, .boost = 5},
+        {.kindR = 0.7, .kind = GEM_MAGIC, .draws = 1, .boost = 3},
+        {.kindR = 0.5, .kind = GEM_STRENGTH, .draws = 0, .boost = 1},
+        {.kindR = 0.35, .kind = GEM_DEFENSE, .draws = 0, .boost = 1},
+        {.kindR = 0.2, .kind = GEM_INTELLIGENCE, .draws = 0, .boost = 1},
+        {.kindR = 0.05, .kind = GEM_AGILITY, .draws = 0, .boost = 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("gem kind " + std::to_string(c.kind));
+        const auto bonuses = global::stat_bonuses;
+        auto gem = make({GEM_R, c.kindR});
+        ASSERT_EQ(gem->stat_type, c.kind);
+        gem->activateObject();
+        game.frames(14);
+        for (int i = 0; i < 3; ++i) game.random().push(0.99);
+        game.frames(1);
+        ASSERT_TRUE(gem->gone);
+        EXPECT_EQ(3 - game.random().remaining(), c.draws);
+        EXPECT_EQ(global::stat_bonuses[static_cast<std::size_t>(c.kind)], bonuses[static_cast<std::size_t>(c.kind)] + c.boost);
+        while (game.random().remaining() > 0) game.random().next();
+    }
+}
+
 // A damaged save may name a gem kind outside the stat order, or ask a chest to bob.
 TEST_F(TreasureTest, RestoringFromADamagedSaveStaysInTheStatOrder) {
     auto chest = make({CHEST_R, 0.0});
@@ -341,8 +372,7 @@ TEST_F(TreasureTest, RestoringFromADamagedSaveStaysInTheStatOrder) {
         EXPECT_EQ(rowOf(*gem->stat_gem), c.kind);
         EXPECT_EQ(rowOf(*gem->status_copy), c.kind);
         gem->activateObject();
-        game.random().push(0.0);
-        game.frames(15);
+        game.frames(15);  // a health gem's boost takes the source's fallback 0
         EXPECT_TRUE(gem->gone);
         EXPECT_EQ(global::stat_bonuses[static_cast<std::size_t>(c.kind)], bonuses[static_cast<std::size_t>(c.kind)] + TreasureRules::gemBoost(c.kind, 0.0));
     }
