@@ -25,6 +25,8 @@ void WindowClass::createEquipmentWindow() {
 
 void WindowClass::showItemWindow() {
     if (uiDisabled || global::battle) return;
+    // An empty holder has no close button: opening it would strand the hero without buttons.
+    if (item_window->numChildren() == 0) return;
     if (global::hero) global::hero->freeze_movement.take(item_window.get());
     equip_window->visible = true;
     playSe(SE_SHOW_WINDOW);
