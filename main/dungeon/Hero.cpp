@@ -175,6 +175,11 @@ void Hero::clampCurrentValues(bool clampHp) {
     if (mp > maxMP) mp = maxMP;
 }
 
+int Hero::charmId() const {
+    const Ptr<Item>& charm = all_equipment[CHARM_SLOT];
+    return charm ? charm->_id : 0;
+}
+
 void Hero::addItemStats(const Item& item) {
     applyItem(item, 1);
     clampCurrentValues(true);

@@ -37,6 +37,9 @@ public:
 
     // Equipment slots, the index into all_equipment; slot 0 is always empty.
     static constexpr int SLOT_COUNT = 11;
+    static constexpr int RING_SLOT_1 = 8;
+    static constexpr int RING_SLOT_2 = 9;
+    static constexpr int CHARM_SLOT = 10;
     static constexpr int LABEL_FRAMES = 40;  // a gain label's last frame
 
     double walkSpeed = 35.0 / 6;
@@ -85,6 +88,9 @@ public:
     void initialize_hero();
     // Chooses the layout of current_floor and starts the area's music where it begins.
     void determineTileSet();
+
+    // The `_id` of the charm worn in the charm slot, 0 when none is worn.
+    int charmId() const;
 
     void gainGold(int amount);
     void gainMP(int amount);

@@ -17,6 +17,8 @@ class PotionWindow;
 class StatusWindow;
 class TreasureWindow;
 struct ChestContent;
+struct Item;
+struct Spell;
 
 // The window manager. Its toolkit (framed windows, buttons with a wide touch margin and a
 // click sound, text fields in the game's two faces) serves every screen; the title keeps one
@@ -117,6 +119,26 @@ public:
     Ptr<pf::Container> helpWinShop;
     Ptr<pf::Container> helpWinLowHealth;
     Ptr<pf::Container> useWingsWin;
+
+    // ---- Using items, potions and spells (ItemUse.cpp) ----
+    // The inventory's use action: a sale while the shop shows, otherwise drink, put on or open.
+    void useItem(const Ptr<Item>& item);
+    // Puts the item into the slot (1 to 10), returning what the slot held to the pack.
+    void equipItem(const Ptr<Item>& item, int slot);
+    // Drinks a potion at once, in a fight or not, whatever HP and MP stand at.
+    void usePotion(const Ptr<Item>& item);
+    void addItemEffect(const Item& item);
+    // In a fight hands the spell to the fight's cast; outside one only a heal below full HP acts.
+    void useSpell(const Ptr<Spell>& spell);
+    void addSpellEffect(const Spell& spell);
+    // What the spell costs now: the thrift charms lower it in a fight only.
+    static int spellCost(const Spell& spell);
+    // The slot a ring from the pack goes into: the equipment window's choice when it made one,
+    // else the first empty ring slot, else the first ring slot. Never anything but 8 or 9.
+    int ringSlotFor() const;
+    // Stand-ins until the item screens land (ItemUseStandIns.cpp).
+    void showWingsWindow();
+    int equipmentRingSlot() const;
 
     // ---- The frame loop ----
     void masterUpdate();
