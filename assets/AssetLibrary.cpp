@@ -98,6 +98,13 @@ Ptr<pf::BitmapData> AssetLibrary::bitmapData(const std::string& name) {
     return made;
 }
 
+Ptr<pf::BitmapData> AssetLibrary::derivedPicture(const std::string& key, const BitmapFactory& make) {
+    Ptr<pf::BitmapData>& picture = derivedCache_[key];
+    if (!picture) picture = make();
+    if (!picture) picture = makePlaceholderBitmap();
+    return picture;
+}
+
 Ptr<pf::Bitmap> AssetLibrary::bitmap(const std::string& name) {
     return std::make_shared<pf::Bitmap>(bitmapData(name));
 }

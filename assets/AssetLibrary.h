@@ -34,6 +34,9 @@ public:
     Ptr<pf::Bitmap> bitmap(const std::string& name);
     Ptr<pf::Clip> clip(const std::string& name);
     Ptr<const pf::SoundData> sound(const std::string& name);
+    // A picture made from the symbols' pictures (a frame stretched to a size, a frame of a
+    // clip), drawn on first use under its key and kept with the rest; empty gives the placeholder.
+    Ptr<pf::BitmapData> derivedPicture(const std::string& key, const BitmapFactory& make);
 
     bool hasBitmap(const std::string& name) const { return bitmaps_.count(name) != 0; }
     bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
@@ -55,6 +58,7 @@ private:
     std::map<std::string, ClipFactory> clips_;
     std::map<std::string, SoundFactory> sounds_;
     std::map<std::string, Ptr<pf::BitmapData>> bitmapCache_;
+    std::map<std::string, Ptr<pf::BitmapData>> derivedCache_;
     std::map<std::string, Ptr<pf::SoundData>> soundCache_;
     std::map<std::string, bool> warned_;
 };

@@ -26,7 +26,8 @@ constexpr int SCREEN_HEIGHT = 800;
 void dispatchToHandlers(benchmark::State& state) {
     pf::frames().clear();
     std::vector<int> counters(HANDLERS);
-    for (auto& counter : counters) pf::frames().add(&counter, [&counter] { ++counter; });
+    std::vector<pf::FrameToken> tokens;
+    for (auto& counter : counters) tokens.push_back(pf::frames().add(&counter, [&counter] { ++counter; }));
     for (auto _ : state) pf::frames().dispatch();
     benchmark::DoNotOptimize(counters.data());
     pf::frames().clear();

@@ -8,9 +8,8 @@ namespace pf {
 
 Clip::Clip() = default;
 
-Clip::~Clip() {
-    if (playing_) frames().remove(this);
-}
+// The registration goes with the clip's token.
+Clip::~Clip() = default;
 
 int Clip::addFrame(std::vector<Ptr<DisplayObject>> content) {
     frames_.push_back(std::move(content));
@@ -44,19 +43,18 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::play() {
-    playing_ = true;
+    if (playing_.active()) return;
     // A weak reference: the registration must not keep the clip alive, or a playing clip
-    // would never be freed. The destructor unregisters, so the plain pointer is never stale.
+    // would never be freed. The token unregisters with the clip, so the plain pointer is never stale.
     WeakPtr<DisplayObject> weak = weak_from_this();
-    frames().add(this, [this, weak] {
+    playing_ = frames().add(this, [this, weak] {
         const Ptr<DisplayObject> keep = weak.lock();
         advance();
     });
 }
 
 void Clip::stop() {
-    playing_ = false;
-    frames().remove(this);
+    playing_.reset();
 }
 
 void Clip::advance() {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Container.h"
+#include "platform/FrameToken.h"
 
 namespace pf {
 
@@ -24,7 +25,7 @@ public:
     void gotoAndPlay(int frame);
     void play();
     void stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return playing_.active(); }
     void nextFrame();
     void prevFrame();
 
@@ -34,7 +35,7 @@ private:
     void advance();
     std::vector<std::vector<Ptr<DisplayObject>>> frames_;
     int current_ = 0;
-    bool playing_ = false;
+    FrameToken playing_;  // the registration that advances it, while it plays
 };
 
 }  // namespace pf

@@ -1,8 +1,10 @@
 #include "platform/FrameDispatcher.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/NestingDepth.h"
+#include "platform/Services.h"
 #include "platform/Tweener.h"
 
 namespace pf {
@@ -13,15 +15,48 @@ FrameDispatcher& frames() {
     return *instance;
 }
 
+FrameToken FrameDispatcher::add(const void* key, std::function<void()> handler) {
+    return addToGroup(current_, key, std::move(handler));
+}
+
 void FrameDispatcher::add(const void* key, std::function<void()> handler, std::shared_ptr<const void> owner) {
     addToGroup(current_, key, std::move(handler), std::move(owner));
 }
 
+FrameToken FrameDispatcher::addToGroup(HandlerGroup group, const void* key, std::function<void()> handler) {
+    std::shared_ptr<Entry> entry = insert(group, key, std::move(handler), nullptr);
+    if (!entry) return {};
+    return FrameToken(*this, entry);
+}
+
 void FrameDispatcher::addToGroup(HandlerGroup group, const void* key, std::function<void()> handler,
                                  std::shared_ptr<const void> owner) {
-    if (!handler || (key != nullptr && has(key))) return;
-    entries_.push_back(std::make_shared<Entry>(
-        Entry{.key = key, .handler = std::move(handler), .owner = std::move(owner), .group = group}));
+    insert(group, key, std::move(handler), std::move(owner));
+}
+
+std::shared_ptr<FrameDispatcher::Entry> FrameDispatcher::insert(HandlerGroup group, const void* key,
+                                                                std::function<void()> handler,
+                                                                std::shared_ptr<const void> owner) {
+    if (!handler) return nullptr;
+    if (key != nullptr && has(key)) {
+        // A second handler under a key would silently never run: the caller has lost track.
+        assert(!"frame handler added twice under one key");
+        logMessage("a frame handler was added under a key already registered; the first one stays");
+        return nullptr;
+    }
+    auto entry = std::make_shared<Entry>(
+        Entry{.key = key, .handler = std::move(handler), .owner = std::move(owner), .group = group});
+    entries_.push_back(entry);
+    return entry;
+}
+
+void FrameDispatcher::removeEntry(const void* entry) {
+    markWhere([entry](const Entry& e) { return &e == entry; });
+}
+
+bool FrameDispatcher::holds(const void* entry) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [entry](const auto& e) { return !e->removed && e.get() == entry; });
 }
 
 void FrameDispatcher::markRemoved(Entry& entry) {

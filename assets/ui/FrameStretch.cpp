@@ -1,6 +1,3 @@
-#include <map>
-#include <tuple>
-
 #include "assets/AssetLibrary.h"
 #include "assets/pixel/NineSlice.h"
 #include "assets/ui/UiPictures.h"
@@ -15,14 +12,13 @@ FrameInsets insetsOf(const std::string& symbol) { return symbol == "windowMC" ? 
 
 Ptr<pf::BitmapData> stretchedFrame(const std::string& symbol, int width, int height) {
     // Windows come in a handful of sizes and buttons in one per label, so the cache stays small.
-    static std::map<std::tuple<std::string, int, int>, Ptr<pf::BitmapData>> made;
-    auto& picture = made[{symbol, width, height}];
-    if (!picture) {
+    AssetLibrary& library = AssetLibrary::instance();
+    const std::string key = symbol + "@" + std::to_string(width) + "x" + std::to_string(height);
+    return library.derivedPicture(key, [&] {
         FrameInsets in = insetsOf(symbol);
-        pixel::NineSlice slice(AssetLibrary::instance().bitmapData(symbol), in.left, in.top, in.right, in.bottom);
-        picture = slice.render(width, height);
-    }
-    return picture;
+        pixel::NineSlice slice(library.bitmapData(symbol), in.left, in.top, in.right, in.bottom);
+        return slice.render(width, height);
+    });
 }
 
 }  // namespace assets::ui

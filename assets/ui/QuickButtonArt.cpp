@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "assets/AssetLibrary.h"
 #include "platform/Bitmap.h"
 
 namespace assets::ui {
@@ -44,12 +44,11 @@ using PictureMaker = std::function<Ptr<pf::BitmapData>()>;
 
 // Every call hands out a fresh clip, but its frames' pixels are drawn once per symbol.
 Ptr<pf::Clip> clipOf(const std::string& symbol, const std::vector<PictureMaker>& frames) {
-    static std::map<std::string, std::vector<Ptr<pf::BitmapData>>> drawn;
-    auto& pictures = drawn[symbol];
-    if (pictures.empty())
-        for (const auto& make : frames) pictures.push_back(make());
     auto clip = std::make_shared<pf::Clip>();
-    for (auto& picture : pictures) clip->addFrame({std::make_shared<pf::Bitmap>(picture)});
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::string key = symbol + "#" + std::to_string(i + 1);
+        clip->addFrame({std::make_shared<pf::Bitmap>(AssetLibrary::instance().derivedPicture(key, frames[i]))});
+    }
     clip->gotoAndStop(1);
     return clip;
 }

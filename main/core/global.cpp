@@ -14,59 +14,7 @@
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
-Ptr<Battle> global::battle_instance;
-Ptr<pf::Stage> global::STAGE;
-Ptr<Spell> global::spell_cast;
-std::vector<Ptr<Item>> global::artifacts_found;
-Ptr<pf::DisplayObject> global::depressed_button;
-int global::current_tileset = 0;
-Ptr<FloorHolder> global::floorHolder;
-Ptr<Hero> global::hero;
-Ptr<WindowClass> global::windows;
-Ptr<WindowClass> global::global_windows;
-Ptr<GameItems> global::game_items;
-Ptr<GameSpells> global::game_spells;
-Ptr<TilesetData> global::game_tilesets;
-Ptr<MonsterData> global::game_monsters;
-int global::current_floor = 1;
-std::array<global::FloorColumn, global::FLOOR_COLUMNS> global::floor_objects;
-Ptr<pf::Container> global::stage_mc;
-Ptr<pf::Container> global::game_stage;
-Ptr<pf::Container> global::transition_fade;
-Ptr<pf::Shape> global::blackness;
-Ptr<pf::DisplayObject> global::statusObject;
-bool global::battle = false;
-Ptr<Tileset> global::new_floor;
-Ptr<Tileset> global::new_floor_objects;
-Ptr<Tileset> global::new_floor_tops;
-bool global::stop_movement = false;
-int global::gold = 100;
-Ptr<pf::LocalStore> global::saveData;
-Ptr<SaveData> global::saveClass;
-Ptr<TitleScreen> global::titleScreen;
-bool global::fade_mid_point = false;
-bool global::casting = false;
-std::array<int, 6> global::stat_bonuses{};
-bool global::game_over = false;
-Ptr<Audio> global::audio;
-std::map<int, bool> global::used_tilesets;
-bool global::mute = false;
-std::map<int, int> global::statgemsfound;
-bool global::art_found = false;
-std::vector<Ptr<Spell>> global::spells_found;
-int global::SCREEN_WIDTH = 550;
-int global::SCREEN_HEIGHT = 400;
-int global::SCREEN_LEFT = 0;
-int global::WINDOWS_SCREEN_WIDTH = 0;
-int global::WINDOWS_SCREEN_HEIGHT = 0;
-Ptr<ItemInfo> global::itemInfo;
-int global::frameCount = 0;
-bool global::paused = false;
-int global::pausedBGM_ID = 0;
-bool global::helpWings = false;
-bool global::helpShop = false;
-bool global::helpHealth = false;
-bool global::endingQuest = false;
+global::State global::state_;
 
 void global::initialise(Ptr<pf::Stage> stage) {
     resetValues();
@@ -94,58 +42,5 @@ void global::initialise(Ptr<pf::Stage> stage) {
 
 void global::shutdown() { resetValues(); }
 
-void global::resetValues() {
-    battle_instance.reset();
-    STAGE.reset();
-    spell_cast.reset();
-    artifacts_found.clear();
-    depressed_button.reset();
-    current_tileset = 0;
-    floorHolder.reset();
-    hero.reset();
-    windows.reset();
-    global_windows.reset();
-    game_items.reset();
-    game_spells.reset();
-    game_tilesets.reset();
-    game_monsters.reset();
-    current_floor = 1;
-    floor_objects = {};
-    stage_mc.reset();
-    game_stage.reset();
-    transition_fade.reset();
-    blackness.reset();
-    statusObject.reset();
-    battle = false;
-    new_floor.reset();
-    new_floor_objects.reset();
-    new_floor_tops.reset();
-    stop_movement = false;
-    gold = 100;
-    saveData.reset();
-    saveClass.reset();
-    titleScreen.reset();
-    fade_mid_point = false;
-    casting = false;
-    stat_bonuses = {};
-    game_over = false;
-    audio.reset();
-    used_tilesets.clear();
-    mute = false;
-    statgemsfound.clear();
-    art_found = false;
-    spells_found.clear();
-    SCREEN_WIDTH = 550;
-    SCREEN_HEIGHT = 400;
-    SCREEN_LEFT = 0;
-    WINDOWS_SCREEN_WIDTH = 0;
-    WINDOWS_SCREEN_HEIGHT = 0;
-    itemInfo.reset();
-    frameCount = 0;
-    paused = false;
-    pausedBGM_ID = 0;
-    helpWings = false;
-    helpShop = false;
-    helpHealth = false;
-    endingQuest = false;
-}
+// Assigned field by field in declaration order, so each old object goes as its field resets.
+void global::resetValues() { state_ = State{}; }

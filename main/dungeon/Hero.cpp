@@ -210,8 +210,8 @@ void Hero::gainGold(int amount) {
     global::gold += amount;
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
     if (questLayer()) questLayer()->updateGold();
-    // One label at a time: a gain while it rises restarts it (the key is already registered).
-    pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
+    // One label at a time: a gain while it rises restarts it under the running registration.
+    if (!pf::frames().has(&gold_timer)) pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
 }
 
 void Hero::gainMP(int amount) {
@@ -220,7 +220,7 @@ void Hero::gainMP(int amount) {
     if (questLayer()) questLayer()->updateHud();
     gainmp_timer = 0;
     showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1);
-    pf::frames().add(&gainmp_timer, [this] { updateMPGain(); }, shared_from_this());
+    if (!pf::frames().has(&gainmp_timer)) pf::frames().add(&gainmp_timer, [this] { updateMPGain(); }, shared_from_this());
 }
 
 void Hero::riseLabel(const Ptr<pf::Container>& label, int& timer) {

@@ -14,10 +14,10 @@
 Monster::Monster(int column, int row, bool merch) : MapObject(column, row, OBJ_MONSTER), merch(merch) {
     determineMonster();
     addChild(enemy_idle);
-    pf::frames().add(this, [this] { updateIdleAnim(); });
+    idleUpdate_ = pf::frames().add(this, [this] { updateIdleAnim(); });
 }
 
-Monster::~Monster() { removeUpdate(); }
+Monster::~Monster() = default;
 
 void Monster::determineMonster() {
     const MonsterData& bestiary = *global::game_monsters;
@@ -64,7 +64,7 @@ void Monster::loadActivated() {
     removeUpdate();
 }
 
-void Monster::removeUpdate() { pf::frames().remove(this); }
+void Monster::removeUpdate() { idleUpdate_.reset(); }
 
 bool Monster::animating() const { return pf::frames().has(this); }
 

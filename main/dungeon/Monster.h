@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Enemy.h"
 #include "dungeon/MapObject.h"
+#include "platform/FrameToken.h"
 
 // A monster standing on its cell, playing its idle animation until a fight starts on it or its
 // floor is taken down. It wraps one kind of the bestiary, drawn among the kinds whose floor
@@ -38,4 +39,6 @@ public:
 
 private:
     void showCell(pf::Bitmap& picture, int cell) const;
+
+    pf::FrameToken idleUpdate_;  // the idle animation's registration; it goes with the monster
 };

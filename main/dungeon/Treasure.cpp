@@ -52,11 +52,8 @@ Treasure::Treasure(int column, int row) : MapObject(column, row, OBJ_CHEST) {
     build(true);
 }
 
-// A treasure may die inside the dispatcher's own loop (the last owner of an opening let go),
-// so it unregisters only when something is still registered under it.
-Treasure::~Treasure() {
-    if (pf::frames().has(this)) pf::frames().remove(this);
-}
+// The bobbing goes with its token; an opening or a rising gain holds the treasure itself.
+Treasure::~Treasure() = default;
 
 void Treasure::showCell(pf::Bitmap& picture, int cell, int row, int size) {
     picture.scrollRect = pf::Rect{static_cast<double>(size * cell), static_cast<double>(size * row),
@@ -132,11 +129,10 @@ void Treasure::setType(int kind) {
     build(false);
 }
 
-// The dispatcher keeps one registration per key, so a gem restarted twice still bobs once.
-// Only a gem has anything to bob.
+// A gem restarted twice still bobs once. Only a gem has anything to bob.
 void Treasure::statUpdating() {
-    if (_type != OBJ_STAT_GEM || !stat_gem) return;
-    pf::frames().add(this, [this] { updateGem(); });
+    if (_type != OBJ_STAT_GEM || !stat_gem || bobbing()) return;
+    bob_ = pf::frames().add(this, [this] { updateGem(); });
 }
 
 void Treasure::loadActivated() {

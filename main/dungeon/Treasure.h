@@ -3,6 +3,7 @@
 
 #include "dungeon/ChestContent.h"
 #include "dungeon/MapObject.h"
+#include "platform/FrameToken.h"
 #include "platform/TextField.h"
 
 class GameItems;
@@ -93,4 +94,5 @@ private:
 
     std::weak_ptr<GameItems> quest_;
     Ptr<pf::DisplayObject> gem_holder_;  // where the sliding gem was moved to
+    pf::FrameToken bob_;  // the gem's bobbing, keyed by the treasure; it goes with the treasure
 };

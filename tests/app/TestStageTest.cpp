@@ -36,7 +36,7 @@ Ptr<pf::Shape> square(double x, double y, double side, std::uint32_t rgb) {
 TEST(TestStageTest, FramesRunHandlersTweensAndSoundInStep) {
     TestStage device;
     int handled = 0;
-    pf::frames().add(&handled, [&] { ++handled; });
+    const pf::FrameToken counting = pf::frames().add(&handled, [&] { ++handled; });
     auto box = square(0, 0, 10, 0xFF0000);
     device.stage().addChild(box);
     pf::tweens().to(box, 4, {{pf::TweenProperty::X, 40}});
@@ -60,7 +60,7 @@ TEST(TestStageTest, TapAndHoldReachTheObjectUnderThePoint) {
     device.stage().addChild(button);
     std::vector<std::string> heard;
     int frame = 0;
-    pf::frames().add(&frame, [&] { ++frame; });
+    const pf::FrameToken counting = pf::frames().add(&frame, [&] { ++frame; });
     button->addEventListener(pf::PointerEventType::Press, [&](pf::PointerEvent&) { heard.push_back("press@" + std::to_string(frame)); });
     button->addEventListener(pf::PointerEventType::Release, [&](pf::PointerEvent&) { heard.push_back("release@" + std::to_string(frame)); });
     button->addEventListener(pf::PointerEventType::Click, [&](pf::PointerEvent&) { heard.push_back("click@" + std::to_string(frame)); });

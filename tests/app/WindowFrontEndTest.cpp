@@ -63,7 +63,7 @@ TEST_F(WindowFrontEndTest, APressAfterAResizeMeetsTheStageAtItsNewSize) {
     };
     std::vector<Heard> presses;
     int frame = 0;
-    pf::frames().add(&frame, [&] {
+    const pf::FrameToken watching = pf::frames().add(&frame, [&] {
         ++frame;
         SDL_Window* window = SDL_GetWindowFromID(1);
         ASSERT_NE(window, nullptr);

@@ -77,4 +77,34 @@ TEST(UiArt, StretchedFramesKeepTheirCornersAtAnySize) {
     }
 }
 
+// Stretched frames and quick-button faces are drawn once and kept by the library, so every
+// clip and every window of one size shares its pixels.
+TEST(UiArt, DerivedPicturesAreDrawnOnceAndSharedThroughTheLibrary) {
+    auto& library = AssetLibrary::instance();
+    EXPECT_EQ(assets::ui::stretchedFrame("windowMC", 123, 45), assets::ui::stretchedFrame("windowMC", 123, 45));
+    EXPECT_NE(assets::ui::stretchedFrame("windowMC", 123, 45), assets::ui::stretchedFrame("windowMC", 45, 123));
+    EXPECT_NE(assets::ui::stretchedFrame("windowMC", 123, 45), assets::ui::stretchedFrame("buttonImg", 123, 45));
+
+    auto one = library.clip("zoomIn");
+    auto two = library.clip("zoomIn");
+    for (int f = 1; f <= 3; ++f) {
+        one->gotoAndStop(f);
+        two->gotoAndStop(f);
+        EXPECT_EQ(dynamic_cast<pf::Bitmap&>(*one->getChildAt(0)).bitmapData(),
+                  dynamic_cast<pf::Bitmap&>(*two->getChildAt(0)).bitmapData())
+            << "frame " << f;
+    }
+
+    int made = 0;
+    auto counted = [&] {
+        ++made;
+        return std::make_shared<pf::BitmapData>(2, 2);
+    };
+    EXPECT_EQ(library.derivedPicture("test-derived", counted), library.derivedPicture("test-derived", counted));
+    EXPECT_EQ(made, 1);
+    auto empty = library.derivedPicture("test-derived-empty", [] { return Ptr<pf::BitmapData>(); });
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->width(), 16) << "a drawing that gives nothing shows the placeholder";
+}
+
 }  // namespace

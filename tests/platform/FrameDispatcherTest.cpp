@@ -28,6 +28,9 @@ protected:
         d.clear();
         d.setCurrentGroup(RUN_GROUP);
     }
+    // The tokens of the handlers registered without an owner, held for the whole test.
+    std::vector<FrameToken> held;
+    void keep(FrameToken token) { held.push_back(std::move(token)); }
     std::function<void()> note(const std::string& who) {
         return [this, who] { ran.push_back(who); };
     }
@@ -35,11 +38,10 @@ protected:
 
 }  // namespace
 
-TEST_F(FrameDispatcherTest, RunsInRegistrationOrderAndIgnoresADuplicateKey) {
-    d.add(&keys[2], note("c"));
-    d.add(&keys[0], note("a"));
-    d.add(&keys[1], note("b"));
-    d.add(&keys[0], note("a again"));
+TEST_F(FrameDispatcherTest, RunsInRegistrationOrder) {
+    keep(d.add(&keys[2], note("c")));
+    keep(d.add(&keys[0], note("a")));
+    keep(d.add(&keys[1], note("b")));
     EXPECT_EQ(d.size(), 3u);
     const auto before = d.frameNumber();
     d.dispatch();
@@ -55,18 +57,61 @@ TEST_F(FrameDispatcherTest, RunsInRegistrationOrderAndIgnoresADuplicateKey) {
     EXPECT_EQ(ran, (std::vector<std::string>{"c", "b"}));
 }
 
+// A second registration under a key would never run: a debug build stops on it, a release
+// build logs it and keeps the first.
+TEST_F(FrameDispatcherTest, ADuplicateKeyIsACallersMistake) {
+    keep(d.add(&keys[0], note("a")));
+    EXPECT_DEBUG_DEATH(keep(d.add(&keys[0], note("a again"))), "added twice under one key");
+    EXPECT_DEBUG_DEATH(d.add(&keys[0], note("owned"), std::make_shared<int>(0)), "added twice under one key");
+    EXPECT_EQ(d.size(), 1u);
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(FrameDispatcherTest, ATokenRemovesItsHandlerWhenItGoes) {
+    FrameToken first = d.add(&keys[0], note("a"));
+    {
+        FrameToken scoped = d.add(&keys[1], note("b"));
+        EXPECT_TRUE(scoped.active());
+        first = std::move(scoped);  // the old registration of `first` goes, b's moves over
+    }
+    EXPECT_FALSE(d.has(&keys[0]));
+    EXPECT_TRUE(first.active());
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b"}));
+
+    // Removed by its key or its group first: the token then removes nothing, not even a new
+    // registration under the same key.
+    d.remove(&keys[1]);
+    EXPECT_FALSE(first.active());
+    keep(d.add(&keys[1], note("b anew")));
+    first.reset();
+    EXPECT_TRUE(d.has(&keys[1]));
+
+    // A handler that drops its own token during the frame finishes its call and never runs again.
+    FrameToken self;
+    self = d.add(&keys[2], [this, &self] {
+        self.reset();
+        ran.push_back("once");
+    });
+    ran.clear();
+    d.dispatch();
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b anew", "once", "b anew"}));
+}
+
 TEST_F(FrameDispatcherTest, RemovingDuringAFrameIsSafe) {
     // a removes itself (and finishes its call), b removes the later c; d stays.
-    d.add(&keys[0], [this] {
+    keep(d.add(&keys[0], [this] {
         d.remove(&keys[0]);
         ran.push_back("a");
-    });
-    d.add(&keys[1], [this] {
+    }));
+    keep(d.add(&keys[1], [this] {
         ran.push_back("b");
         d.remove(&keys[2]);
-    });
-    d.add(&keys[2], note("c"));
-    d.add(&keys[3], note("d"));
+    }));
+    keep(d.add(&keys[2], note("c")));
+    keep(d.add(&keys[3], note("d")));
     d.dispatch();
     d.dispatch();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "d", "b", "d"}));
@@ -74,10 +119,10 @@ TEST_F(FrameDispatcherTest, RemovingDuringAFrameIsSafe) {
 }
 
 TEST_F(FrameDispatcherTest, AddedDuringAFrameFirstRunsOnTheNext) {
-    d.add(&keys[0], [this] {
+    keep(d.add(&keys[0], [this] {
         ran.push_back("a");
-        d.add(&keys[1], note("b"));  // many times over: still one registration
-    });
+        if (!d.has(&keys[1])) keep(d.add(&keys[1], note("b")));
+    }));
     d.dispatch();
     EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
     d.dispatch();
@@ -85,11 +130,11 @@ TEST_F(FrameDispatcherTest, AddedDuringAFrameFirstRunsOnTheNext) {
 
     // Removed and added again within one frame: the new registration waits too.
     ran.clear();
-    d.add(&keys[2], [this] {
+    keep(d.add(&keys[2], [this] {
         d.remove(&keys[1]);
-        d.add(&keys[1], note("b anew"));
+        keep(d.add(&keys[1], note("b anew")));
         d.remove(&keys[2]);
-    });
+    }));
     d.dispatch();
     d.dispatch();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "a", "b anew"}));
@@ -122,14 +167,14 @@ TEST_F(FrameDispatcherTest, KeepsTheOwnerAliveWhileRegistered) {
 TEST_F(FrameDispatcherTest, CancellingAGroupDropsOnlyItsHandlersAndTweens) {
     auto sprite = std::make_shared<Container>();
     auto other = std::make_shared<Container>();
-    d.add(&keys[0], note("run"));
+    keep(d.add(&keys[0], note("run")));
     const HandlerGroup quest = d.newGroup();
     EXPECT_NE(quest, RUN_GROUP);
     EXPECT_NE(d.newGroup(), quest);
     d.setCurrentGroup(quest);
-    d.add(&keys[1], note("quest"));
+    keep(d.add(&keys[1], note("quest")));
     tweens().to(sprite, 10, {{TweenProperty::X, 100}});
-    d.addToGroup(RUN_GROUP, &keys[2], note("medal"));
+    keep(d.addToGroup(RUN_GROUP, &keys[2], note("medal")));
     d.setCurrentGroup(RUN_GROUP);
     tweens().to(other, 10, {{TweenProperty::X, 100}});
 
@@ -153,8 +198,8 @@ TEST_F(FrameDispatcherTest, AGroupCancelledFromInsideAFrame) {
         d.cancelGroup(quest);
         managerValid = !weak.expired();
     }, manager);
-    d.addToGroup(quest, &keys[1], note("later in the quest"));
-    d.add(&keys[2], note("run"));
+    keep(d.addToGroup(quest, &keys[1], note("later in the quest")));
+    keep(d.add(&keys[2], note("run")));
     manager.reset();
     d.dispatch();
     d.dispatch();
@@ -173,7 +218,8 @@ struct Unregisters {
     std::vector<std::string>* ran = nullptr;
     ~Unregisters() {
         for (const void* key : drops) frames().remove(key);
-        for (const void* key : adds) frames().addToGroup(RUN_GROUP, key, [r = ran] { r->push_back("added"); });
+        for (const void* key : adds)
+            frames().addToGroup(RUN_GROUP, key, [r = ran] { r->push_back("added"); }, std::make_shared<int>(0));
     }
 };
 
@@ -182,16 +228,16 @@ struct Unregisters {
 TEST_F(FrameDispatcherTest, AnOwnerOrHandlerReleasedByARemovalMayUnregisterOthers) {
     // The owner of b drops a (before it) and c (after it); the handler of d holds an object
     // that drops f when the handler itself is destroyed.
-    d.add(&keys[0], note("a"));
+    keep(d.add(&keys[0], note("a")));
     auto owner = std::make_shared<Unregisters>();
     owner->drops = {&keys[0], &keys[2]};
     d.add(&keys[1], note("b"), owner);
-    d.add(&keys[2], note("c"));
+    keep(d.add(&keys[2], note("c")));
     auto held = std::make_shared<Unregisters>();
     held->drops = {&keys[5]};
-    d.add(&keys[3], [held] {});
-    d.add(&keys[4], note("e"));
-    d.add(&keys[5], note("f"));
+    keep(d.add(&keys[3], [held] {}));
+    keep(d.add(&keys[4], note("e")));
+    keep(d.add(&keys[5], note("f")));
     owner.reset();
     held.reset();
 
@@ -218,7 +264,7 @@ TEST_F(FrameDispatcherTest, OwnersReleasedByACancelledGroupMayUnregisterAndRegis
         owner->ran = &ran;
         d.addToGroup(quest, &keys[i], note("quest"), owner);
     }
-    d.add(&keys[7], note("run"));
+    keep(d.add(&keys[7], note("run")));
     d.cancelGroup(quest);
     for (int i = 0; i < OWNERS; ++i) EXPECT_FALSE(d.has(&keys[i])) << i;
     d.dispatch();

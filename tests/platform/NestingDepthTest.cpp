@@ -28,8 +28,8 @@ TEST(NestingDepthTest, ADispatcherStillCompactsAfterAHandlerThrew) {
     pf::FrameDispatcher dispatcher;
     int keys[2] = {};
     auto held = std::make_shared<int>(7);
-    dispatcher.add(&keys[0], [] { throw std::runtime_error("handler failed"); });
-    dispatcher.add(&keys[1], [held] {});
+    const pf::FrameToken throwing = dispatcher.add(&keys[0], [] { throw std::runtime_error("handler failed"); });
+    const pf::FrameToken holding = dispatcher.add(&keys[1], [held] {});
     EXPECT_THROW(dispatcher.dispatch(), std::runtime_error);
 
     dispatcher.remove(&keys[1]);

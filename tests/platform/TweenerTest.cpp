@@ -71,7 +71,7 @@ TEST_F(TweenerTest, ReachesTheTargetExactlyOnTheLastFrameThenCallsBackOnce) {
 TEST_F(TweenerTest, FramesDriveTheTweensAfterTheHandlers) {
     double seenByHandler = -1;
     int key = 0;
-    frames().add(&key, [&] { seenByHandler = sprite->y; });
+    const FrameToken watching = frames().add(&key, [&] { seenByHandler = sprite->y; });
     t.to(sprite, 2, {{TweenProperty::Y, 10}});
     frames().dispatch();
     EXPECT_EQ(seenByHandler, 0);
