@@ -22,7 +22,10 @@ int HeadlessFrontEnd::run() {
                 surface = std::make_unique<pf::BitmapData>(resize->width, resize->height, false);
             }
             session.frame();
-            render::drawStageSoftware(session.stage(), *surface);
+            if (session.tooSmallToDraw())
+                surface->fillRect(pf::Rect{0, 0, static_cast<double>(surface->width()), static_cast<double>(surface->height())}, 0xFF000000);
+            else
+                render::drawStageSoftware(session.stage(), *surface);
         }
         if (options_.screenshot && !render::savePng(*surface, *options_.screenshot)) {
             std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());

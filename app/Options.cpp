@@ -7,7 +7,8 @@
 namespace app {
 namespace {
 
-constexpr long MAX_SIDE = 16384;
+// A side beyond this costs hundreds of megabytes a frame buffer and no screen has it.
+constexpr long MAX_SIDE = 8192;
 constexpr long MAX_FPS = 1000;
 constexpr long MAX_FRAMES = 1000000000;
 
@@ -41,14 +42,40 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// An argument as the error line shows it: control bytes escaped so the line stays one line,
+// and cut after MAX_ECHO characters so a huge argument is not printed whole.
+std::string echoed(const std::string& text) {
+    constexpr std::size_t MAX_ECHO = 60;
+    static const char* const HEX = "0123456789abcdef";
+    std::string out;
+    std::size_t characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool continues = (byte & 0xC0) == 0x80;  // a UTF-8 character is never split
+        if (!continues && characters++ == MAX_ECHO) return out + "...";
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xF]};
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string badValue(const std::string& option, const std::string& value, const std::string& expected) {
-    return "bad value '" + value + "' for " + option + ": expected " + expected;
+    return "bad value '" + echoed(value) + "' for " + option + ": expected " + expected;
 }
 
 const std::vector<OptionRule>& optionTable() {
     static const std::vector<OptionRule> table = {
         {.name = "--window", .takesValue = true, .apply = [](Options& o, const std::string& v) {
-             return parseSize(v, o.windowWidth, o.windowHeight) ? std::string() : badValue("--window", v, "WxH, e.g. 1100x800");
+             if (!parseSize(v, o.windowWidth, o.windowHeight)) return badValue("--window", v, "WxH, e.g. 1100x800");
+             o.windowGiven = true;
+             return std::string();
          }},
         {.name = "--fullscreen", .takesValue = false, .apply = [](Options& o, const std::string&) {
              o.fullscreen = true;
@@ -126,7 +153,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         std::string name = arg.substr(0, equals);
         const OptionRule* rule = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
         if (!rule) {
-            return failure(arg.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + arg + "'");
+            return failure(arg.rfind("-", 0) == 0 ? "unknown option " + echoed(name) : "unexpected argument '" + echoed(arg) + "'");
         }
         std::string value;
         if (equals != std::string::npos) {
@@ -147,7 +174,8 @@ std::string usageText(const std::string& program) {
     std::ostringstream out;
     out << "Usage: " << program << " [options]\n"
         << "\n"
-        << "  --window WxH       window size in pixels (default 1100x800)\n"
+        << "  --window WxH       window size in pixels (default 1100x800; at most the display\n"
+        << "                     and 8192 a side)\n"
         << "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles it)\n"
         << "  --fps N            frames per second (default 30)\n"
         << "  --data-dir DIR     folder for the saved game (default $HUNDRED_DEEP_DATA_DIR,\n"

@@ -16,6 +16,7 @@ struct ScheduledResize {
 struct Options {
     int windowWidth = 1100;
     int windowHeight = 800;
+    bool windowGiven = false;  // --window was on the command line, so the display must hold it
     bool fullscreen = false;
     int fps = 30;
     std::optional<std::string> dataDir;

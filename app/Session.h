@@ -23,6 +23,11 @@ public:
     // (a minimised window may report one).
     void resizeStage(int deviceWidth, int deviceHeight);
 
+    // True while the device is too small to hold readable text (under a fifth of the logical
+    // stage, where the font engine refuses the sizes): the front end then shows only its clear
+    // colour. Said once in the log.
+    bool tooSmallToDraw();
+
     void frame();
     long framesRun() const { return framesRun_; }
     // True once the frame limit of the options is reached.
@@ -34,6 +39,7 @@ private:
     const Options options_;
     Ptr<pf::Stage> stage_;
     long framesRun_ = 0;
+    bool toldTooSmall_ = false;
 };
 
 }  // namespace app

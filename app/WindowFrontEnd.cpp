@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/FramePacer.h"
@@ -28,7 +29,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::run() {
-    if (!openWindow()) return 1;
+    if (!openWindow()) return refused_ ? 2 : 1;
     pf::setSoundSystem(pf::makeMixerSoundSystem());
     int status = 0;
     {
@@ -52,6 +53,10 @@ bool WindowFrontEnd::openWindow() {
         complain("cannot start SDL");
         return false;
     }
+    if (!sizeFitsDisplay()) {
+        refused_ = true;
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
@@ -69,6 +74,19 @@ bool WindowFrontEnd::openWindow() {
     return true;
 }
 
+// A window asked for on the command line must fit the display it opens on. The default size
+// is left to the window manager, and drivers without a screen have no size to fit.
+bool WindowFrontEnd::sizeFitsDisplay() const {
+    if (!options_.windowGiven || options_.fullscreen) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_DisplayMode mode{};
+    if (driver == "dummy" || driver == "offscreen" || SDL_GetDesktopDisplayMode(0, &mode) != 0) return true;
+    if (options_.windowWidth <= mode.w && options_.windowHeight <= mode.h) return true;
+    std::fprintf(stderr, "hundred-deep: a %dx%d window does not fit the %dx%d display (see --help)\n", options_.windowWidth,
+                 options_.windowHeight, mode.w, mode.h);
+    return false;
+}
+
 void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
     FramePacer pacer(options_.fps);
     pacer.start(FramePacer::Clock::now());
@@ -79,7 +97,7 @@ void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
         session.resizeStage(size.pixelWidth, size.pixelHeight);
         session.frame();
         if (drawable()) {
-            renderer.draw(session.stage());
+            draw(session, renderer);
             SDL_RenderPresent(renderer_);
         }
         std::this_thread::sleep_until(pacer.frameDone(FramePacer::Clock::now()));
@@ -118,6 +136,15 @@ WindowMetrics WindowFrontEnd::metrics() const {
     return m;
 }
 
+void WindowFrontEnd::draw(Session& session, render::WindowRenderer& renderer) {
+    if (!session.tooSmallToDraw()) {
+        renderer.draw(session.stage());
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
 bool WindowFrontEnd::drawable() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
@@ -134,13 +161,15 @@ void WindowFrontEnd::toggleFullscreen() {
 bool WindowFrontEnd::saveScreenshot(Session& session, render::WindowRenderer& renderer) {
     const pf::Stage& stage = session.stage();
     pf::BitmapData image(stage.stageWidth(), stage.stageHeight(), false);
-    renderer.draw(stage);
+    draw(session, renderer);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels(),
                              image.width() * static_cast<int>(sizeof(std::uint32_t))) == 0) {
         // The window has no alpha of its own: the picture is opaque whatever was read.
         std::uint32_t* pixel = image.pixels();
         for (int i = 0; i < image.width() * image.height(); ++i) pixel[i] |= 0xFF000000u;
         image.markChanged();
+    } else if (session.tooSmallToDraw()) {
+        image.fillRect(pf::Rect{0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())}, 0xFF000000);
     } else {
         render::drawStageSoftware(stage, image);
     }

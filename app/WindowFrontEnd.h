@@ -28,11 +28,13 @@ public:
 
 private:
     bool openWindow();
+    bool sizeFitsDisplay() const;
     void loop(Session& session, render::WindowRenderer& renderer);
     // Handles pending events; false when the program should end.
     bool pollEvents(Session& session);
     WindowMetrics metrics() const;
     bool drawable() const;
+    void draw(Session& session, render::WindowRenderer& renderer);
     void toggleFullscreen();
     bool saveScreenshot(Session& session, render::WindowRenderer& renderer);
 
@@ -40,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     InputMapper input_;
+    bool refused_ = false;  // the command line asked for what cannot be had: exit code 2
 };
 
 }  // namespace app

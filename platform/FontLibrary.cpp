@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <tuple>
+
+#include "platform/Services.h"
 
 namespace pf {
 
@@ -103,7 +106,7 @@ struct FontLibrary::Impl {
         if (found != fonts.end()) return found->second;
         OpenFace opened{.font = TTF_OpenFontDPI(path.c_str(), std::get<1>(key), FACE_DPI, FACE_DPI)};
         if (!opened.font) {
-            std::fprintf(stderr, "hundred-deep: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+            logMessage("Cannot open the font " + path + " at size " + std::to_string(size) + ": " + TTF_GetError());
         } else {
             // Bold widens and may raise the glyphs, so the style comes before measuring them.
             if (bold) TTF_SetFontStyle(opened.font, TTF_STYLE_BOLD);

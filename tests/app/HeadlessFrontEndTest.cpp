@@ -8,6 +8,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/SoundSystem.h"
 #include "platform/Tweener.h"
+#include "support/LogCapture.h"
 #include "support/PngSize.h"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(HeadlessFrontEndTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     o.screenshot = folder_ + "/no such folder/last.png";
     EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 1);
     EXPECT_FALSE(std::filesystem::exists(*o.screenshot));
+}
+
+// A window too small for text shows only the clear colour and says so once, not a font error
+// a frame; once it grows, the game is drawn again.
+TEST_F(HeadlessFrontEndTest, AWindowTooSmallForTextStaysBlankAndSaysSoOnce) {
+    hdtest::LogCapture log;
+    app::Options o = options(8);
+    o.newQuest = true;
+    o.windowWidth = 1;
+    o.windowHeight = 1;
+    o.resizes = {{.frame = 4, .width = 60, .height = 600}, {.frame = 7, .width = 550, .height = 400}};
+    ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+    ASSERT_EQ(log.lines.size(), 1u) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_NE(log.lines[0].find("too small"), std::string::npos) << log.lines[0];
+    const auto size = hdtest::readPngSize(*o.screenshot);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 550);
 }
 
 }  // namespace

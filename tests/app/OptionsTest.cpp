@@ -124,6 +124,9 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheFault) {
         {.args = {"--window", "800X600"}, .mentions = "'800X600' for --window"},
         {.args = {"--window", "800x600x2"}, .mentions = "'800x600x2' for --window"},
         {.args = {"--window", "99999x600"}, .mentions = "'99999x600' for --window"},
+        {.args = {"--window", "16384x16384"}, .mentions = "'16384x16384' for --window"},
+        {.args = {"--window", "8193x600"}, .mentions = "'8193x600' for --window"},
+        {.args = {"--resize-at", "10:600x8193"}, .mentions = "'10:600x8193' for --resize-at"},
         {.args = {"--resize-at", "900x700"}, .mentions = "'900x700' for --resize-at"},
         {.args = {"--resize-at", "0:900x700"}, .mentions = "'0:900x700' for --resize-at"},
         {.args = {"--resize-at", "150:"}, .mentions = "'150:' for --resize-at"},
@@ -137,6 +140,38 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheFault) {
         EXPECT_EQ(parsed.action, OptionsAction::Error);
         EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(OptionsTest, EightThousandPixelsASideIsTheLargestWindow) {
+    const auto parsed = parseOptions({"--window", "8192x8192"});
+    ASSERT_EQ(parsed.action, OptionsAction::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.windowWidth, 8192);
+    EXPECT_TRUE(parsed.options.windowGiven);
+    EXPECT_FALSE(parseOptions({}).options.windowGiven);
+}
+
+// What the error line echoes of an argument stays on one line and short, whatever it holds.
+TEST(OptionsTest, EchoedArgumentsAreEscapedAndCut) {
+    const std::string longValue(100000, '7');
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {.args = {"--fps=\n30"}, .error = "bad value '\\n30' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--window", "10\nx10"}, .error = "bad value '10\\nx10' for --window: expected WxH, e.g. 1100x800"},
+        {.args = {"--fps", std::string("3\x1b[2J\t\x7f", 7)}, .error = "bad value '3\\x1b[2J\\t\\x7f' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--bo\rgus"}, .error = "unknown option --bo\\x0dgus"},
+        {.args = {"a\nb"}, .error = "unexpected argument 'a\\nb'"},
+        {.args = {"--fps", longValue}, .error = "bad value '" + std::string(60, '7') + "...' for --fps: expected a whole number from 1 to 1000"},
+        // Sixty characters, not bytes: a letter of two bytes is kept whole.
+        {.args = {"--fps", std::string(59, 'a') + "\xc3\xa9\xc3\xa9"}, .error = "bad value '" + std::string(59, 'a') + "\xc3\xa9...' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--fps", std::string(60, 'a')}, .error = "bad value '" + std::string(60, 'a') + "' for --fps: expected a whole number from 1 to 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(parseOptions(c.args).error, c.error);
     }
 }
 

@@ -37,6 +37,15 @@ trap 'rm -rf "$data"' EXIT
 # GL driver (which the leak checker cannot see into once unloaded) out of the run.
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# A window larger than the display is refused the same way, once the display is known.
+SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1400x1000x24" \
+    "$binary" --window 1500x900 --frames 3 --data-dir "$outdir/unused" >/dev/null 2>"$outdir/too-large.log"
+status=$?
+[ $status -eq 2 ] || fail "a window larger than the display ended with exit code $status, expected 2"
+grep -q "1500x900 window does not fit the 1400x1000 display" "$outdir/too-large.log" ||
+    fail "a window larger than the display printed: $(cat "$outdir/too-large.log")"
+
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 HUNDRED_DEEP_DATA_DIR="$data" \
     xvfb-run -a -s "-screen 0 1400x1000x24" \
     "$binary" --data-dir "$data" --frames 300 --resize-at 150:900x700 --screenshot "$shot" \
