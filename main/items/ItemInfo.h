@@ -1,8 +1,64 @@
 #pragma once
-#include "platform/Container.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-// Stand-in for the item details panel, holding only what start-up needs.
+#include "platform/Bitmap.h"
+#include "platform/Container.h"
+#include "platform/TextField.h"
+
+struct Item;
+
+// The one item details panel of the whole run (the registry's itemInfo): name, description,
+// each bonus that is not 0 with its icon, grouped in rows, and the base price with a coin.
+// Whichever window describes items takes the panel into itself when it opens; the window
+// shows `itemDetails` while an item is selected and hides it otherwise. The background always
+// shows with its window and grows with the rows the last item used.
 class ItemInfo : public pf::Container {
 public:
+    static constexpr int WIDTH = 156;
+    static constexpr int BASE_HEIGHT = 44;  // the background with no bonus row
+    static constexpr int ROW = 10;
+    static constexpr int FIRST_ROW_Y = 30;
+    static constexpr int ENTRY_SPACING = 34;
+
+    // An icon and its value, one entry of a bonus row.
+    struct Bonus {
+        Ptr<pf::Bitmap> icon;
+        Ptr<pf::TextField> text;
+    };
+
     ItemInfo();
+
+    // Fills the panel for an item (never a spell).
+    void setItem(const Item& item);
+
+    int stats = 0;
+    int hpmp_stats = 0;
+    int elem_stats = 0;
+    int elem_def_stats = 0;
+    int rows = 0;
+    Ptr<pf::Bitmap> info_back;
+    Ptr<pf::Container> itemDetails;
+    Ptr<pf::TextField> item_desc;
+    Ptr<pf::TextField> item_name;
+    std::array<Bonus, 4> baseBonuses;     // attack, defence, intelligence, agility
+    std::array<Bonus, 4> elemAttBonuses;  // fire, water, air, earth
+    std::array<Bonus, 4> elemDefBonuses;  // fire, water, air, earth
+    Ptr<pf::TextField> item_maxHP;
+    Ptr<pf::TextField> item_maxMP;
+    Ptr<pf::Bitmap> gold_icon;
+    Ptr<pf::TextField> gold_text;
+
+    // Where the price's text and coin go for a price of that size: the number ends near the
+    // right edge whatever its length.
+    static double priceTextX(int gold);
+
+private:
+    Ptr<pf::TextField> addText(double x, double y, double width, double height, std::uint32_t color);
+    Bonus addBonus(const std::string& iconSymbol);
+    // Lays out one group's entries that are not 0 on a row of their own; returns how many.
+    int placeRow(std::array<Bonus, 4>& group, const std::array<int, 4>& values, double iconY, double textY,
+                 double textOffset);
+    void setBackHeight(int height);
 };

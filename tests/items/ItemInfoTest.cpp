@@ -1,0 +1,115 @@
+#include "items/ItemInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Item.h"
+#include "support/TestStage.h"
+
+namespace {
+
+struct Placed {
+    double x;
+    double y;
+    std::string text;
+    bool operator==(const Placed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placed& p) { return out << "(" << p.x << ", " << p.y << ") '" << p.text << "'"; }
+
+// What the panel shows: every visible value text with its place, in field order.
+std::vector<Placed> shownValues(const ItemInfo& info) {
+    std::vector<Placed> out;
+    auto add = [&](const Ptr<pf::TextField>& text) {
+        if (text->visible) out.push_back({text->x, text->y, text->text()});
+    };
+    for (const auto* group : {&info.baseBonuses, &info.elemAttBonuses, &info.elemDefBonuses})
+        for (const auto& bonus : *group) {
+            EXPECT_EQ(bonus.icon->visible, bonus.text->visible);
+            add(bonus.text);
+        }
+    add(info.item_maxHP);
+    add(info.item_maxMP);
+    return out;
+}
+
+class ItemInfoTest : public ::testing::Test {
+protected:
+    hdtest::TestStage stage;  // the fonts and the asset library, headless
+    ItemInfo info;
+};
+
+TEST_F(ItemInfoTest, RowsStackOnlyAsUsed) {
+    const struct {
+        const char* name;
+        Item item;
+        std::vector<Placed> values;
+        int rows;
+    } cases[] = {
+        {.name = "no bonus", .item = {.item_name = "", .gold = 5, .desc = ""}, .values = {}, .rows = 0},
+        {.name = "four base bonuses",
+         .item = {.item_name = "", .att = 1, .def = 2, .agi = 4, .intel = 3, .gold = 5, .desc = ""},
+         .values = {{11, 30, "1"}, {45, 30, "2"}, {79, 30, "3"}, {113, 30, "4"}},
+         .rows = 1},
+        {.name = "elemental defence only",
+         .item = {.item_name = "", .elem_def_water = 10, .elem_def_earth = 5, .gold = 5, .desc = ""},
+         .values = {{19, 30, "10"}, {53, 30, "5"}},
+         .rows = 1},
+        {.name = "every group",
+         .item = {.item_name = "", .att = 2, .maxHP = 50, .maxMP = 5, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""},
+         .values = {{11, 30, "2"}, {19, 40, "7"}, {19, 50, "3"}, {3, 60, "MaxHP + 50"}, {73, 60, "MaxMP + 5"}},
+         .rows = 4},
+        {.name = "MaxMP alone", .item = {.item_name = "", .maxMP = 8, .gold = 5, .desc = ""}, .values = {{3, 30, "MaxMP + 8"}}, .rows = 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info.setItem(c.item);
+        EXPECT_EQ(shownValues(info), c.values);
+        EXPECT_EQ(info.rows, c.rows);
+        EXPECT_DOUBLE_EQ(info.gold_text->y, 30 + 10 * c.rows);
+        EXPECT_DOUBLE_EQ(info.gold_icon->y, 31 + 10 * c.rows);
+        EXPECT_DOUBLE_EQ(info.info_back->height(), 44 + 10 * c.rows);
+    }
+}
+
+TEST_F(ItemInfoTest, IconsSitBesideTheirValues) {
+    info.setItem({.item_name = "", .def = 4, .agi = 9, .elem_att_fire = 2, .elem_att_earth = 6, .desc = ""});
+    // Base entries: icon 8 left of the text and a unit lower; elemental ones 16 left, level.
+    EXPECT_DOUBLE_EQ(info.baseBonuses[1].icon->x, 3);
+    EXPECT_DOUBLE_EQ(info.baseBonuses[1].icon->y, 31);
+    EXPECT_DOUBLE_EQ(info.baseBonuses[3].icon->x, 37);
+    EXPECT_DOUBLE_EQ(info.elemAttBonuses[0].icon->x, 3);
+    EXPECT_DOUBLE_EQ(info.elemAttBonuses[3].icon->x, 37);
+    EXPECT_DOUBLE_EQ(info.elemAttBonuses[3].icon->y, 40);
+    EXPECT_EQ(info.stats, 2);
+    EXPECT_EQ(info.elem_stats, 2);
+    EXPECT_EQ(info.elem_def_stats, 0);
+}
+
+TEST_F(ItemInfoTest, PriceEndsNearTheRightEdgeWhateverItsLength) {
+    const struct {
+        int gold;
+        double textX;
+    } cases[] = {{9, 136}, {10, 131}, {99, 131}, {999, 126}, {1000, 121}, {10000, 116}, {250000, 116}};
+    for (const auto& c : cases) {
+        info.setItem({.item_name = "", .gold = c.gold, .desc = ""});
+        EXPECT_EQ(info.gold_text->text(), std::to_string(c.gold));
+        EXPECT_DOUBLE_EQ(info.gold_text->x, c.textX) << c.gold;
+        EXPECT_DOUBLE_EQ(info.gold_icon->x, c.textX - 10) << c.gold;
+    }
+}
+
+TEST_F(ItemInfoTest, NextItemHidesTheLastOnesExtrasAndShrinksTheBack) {
+    info.setItem({.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = "All of it."});
+    ASSERT_DOUBLE_EQ(info.info_back->height(), 84);
+    info.setItem({.item_name = "Small", .def = 1, .gold = 5, .desc = "A little."});
+    EXPECT_EQ(shownValues(info), (std::vector<Placed>{{11, 30, "1"}}));
+    EXPECT_DOUBLE_EQ(info.info_back->height(), 54);
+    EXPECT_EQ(info.item_name->text(), "Small");
+    EXPECT_EQ(info.item_desc->text(), "A little.");
+    EXPECT_EQ(info.hpmp_stats, 0);
+}
+
+}  // namespace
