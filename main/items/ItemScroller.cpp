@@ -69,12 +69,10 @@ ItemScroller::ItemScroller(int viewWidth, Action select, Action use, bool prices
     addEventListener(PointerEventType::Press, [this](pf::PointerEvent&) { listPressed(); });
     keepWithinBounds();
     // Runs while the list exists, shown or not, so a fling finishes behind a closed window.
-    pf::frames().add(this, [this] { update(); });
+    updateToken_ = pf::frames().add(this, [this] { update(); });
 }
 
 ItemScroller::~ItemScroller() {
-    pf::frames().remove(this);
-    pf::frames().remove(&dragKey_);
     stopListening(&dragKey_);
     stopListening(&arrowKey_);
 }
@@ -208,7 +206,8 @@ void ItemScroller::listPressed() {
     if (scrollTotalWidth < wid) return;
     lastX = static_cast<int>(mouseX());
     dragging_ = true;
-    pf::frames().add(&dragKey_, [this] { dragStep(); });
+    dragToken_.reset();  // a press without its release before it leaves no second step
+    dragToken_ = pf::frames().add(&dragKey_, [this] { dragStep(); });
     listenForRelease(&dragKey_, &ItemScroller::endDrag);
 }
 
@@ -225,7 +224,7 @@ void ItemScroller::dragStep() {
 void ItemScroller::endDrag() {
     scrollSpeed = lastX - mouseX();
     dragging_ = false;
-    pf::frames().remove(&dragKey_);
+    dragToken_.reset();
     stopListening(&dragKey_);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Clip.h"
 #include "platform/Container.h"
+#include "platform/FrameToken.h"
 #include "platform/Geometry.h"
 #include "platform/Shape.h"
 
@@ -100,4 +101,6 @@ private:
     // Keys of the stage-wide release listeners and of the drag step.
     const char dragKey_ = 0;
     const char arrowKey_ = 0;
+    pf::FrameToken updateToken_;
+    pf::FrameToken dragToken_;
 };
