@@ -11,28 +11,29 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 1250, .freqEnd = 900, .slide = 0.02, .attack = 0.001, .decay = 0.035, .sustain = 0.0, .gate = 0.036, .release = 0.005, .gain = 0.8}},
     {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 2900, .attack = 0.001, .decay = 0.012, .sustain = 0.0, .gate = 0.013, .release = 0.004, .gain = 0.25}},
     {.sound = "buttonclickmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.3, .lowpass = 3000, .seed = 3}},
-    // windowbuttonmp3: a light upward blip
-    {.sound = "windowbuttonmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 700, .freqEnd = 1100, .slide = 0.03, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.8}},
-    {.sound = "windowbuttonmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 1800, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.2}},
-    // equipmp3: a metal scrape and a rising buckle clink
-    {.sound = "equipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.01, .gain = 0.5, .lowpass = 9000, .highpass = 3000, .seed = 5}},
-    {.sound = "equipmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 880, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.02, .gain = 0.35, .lowpass = 5000}},
-    {.sound = "equipmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 1320, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.35, .lowpass = 5000}},
-    {.sound = "equipmp3", .at = 0.07, .tone = {.wave = Wave::Sine, .freq = 2640, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.15}},
-    // unequipmp3: a duller scrape and a falling clink
-    {.sound = "unequipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.4, .lowpass = 4000, .highpass = 800, .seed = 9}},
-    {.sound = "unequipmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 1320, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.02, .gain = 0.3, .lowpass = 4000}},
-    {.sound = "unequipmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 880, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.3, .lowpass = 3500}},
+    // windowbuttonmp3: two quick blips stepping up, lighter than the wooden click
+    {.sound = "windowbuttonmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 660, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.008, .gain = 0.7}},
+    {.sound = "windowbuttonmp3", .at = 0.055, .tone = {.wave = Wave::Triangle, .freq = 990, .freqEnd = 1100, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.012, .gain = 0.8}},
+    {.sound = "windowbuttonmp3", .at = 0.055, .tone = {.wave = Wave::Sine, .freq = 1980, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.005, .gain = 0.2}},
+    // equipmp3: a bright scrape up the metal, then the buckle latching with a ring
+    {.sound = "equipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.02, .decay = 0.08, .sustain = 0.0, .gate = 0.1, .release = 0.01, .gain = 0.5, .lowpass = 3000, .lowpassEnd = 9000, .highpass = 2000, .seed = 5}},
+    {.sound = "equipmp3", .at = 0.1, .tone = {.wave = Wave::Square, .duty = 0.4, .freq = 240, .freqEnd = 170, .attack = 0.001, .decay = 0.04, .sustain = 0.0, .gate = 0.041, .release = 0.01, .gain = 0.5, .lowpass = 1800}},
+    {.sound = "equipmp3", .at = 0.1, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.012, .sustain = 0.0, .gate = 0.013, .release = 0.004, .gain = 0.4, .lowpass = 6000, .seed = 6}},
+    {.sound = "equipmp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 1760, .attack = 0.002, .decay = 0.2, .sustain = 0.0, .gate = 0.202, .release = 0.04, .gain = 0.3, .tremoloRate = 30, .tremoloDepth = 0.3}},
+    // unequipmp3: the strap loosening: a soft slide down and a dull drop
+    {.sound = "unequipmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.04, .decay = 0.12, .sustain = 0.0, .gate = 0.16, .release = 0.02, .gain = 0.6, .lowpass = 2600, .lowpassEnd = 500, .highpass = 200, .tremoloRate = 25, .tremoloDepth = 0.4, .seed = 9}},
+    {.sound = "unequipmp3", .at = 0.15, .tone = {.wave = Wave::Triangle, .freq = 300, .freqEnd = 180, .slide = 0.05, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.7}},
+    {.sound = "unequipmp3", .at = 0.15, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 900, .seed = 10}},
     // gaingoldmp3: the two-note coin chime
     {.sound = "gaingoldmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 987.77, .attack = 0.002, .decay = 0.05, .sustain = 0.5, .gate = 0.07, .release = 0.02, .gain = 0.4, .lowpass = 6000}},
     {.sound = "gaingoldmp3", .at = 0.07, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1318.51, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.4, .lowpass = 6000}},
     {.sound = "gaingoldmp3", .at = 0.07, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.18, .sustain = 0.0, .gate = 0.182, .release = 0.04, .gain = 0.15}},
-    // trademp3: a till: a bright scrape and a ringing bell chord
-    {.sound = "trademp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 8000, .highpass = 2000, .seed = 13}},
-    {.sound = "trademp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1046.5, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3, .lowpass = 6000}},
-    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 1567.98, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.3}},
-    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.32, .sustain = 0.0, .gate = 0.322, .release = 0.05, .gain = 0.3}},
-    {.sound = "trademp3", .at = 0.04, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.28, .sustain = 0.0, .gate = 0.282, .release = 0.05, .gain = 0.25}},
+    // trademp3: a till: the drawer sliding out, then a ringing bell chord
+    {.sound = "trademp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.01, .decay = 0.08, .sustain = 0.0, .gate = 0.09, .release = 0.01, .gain = 0.5, .lowpass = 1600, .highpass = 300, .tremoloRate = 60, .tremoloDepth = 0.5, .seed = 13}},
+    {.sound = "trademp3", .at = 0.09, .tone = {.wave = Wave::Sine, .freq = 140, .freqEnd = 90, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.6}},
+    {.sound = "trademp3", .at = 0.11, .tone = {.wave = Wave::Sine, .freq = 1567.98, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.3, .tremoloRate = 14, .tremoloDepth = 0.3}},
+    {.sound = "trademp3", .at = 0.11, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.32, .sustain = 0.0, .gate = 0.322, .release = 0.05, .gain = 0.3, .tremoloRate = 14, .tremoloDepth = 0.3}},
+    {.sound = "trademp3", .at = 0.11, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.28, .sustain = 0.0, .gate = 0.282, .release = 0.05, .gain = 0.25}},
     // stairsmp3: footsteps going down, each a little lower
     {.sound = "stairsmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 190, .freqEnd = 95.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
     {.sound = "stairsmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 17}},
@@ -42,20 +43,24 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "stairsmp3", .at = 0.22, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 19}},
     {.sound = "stairsmp3", .at = 0.33, .tone = {.wave = Wave::Sine, .freq = 130, .freqEnd = 65.0, .slide = 0.05, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.7}},
     {.sound = "stairsmp3", .at = 0.33, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.3, .lowpass = 1500, .seed = 20}},
-    // dropontosellwindowmp3: a soft thump and a coin tick
-    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 220, .freqEnd = 120, .slide = 0.05, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.01, .gain = 0.8}},
-    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.04, .sustain = 0.0, .gate = 0.042, .release = 0.01, .gain = 0.3, .lowpass = 1800, .seed = 21}},
-    {.sound = "dropontosellwindowmp3", .at = 0.05, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.25, .lowpass = 6000}},
+    // dropontosellwindowmp3: a soft plop on the counter and two coins settling
+    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 300, .freqEnd = 190, .slide = 0.04, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.6}},
+    {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.25, .lowpass = 1800, .seed = 21}},
+    {.sound = "dropontosellwindowmp3", .at = 0.05, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.1, .sustain = 0.0, .gate = 0.102, .release = 0.02, .gain = 0.4, .lowpass = 6000}},
+    {.sound = "dropontosellwindowmp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1864.66, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.3, .lowpass = 6000}},
     // airstrikemp3: a whoosh: wind rising and falling away
     {.sound = "airstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 5000, .attack = 0.12, .decay = 0.2, .sustain = 0.0, .gate = 0.32, .release = 0.05, .gain = 1.0, .lowpass = 300, .lowpassEnd = 2000, .highpass = 200, .seed = 25}},
     {.sound = "airstrikemp3", .at = 0.1, .tone = {.wave = Wave::Noise, .freq = 4000, .attack = 0.05, .decay = 0.2, .sustain = 0.0, .gate = 0.25, .release = 0.05, .gain = 0.7, .lowpass = 1800, .lowpassEnd = 400, .highpass = 150, .seed = 27}},
-    // earthstrikemp3: a deep thud and rumble
-    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 110, .freqEnd = 40, .slide = 0.15, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.03, .gain = 1.0}},
-    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 70, .freqEnd = 45, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.03, .gain = 0.4}},
-    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.04, .gain = 0.6, .lowpass = 600, .lowpassEnd = 150, .seed = 31}},
-    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.01, .gain = 0.3, .lowpass = 2500, .seed = 33}},
+    // earthstrikemp3: a deep boom, then rubble rolling away
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 90, .freqEnd = 32, .slide = 0.25, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.04, .gain = 1.0}},
+    {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.4, .sustain = 0.0, .gate = 0.43, .release = 0.05, .gain = 0.6, .lowpass = 400, .lowpassEnd = 120, .tremoloRate = 16, .tremoloDepth = 0.6, .seed = 31}},
+    {.sound = "earthstrikemp3", .at = 0.09, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.008, .gain = 0.45, .lowpass = 3000, .highpass = 600, .seed = 33}},
+    {.sound = "earthstrikemp3", .at = 0.16, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.008, .gain = 0.4, .lowpass = 2500, .highpass = 600, .seed = 34}},
+    {.sound = "earthstrikemp3", .at = 0.21, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.008, .gain = 0.35, .lowpass = 2500, .highpass = 600, .seed = 35}},
+    {.sound = "earthstrikemp3", .at = 0.29, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.008, .gain = 0.3, .lowpass = 2000, .highpass = 600, .seed = 36}},
+    {.sound = "earthstrikemp3", .at = 0.36, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.008, .gain = 0.25, .lowpass = 2000, .highpass = 600, .seed = 37}},
     // firestrikemp3: a flame's roar full of crackling pops
-    {.sound = "firestrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.3, .sustain = 0.0, .gate = 0.33, .release = 0.04, .gain = 1.0, .lowpass = 2500, .lowpassEnd = 900, .highpass = 300, .seed = 39}},
+    {.sound = "firestrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.3, .sustain = 0.0, .gate = 0.33, .release = 0.04, .gain = 1.0, .lowpass = 1600, .lowpassEnd = 500, .highpass = 150, .seed = 39}},
     {.sound = "firestrikemp3", .at = 0.02, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.7, .lowpass = 5000, .highpass = 1200, .seed = 41}},
     {.sound = "firestrikemp3", .at = 0.07, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.65, .lowpass = 5000, .highpass = 1200, .seed = 42}},
     {.sound = "firestrikemp3", .at = 0.11, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.6, .lowpass = 5000, .highpass = 1200, .seed = 43}},
@@ -63,11 +68,12 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "firestrikemp3", .at = 0.19, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.5, .lowpass = 5000, .highpass = 1200, .seed = 45}},
     {.sound = "firestrikemp3", .at = 0.25, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.45, .lowpass = 5000, .highpass = 1200, .seed = 46}},
     {.sound = "firestrikemp3", .at = 0.31, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.4, .lowpass = 5000, .highpass = 1200, .seed = 47}},
-    // waterstrikemp3: a splash and a few rising bubbles
-    {.sound = "waterstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.005, .decay = 0.3, .sustain = 0.0, .gate = 0.305, .release = 0.04, .gain = 0.8, .lowpass = 7000, .lowpassEnd = 1200, .highpass = 800, .seed = 51}},
-    {.sound = "waterstrikemp3", .at = 0.08, .tone = {.wave = Wave::Sine, .freq = 600, .freqEnd = 1200, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.35}},
-    {.sound = "waterstrikemp3", .at = 0.15, .tone = {.wave = Wave::Sine, .freq = 800, .freqEnd = 1500, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3}},
-    {.sound = "waterstrikemp3", .at = 0.22, .tone = {.wave = Wave::Sine, .freq = 700, .freqEnd = 1350, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.25}},
+    // waterstrikemp3: a low splash and a few rising bubbles
+    {.sound = "waterstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.005, .decay = 0.2, .sustain = 0.0, .gate = 0.205, .release = 0.04, .gain = 0.8, .lowpass = 3500, .lowpassEnd = 500, .highpass = 250, .seed = 51}},
+    {.sound = "waterstrikemp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 500, .freqEnd = 1100, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.5}},
+    {.sound = "waterstrikemp3", .at = 0.17, .tone = {.wave = Wave::Sine, .freq = 700, .freqEnd = 1400, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.45}},
+    {.sound = "waterstrikemp3", .at = 0.25, .tone = {.wave = Wave::Sine, .freq = 600, .freqEnd = 1250, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.4}},
+    {.sound = "waterstrikemp3", .at = 0.31, .tone = {.wave = Wave::Sine, .freq = 850, .freqEnd = 1600, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3}},
     // arrowclickmp3: a crisp double click
     {.sound = "arrowclickmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 2200, .attack = 0.001, .decay = 0.012, .sustain = 0.0, .gate = 0.013, .release = 0.004, .gain = 0.5, .lowpass = 8000}},
     {.sound = "arrowclickmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 3300, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.004, .gain = 0.3}},
@@ -92,13 +98,13 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     // snapbackmp3: a springy return and a tick as it lands
     {.sound = "snapbackmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 900, .freqEnd = 350, .slide = 0.12, .attack = 0.003, .decay = 0.15, .sustain = 0.0, .gate = 0.153, .release = 0.01, .gain = 0.7, .vibratoRate = 18, .vibratoDepth = 1.0}},
     {.sound = "snapbackmp3", .at = 0.13, .tone = {.wave = Wave::Sine, .freq = 1300, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.4}},
-    // swaptabmp3: a page flick
-    {.sound = "swaptabmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.01, .decay = 0.06, .sustain = 0.0, .gate = 0.07, .release = 0.01, .gain = 0.6, .lowpass = 7000, .lowpassEnd = 3000, .highpass = 2500, .seed = 97}},
-    {.sound = "swaptabmp3", .at = 0.05, .tone = {.wave = Wave::Triangle, .freq = 1500, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.005, .gain = 0.4}},
-    // swordmp3: a quick swish with a steel ring
-    {.sound = "swordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.04, .decay = 0.12, .sustain = 0.0, .gate = 0.16, .release = 0.02, .gain = 0.8, .lowpass = 1500, .lowpassEnd = 7000, .highpass = 1500, .seed = 101}},
-    {.sound = "swordmp3", .at = 0.05, .tone = {.wave = Wave::Sine, .freq = 3100, .attack = 0.002, .decay = 0.18, .sustain = 0.0, .gate = 0.182, .release = 0.03, .gain = 0.15}},
-    {.sound = "swordmp3", .at = 0.05, .tone = {.wave = Wave::Square, .freq = 1900, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.1, .lowpass = 6000}},
+    // swaptabmp3: a soft page flick
+    {.sound = "swaptabmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.012, .decay = 0.05, .sustain = 0.0, .gate = 0.062, .release = 0.012, .gain = 0.45, .lowpass = 3200, .lowpassEnd = 1400, .highpass = 700, .seed = 97}},
+    {.sound = "swaptabmp3", .at = 0.05, .tone = {.wave = Wave::Triangle, .freq = 1200, .attack = 0.002, .decay = 0.02, .sustain = 0.0, .gate = 0.022, .release = 0.006, .gain = 0.4}},
+    // swordmp3: a short swish and a long steel ring
+    {.sound = "swordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.09, .sustain = 0.0, .gate = 0.12, .release = 0.015, .gain = 0.7, .lowpass = 800, .lowpassEnd = 5000, .highpass = 500, .seed = 101}},
+    {.sound = "swordmp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 4700, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.04, .gain = 0.35, .tremoloRate = 22, .tremoloDepth = 0.3}},
+    {.sound = "swordmp3", .at = 0.1, .tone = {.wave = Wave::Square, .freq = 2350, .attack = 0.002, .decay = 0.2, .sustain = 0.0, .gate = 0.202, .release = 0.03, .gain = 0.15, .lowpass = 6000}},
     // wingsmp3: a flapping sweep rising three octaves
     {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 220, .freqEnd = 1760, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.6, .tremoloRate = 9, .tremoloDepth = 0.6}},
     {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.5, .lowpass = 800, .lowpassEnd = 5000, .highpass = 300, .tremoloRate = 9, .tremoloDepth = 0.8, .seed = 103}},
@@ -110,16 +116,17 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "statgemmp3", .at = 0.15, .tone = {.wave = Wave::Sine, .freq = 2093.0, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
     {.sound = "statgemmp3", .at = 0.2, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.5}},
     {.sound = "statgemmp3", .at = 0.2, .tone = {.wave = Wave::Triangle, .freq = 2093.0, .attack = 0.01, .decay = 0.15, .sustain = 0.0, .gate = 0.16, .release = 0.03, .gain = 0.2, .vibratoRate = 12, .vibratoDepth = 0.3}},
-    // ArtifactJinglemp3: a little fanfare climbing to a held, shimmering G
-    {.sound = "ArtifactJinglemp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 783.99, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
-    {.sound = "ArtifactJinglemp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1046.5, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
-    {.sound = "ArtifactJinglemp3", .at = 0.24, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1318.51, .attack = 0.002, .decay = 0.1, .sustain = 0.5, .gate = 0.11, .release = 0.03, .gain = 0.4, .lowpass = 5000}},
-    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.4, .lowpass = 5000, .vibratoRate = 6, .vibratoDepth = 0.15}},
-    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 523.25, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.35}},
-    {.sound = "ArtifactJinglemp3", .at = 0.36, .tone = {.wave = Wave::Triangle, .freq = 659.26, .attack = 0.002, .decay = 0.2, .sustain = 0.6, .gate = 0.45, .release = 0.25, .gain = 0.35}},
-    {.sound = "ArtifactJinglemp3", .at = 0.5, .tone = {.wave = Wave::Sine, .freq = 3135.96, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.18}},
-    {.sound = "ArtifactJinglemp3", .at = 0.6, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.18}},
-    {.sound = "ArtifactJinglemp3", .at = 0.7, .tone = {.wave = Wave::Sine, .freq = 3520.0, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.18}},
+    // ArtifactJinglemp3: a quick run of bells up two octaves into a shimmering chord
+    {.sound = "ArtifactJinglemp3", .at = 0.000, .tone = {.wave = Wave::Sine, .freq = 783.99, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.045, .tone = {.wave = Wave::Sine, .freq = 987.77, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.090, .tone = {.wave = Wave::Sine, .freq = 1174.66, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.135, .tone = {.wave = Wave::Sine, .freq = 1567.98, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.180, .tone = {.wave = Wave::Sine, .freq = 1975.53, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.225, .tone = {.wave = Wave::Sine, .freq = 2349.32, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.270, .tone = {.wave = Wave::Sine, .freq = 3135.96, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.05, .gain = 0.35}},
+    {.sound = "ArtifactJinglemp3", .at = 0.32, .tone = {.wave = Wave::Triangle, .freq = 1567.98, .attack = 0.05, .decay = 0.2, .sustain = 0.6, .gate = 0.5, .release = 0.3, .gain = 0.3, .tremoloRate = 9, .tremoloDepth = 0.6}},
+    {.sound = "ArtifactJinglemp3", .at = 0.32, .tone = {.wave = Wave::Triangle, .freq = 1975.53, .attack = 0.05, .decay = 0.2, .sustain = 0.6, .gate = 0.5, .release = 0.3, .gain = 0.25, .tremoloRate = 9, .tremoloDepth = 0.6}},
+    {.sound = "ArtifactJinglemp3", .at = 0.32, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.05, .decay = 0.4, .sustain = 0.0, .gate = 0.45, .release = 0.1, .gain = 0.12, .highpass = 7000, .tremoloRate = 17, .tremoloDepth = 0.8, .seed = 107}},
     // medalgainedmp3: a brass fanfare: up the C major chord to a held top C
     {.sound = "medalgainedmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 523.25, .attack = 0.008, .decay = 0.08, .sustain = 0.6, .gate = 0.1, .release = 0.03, .gain = 0.4, .lowpass = 4000}},
     {.sound = "medalgainedmp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 659.26, .attack = 0.008, .decay = 0.08, .sustain = 0.6, .gate = 0.1, .release = 0.03, .gain = 0.4, .lowpass = 4000}},
@@ -145,10 +152,13 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 1750, .freqEnd = 1700, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.03, .gain = 0.25, .lowpass = 7000}},
     {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 2630, .attack = 0.002, .decay = 0.22, .sustain = 0.0, .gate = 0.222, .release = 0.03, .gain = 0.25}},
     {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 4150, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.03, .gain = 0.15}},
-    // enemyclubmp3: a blunt, heavy knock
-    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 95, .freqEnd = 45, .slide = 0.1, .attack = 0.002, .decay = 0.25, .sustain = 0.0, .gate = 0.252, .release = 0.02, .gain = 1.0}},
-    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.1, .sustain = 0.0, .gate = 0.101, .release = 0.01, .gain = 0.6, .lowpass = 1200, .lowpassEnd = 300, .seed = 141}},
-    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 320, .freqEnd = 260, .attack = 0.001, .decay = 0.04, .sustain = 0.0, .gate = 0.041, .release = 0.01, .gain = 0.35}},
+    // enemyclubmp3: a heavy, woody knock and its rebound
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 210, .freqEnd = 120, .slide = 0.06, .attack = 0.001, .decay = 0.1, .sustain = 0.0, .gate = 0.101, .release = 0.015, .gain = 1.0}},
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 120, .freqEnd = 80, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.015, .gain = 0.6}},
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.04, .sustain = 0.0, .gate = 0.041, .release = 0.01, .gain = 0.6, .lowpass = 2200, .highpass = 400, .seed = 141}},
+    {.sound = "enemyclubmp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.3, .freq = 520, .freqEnd = 420, .attack = 0.001, .decay = 0.03, .sustain = 0.0, .gate = 0.031, .release = 0.008, .gain = 0.3, .lowpass = 2500}},
+    {.sound = "enemyclubmp3", .at = 0.11, .tone = {.wave = Wave::Triangle, .freq = 180, .freqEnd = 110, .slide = 0.04, .attack = 0.001, .decay = 0.05, .sustain = 0.0, .gate = 0.051, .release = 0.01, .gain = 0.45}},
+    {.sound = "enemyclubmp3", .at = 0.11, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.02, .sustain = 0.0, .gate = 0.021, .release = 0.006, .gain = 0.3, .lowpass = 2000, .highpass = 400, .seed = 142}},
 };
 // clang-format on
 

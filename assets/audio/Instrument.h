@@ -20,6 +20,8 @@ enum class InstrumentId {
     DeepBass,     // a low, dark square
     MudBass,      // a heavily filtered saw
     PumpBass,     // a punchy saw for driving eighths
+    Pad,          // a slow, dark saw holding the chords under a tune
+    Choir,        // a breathy triangle swelling in and out: the hushed tracks' chords
 };
 
 // A melodic voice: the tone every note starts from (its pitch and gate come from the note)

@@ -30,8 +30,23 @@ public:
     std::size_t place(std::int64_t index) const;
 
     float peak() const;
+    // Integrated loudness in LUFS (see Loudness); a circular buffer is measured as a loop.
+    double loudness() const;
+    // The sum of the squares.
+    double energy() const;
+    // Repeats the mix `delay` samples later, each repeat `feedback` of the one before and a
+    // little darker; `level` is the first repeat's share. A circular buffer's repeats come
+    // round into its beginning; a straight one's run off its end.
+    void addEcho(std::int64_t delay, double feedback, double level, double cutoff);
     // The gain that brings the peak to TARGET_PEAK (1 for silence).
     double normalisingGain() const;
+    // The gain that brings the loudness to `lufs`, with the peaks kept at TARGET_PEAK by
+    // softLimited (1 for silence).
+    double loudnessGain(double lufs) const;
+    // Scales by gain, bending anything above LIMIT_KNEE smoothly so that no sample passes
+    // TARGET_PEAK: music brought up to its loudness keeps its few tallest peaks in room.
+    void softLimit(double gain);
+    static constexpr double LIMIT_KNEE = 0.7;
     // 16-bit samples scaled by gain, rounded and clamped to full scale.
     Ptr<pf::SoundData> toSoundData(const std::string& name, double gain) const;
 

@@ -20,11 +20,15 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . h . | k . h . s . . ."},
     {.instrument = InstrumentId::Drums,        .bar =  8, .level = 0.70, .steps = "k . h k s . h . | k . h k s . h . | k . h k s . h . | k . h k s s s ."},
     {.instrument = InstrumentId::Drums,        .bar = 12, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . s s | k . h . s . . ."},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 1.00, .steps = "A3 - - - - - - - | A3 - - - - - - - | B3 - - - - - - - | C#4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 1.00, .steps = "B3 - - - - - - - | B3 - - - - - - - | B3 - - - - - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 1.00, .steps = "B3 - - - - - - - | C#4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 1.00, .steps = "B3 - - - - - - - | C#4 - - - - - - - | B3 - - - C#4 - - - | A3 - - - - - - -"},
 };
 // clang-format on
 
 }  // namespace
 
-constexpr Tune TITLE_THEME = {.name = "TitleTheme", .kind = TuneKind::Loop, .tempo = 100, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 16, .lines = LINES};
+constexpr Tune TITLE_THEME = {.name = "TitleTheme", .kind = TuneKind::Loop, .tempo = 100, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 16, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.22};
 
 }  // namespace assets::audio

@@ -14,6 +14,9 @@ namespace {
 
 // A played-once tune rings out and then keeps this much silence.
 constexpr double ONCE_SILENCE = 0.1;
+// Each echo repeat is this share of the one before, and darker.
+constexpr double ECHO_FEEDBACK = 0.35;
+constexpr double ECHO_CUTOFF = 2400.0;
 
 std::int64_t stepStart(const Tune& tune, int step) {
     return std::llround(step * Tracker::stepSamples(tune));
@@ -78,14 +81,25 @@ MixBuffer Tracker::render(const Tune& tune) {
     }
     MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop);
     for (const Placed& p : placed) Voice::render(p.tone, mix, p.start, p.level);
+    if (tune.kind == TuneKind::Loop && tune.echoBeats > 0.0)
+        mix.addEcho(std::llround(tune.echoBeats * tune.stepsPerBeat * stepSamples(tune)), ECHO_FEEDBACK, tune.echoLevel, ECHO_CUTOFF);
     return mix;
 }
 
+// Every track is brought to its own loudness rather than its peak: an intro is levelled to
+// its loop's loudness, so the join keeps an even level however sparse the intro is.
 Ptr<pf::SoundData> Tracker::makeTrack(const Tune& tune, const Tune* partner) {
-    const MixBuffer mix = render(tune);
-    double gain = mix.normalisingGain();
-    if (partner) gain = std::min(gain, render(*partner).normalisingGain());
-    return mix.toSoundData(tune.name, gain);
+    MixBuffer mix = render(tune);
+    const double target = tune.kind == TuneKind::Intro && partner ? partner->loudness : tune.loudness;
+    double gain = mix.loudnessGain(target);
+    // The limiter takes a little off the loudest tracks: one trial makes up for the energy it
+    // took. Only the rare tallest peaks are bent, so the loss is spread like the music itself.
+    MixBuffer trial = mix;
+    trial.softLimit(gain);
+    const double kept = trial.energy() / (mix.energy() * gain * gain);
+    if (kept > 0.0) gain /= std::sqrt(kept);
+    mix.softLimit(gain);
+    return mix.toSoundData(tune.name, 1.0);
 }
 
 }  // namespace assets::audio

@@ -12,8 +12,9 @@ namespace assets::audio {
 class Tracker {
 public:
     static MixBuffer render(const Tune& tune);
-    // The finished track. An intro and its loop share one gain, so the join has no jump in
-    // level; `partner` is the other half of the pair, if any.
+    // The finished track at its loudness, peaks held under −1 dBFS. An intro is brought to its
+    // loop's loudness, so the join has no jump in level; `partner` is the other half of the
+    // pair, if any.
     static Ptr<pf::SoundData> makeTrack(const Tune& tune, const Tune* partner);
 
     static double stepSamples(const Tune& tune);

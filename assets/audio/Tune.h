@@ -28,6 +28,11 @@ struct Tune {
     int bars;
     std::span<const TuneLine> lines;
     const Tune* leadsInto = nullptr;  // an intro's loop
+    double loudness = -16.0;          // integrated LUFS of the finished track
+    // A loop's echo: the delay in beats (0: none) and the first repeat's share. Intros stay dry
+    // so they still fade out by their last bar line.
+    double echoBeats = 0.0;
+    double echoLevel = 0.0;
 
     int stepsPerBar() const { return beatsPerBar * stepsPerBeat; }
 };

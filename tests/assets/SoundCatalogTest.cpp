@@ -64,11 +64,12 @@ Ptr<const pf::SoundData> sound(const std::string& name) {
 }  // namespace
 
 TEST(SoundCatalog, EverySymbolIsMadeMonoAtTheCommonRateAndPeaksJustBelowFullScale) {
-    // An intro shares its loop's gain, so the join keeps its level: its own peak may sit lower.
+    // Music is levelled by loudness (SoundLevelTest), so only its ceiling is held here; a
+    // sparse track peaks lower.
     std::vector<std::pair<std::string, bool>> names;
     for (const char* name : EFFECTS) names.emplace_back(name, false);
-    for (const Track& track : TRACKS) names.emplace_back(track.name, track.kind == Kind::Intro);
-    for (const auto& [name, sharesGain] : names) {
+    for (const Track& track : TRACKS) names.emplace_back(track.name, true);
+    for (const auto& [name, byLoudness] : names) {
         const auto made = sound(name);
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->name, name);
@@ -78,7 +79,7 @@ TEST(SoundCatalog, EverySymbolIsMadeMonoAtTheCommonRateAndPeaksJustBelowFullScal
         // Silent stand-ins and clipping both show here.
         const double peak = dbfs(peakOf(*made));
         EXPECT_LE(peak, -0.95) << name;
-        EXPECT_GE(peak, sharesGain ? -3.0 : -1.05) << name;
+        EXPECT_GE(peak, byLoudness ? -12.0 : -1.05) << name;
     }
 }
 

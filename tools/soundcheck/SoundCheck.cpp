@@ -1,26 +1,70 @@
 // soundcheck <outdir>: writes every sound of the asset library to <outdir>/<name>.wav and
-// prints its length, peak, loudness and end samples; exits with 1 if any sound clips, is
-// silent, clicks at an end or jumps at its loop seam.
+// prints its length, peak, loudness and end samples; then the effects most alike. Exits with
+// 1 if any sound clips, is silent, clicks at an end, jumps at its loop seam, falls silent
+// inside a loop, misses its loudness, or if two effects are too alike.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "SoundReport.h"
 #include "WavWriter.h"
 #include "assets/AssetLibrary.h"
+#include "assets/audio/Likeness.h"
 #include "assets/audio/Tunes.h"
 
 namespace {
 
-SoundReport::Kind kindOf(const std::string& name) {
-    for (const assets::audio::Tune* tune : assets::audio::allTunes()) {
-        if (name != tune->name) continue;
-        switch (tune->kind) {
-        case assets::audio::TuneKind::Loop: return SoundReport::Kind::Loop;
-        case assets::audio::TuneKind::Intro: return SoundReport::Kind::Intro;
-        case assets::audio::TuneKind::Once: return SoundReport::Kind::Once;
-        }
+using assets::audio::Tune;
+using assets::audio::TuneKind;
+
+// Every track at −16 LUFS within one unit; the hushed ones (a quieter target in their
+// tune) may sit down to −19.
+constexpr double MUSIC_LUFS = -16.0;
+constexpr double HUSHED_FLOOR = -19.0;
+// Two effects more alike than this are hard to tell apart with eyes closed.
+constexpr double MAX_LIKENESS = 0.8;
+
+const Tune* tuneNamed(const std::string& name) {
+    for (const Tune* tune : assets::audio::allTunes())
+        if (name == tune->name) return tune;
+    return nullptr;
+}
+
+SoundReport::Kind kindOf(const Tune* tune) {
+    if (!tune) return SoundReport::Kind::Effect;
+    switch (tune->kind) {
+    case TuneKind::Loop: return SoundReport::Kind::Loop;
+    case TuneKind::Intro: return SoundReport::Kind::Intro;
+    case TuneKind::Once: return SoundReport::Kind::Once;
     }
     return SoundReport::Kind::Effect;
+}
+
+SoundReport::Level levelOf(const Tune* tune) {
+    if (!tune) return {};
+    const Tune& levelled = tune->kind == TuneKind::Intro && tune->leadsInto ? *tune->leadsInto : *tune;
+    const bool hushed = levelled.loudness < MUSIC_LUFS - SoundReport::LOUDNESS_TOLERANCE / 2;
+    return {.targetLufs = MUSIC_LUFS, .roomBelow = hushed ? MUSIC_LUFS - HUSHED_FLOOR : SoundReport::LOUDNESS_TOLERANCE};
+}
+
+struct Pair {
+    std::string a, b;
+    double likeness, envelopes;
+};
+
+// Every two effects, most alike first.
+std::vector<Pair> likenesses(const std::vector<Ptr<const pf::SoundData>>& effects) {
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < effects.size(); ++i)
+        for (std::size_t j = i + 1; j < effects.size(); ++j) {
+            const auto& a = *effects[i];
+            const auto& b = *effects[j];
+            pairs.push_back({a.name, b.name, assets::audio::Likeness::between(a.samples, b.samples, a.sampleRate),
+                             assets::audio::Likeness::envelopes(a.samples, b.samples, a.sampleRate)});
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.likeness > y.likeness; });
+    return pairs;
 }
 
 }  // namespace
@@ -39,6 +83,7 @@ int main(int argc, char** argv) {
     }
     auto& library = assets::AssetLibrary::instance();
     int problems = 0;
+    std::vector<Ptr<const pf::SoundData>> effects;
     for (const std::string& name : library.soundNames()) {
         const auto sound = library.sound(name);
         const auto path = folder / (name + ".wav");
@@ -46,9 +91,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "soundcheck: cannot write %s\n", path.c_str());
             return 2;
         }
-        const SoundReport report = SoundReport::measure(*sound, kindOf(name));
+        const Tune* tune = tuneNamed(name);
+        const SoundReport report = SoundReport::measure(*sound, kindOf(tune), levelOf(tune));
         std::printf("%s\n", report.line().c_str());
         problems += !report.problems.empty();
+        if (!tune) effects.push_back(sound);
+    }
+    std::printf("\nmost alike effects (band-envelope likeness, plain envelope correlation; at most %.2f):\n", MAX_LIKENESS);
+    const auto pairs = likenesses(effects);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        const bool twins = pair.likeness > MAX_LIKENESS;
+        if (i >= 8 && !twins) break;
+        std::printf("  %-22s %-22s %5.2f  %5.2f%s\n", pair.a.c_str(), pair.b.c_str(), pair.likeness, pair.envelopes, twins ? "  PROBLEM: near twins" : "");
+        problems += twins;
     }
     std::printf("%zu sounds written to %s, %d with problems\n", library.soundNames().size(), folder.c_str(), problems);
     return problems == 0 ? 0 : 1;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/audio/Loudness.h"
+
 namespace {
 
 constexpr double FULL_SCALE = 32767.0;
@@ -26,7 +28,7 @@ const char* kindName(SoundReport::Kind kind) {
 
 }  // namespace
 
-SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind) {
+SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level level) {
     SoundReport report;
     report.name = sound.name;
     report.kind = kind;
@@ -43,25 +45,35 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind) {
     }
     report.peakDb = decibels(peak);
     report.rmsDb = decibels(std::sqrt(sum / static_cast<double>(sound.samples.size())));
+    using assets::audio::Loudness;
+    const bool loop = kind == Kind::Loop;
+    report.lufs = Loudness::integrated(sound.samples, sound.sampleRate, loop);
+    report.quietSeconds = Loudness::longestRunBelow(sound.samples, sound.sampleRate, loop, QUIET_DBFS);
     report.first = sound.samples.front();
     report.last = sound.samples.back();
 
     if (report.peakDb > MAX_PEAK_DB) report.problems += " too loud;";
-    if (report.peakDb < MIN_PEAK_DB) report.problems += " (nearly) silent;";
+    // Music is held by loudness instead, and a sparse tune may peak lower.
+    if (kind == Kind::Effect && report.peakDb < MIN_PEAK_DB) report.problems += " (nearly) silent;";
     const int seam = std::abs(report.last - report.first);
     const bool startsOnZero = std::abs(report.first) <= peak / 100;
     const bool endsOnZero = std::abs(report.last) <= peak / 100;
     if (kind == Kind::Loop && seam > peak / 20) report.problems += " loop seam jumps;";
     if (kind != Kind::Loop && !startsOnZero) report.problems += " starts with a click;";
     if (kind != Kind::Loop && !endsOnZero) report.problems += " ends with a click;";
+    if (kind != Kind::Effect) {
+        if (report.lufs > level.targetLufs + LOUDNESS_TOLERANCE) report.problems += " louder than its target;";
+        if (report.lufs < level.targetLufs - std::max(LOUDNESS_TOLERANCE, level.roomBelow)) report.problems += " quieter than its target;";
+    }
+    if (loop && report.quietSeconds > MAX_QUIET_SECONDS) report.problems += " falls silent;";
     if (kind == Kind::Effect && report.seconds > 1.2) report.problems += " long for an effect;";
     if (kind == Kind::Loop && (report.seconds < 8 || report.seconds > 60)) report.problems += " odd loop length;";
     return report;
 }
 
 std::string SoundReport::line() const {
-    char text[256];
-    std::snprintf(text, sizeof text, "%-24s %-6s %7.3f s  peak %6.2f dBFS  rms %6.1f dBFS  first %6d  last %6d", name.c_str(),
-                  kindName(kind), seconds, peakDb, rmsDb, first, last);
+    char text[320];
+    std::snprintf(text, sizeof text, "%-24s %-6s %7.3f s  peak %6.2f dBFS  rms %6.1f dBFS  %6.1f LUFS  quiet %4.0f ms  first %6d  last %6d",
+                  name.c_str(), kindName(kind), seconds, peakDb, rmsDb, lufs, quietSeconds * 1000, first, last);
     return problems.empty() ? text : std::string(text) + "  PROBLEM:" + problems;
 }

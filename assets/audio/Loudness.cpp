@@ -1,0 +1,117 @@
+#include "assets/audio/Loudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace assets::audio {
+
+namespace {
+
+constexpr double BLOCK_SECONDS = 0.4;
+constexpr int BLOCK_STEPS = 4;  // blocks overlap by three quarters
+constexpr double ABSOLUTE_GATE = -70.0;
+constexpr double RELATIVE_GATE = -10.0;
+constexpr double OFFSET = -0.691;
+
+// A biquad in direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The two K-weighting stages, made for any sample rate from their analogue prototypes.
+Biquad highShelf(int rate) {
+    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
+    const double k = std::tan(std::numbers::pi * f0 / rate);
+    const double vh = std::pow(10.0, gainDb / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1.0 + k / q + k * k;
+    return {.b0 = (vh + vb * k / q + k * k) / a0, .b1 = 2.0 * (k * k - vh) / a0, .b2 = (vh - vb * k / q + k * k) / a0,
+            .a1 = 2.0 * (k * k - 1.0) / a0, .a2 = (1.0 - k / q + k * k) / a0};
+}
+
+Biquad highPass(int rate) {
+    const double f0 = 38.13547087602444, q = 0.5003270373238773;
+    const double k = std::tan(std::numbers::pi * f0 / rate);
+    const double a0 = 1.0 + k / q + k * k;
+    return {.b0 = 1.0, .b1 = -2.0, .b2 = 1.0, .a1 = 2.0 * (k * k - 1.0) / a0, .a2 = (1.0 - k / q + k * k) / a0};
+}
+
+double toLufs(double meanSquare) { return meanSquare > 0.0 ? OFFSET + 10.0 * std::log10(meanSquare) : Loudness::SILENT; }
+
+template <typename Sample>
+double measure(std::span<const Sample> samples, int rate, bool circular, double scale) {
+    const std::size_t count = samples.size();
+    const auto block = static_cast<std::size_t>(BLOCK_SECONDS * rate);
+    if (count < block || block == 0) return Loudness::SILENT;
+    Biquad shelf = highShelf(rate), pass = highPass(rate);
+    auto weighted = [&](std::size_t i) {
+        const double x = static_cast<double>(samples[i]) * scale;
+        return pass.run(shelf.run(x));
+    };
+    if (circular)
+        for (std::size_t i = count - std::min(count, static_cast<std::size_t>(rate)); i < count; ++i) weighted(i);
+
+    // Squares summed per quarter block; each block is four quarters in a row.
+    const std::size_t hop = block / BLOCK_STEPS;
+    std::vector<double> quarters(count / hop, 0.0);
+    for (std::size_t i = 0; i < quarters.size() * hop; ++i) {
+        const double y = weighted(i);
+        quarters[i / hop] += y * y;
+    }
+    std::vector<double> blocks;
+    for (std::size_t q = 0; q + BLOCK_STEPS <= quarters.size(); ++q) {
+        double sum = 0.0;
+        for (int j = 0; j < BLOCK_STEPS; ++j) sum += quarters[q + static_cast<std::size_t>(j)];
+        blocks.push_back(sum / static_cast<double>(hop * BLOCK_STEPS));
+    }
+    auto gatedMean = [&](double gate) {
+        double sum = 0.0;
+        int kept = 0;
+        for (double b : blocks)
+            if (toLufs(b) > gate) sum += b, ++kept;
+        return kept > 0 ? sum / kept : 0.0;
+    };
+    const double ungated = gatedMean(ABSOLUTE_GATE);
+    if (ungated <= 0.0) return Loudness::SILENT;
+    return toLufs(gatedMean(std::max(ABSOLUTE_GATE, toLufs(ungated) + RELATIVE_GATE)));
+}
+
+}  // namespace
+
+double Loudness::integrated(std::span<const float> samples, int sampleRate, bool circular) {
+    return measure(samples, sampleRate, circular, 1.0);
+}
+
+double Loudness::integrated(std::span<const std::int16_t> samples, int sampleRate, bool circular) {
+    return measure(samples, sampleRate, circular, 1.0 / 32768.0);
+}
+
+double Loudness::longestRunBelow(std::span<const std::int16_t> samples, int sampleRate, bool circular, double dbfs) {
+    const double threshold = 32767.0 * std::pow(10.0, dbfs / 20.0);
+    const std::size_t count = samples.size();
+    std::size_t longest = 0, run = 0;
+    // A loop is walked twice round so a run across its join counts whole.
+    const std::size_t walk = circular ? 2 * count : count;
+    for (std::size_t i = 0; i < walk; ++i) {
+        if (std::abs(static_cast<double>(samples[i % count])) < threshold) {
+            longest = std::max(longest, std::min(++run, count));
+        } else {
+            run = 0;
+        }
+    }
+    return sampleRate > 0 ? static_cast<double>(longest) / sampleRate : 0.0;
+}
+
+}  // namespace assets::audio
