@@ -1,7 +1,8 @@
 #include "app/Content.h"
 
 #include "core/Main.h"
-#include "title/QuestStart.h"
+#include "core/global.h"
+#include "title/TitleScreen.h"
 #include "platform/FrameDispatcher.h"
 
 namespace app {
@@ -12,7 +13,8 @@ namespace app {
 void startContent(const Ptr<pf::Stage>& stage, bool newQuest) {
     auto game = std::make_shared<Main>(stage);
     pf::frames().add(game.get(), [] {}, game);
-    if (newQuest) QuestStart::startNewQuest();
+    // As if Enter were pressed on the title.
+    if (newQuest) global::titleScreen->newQuest();
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
+#include "title/SaveData.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -461,7 +462,7 @@ void carryStatGemCounts() {
     const auto next = static_cast<std::size_t>(global::current_floor);
     if (!counts.at(next).isNumber()) counts.set(next, 0);
     store.set(STAT_GEMS_KEY, counts);
-    store.flush();
+    global::saveClass->flush("the floors' stat gem counts");
     global::statgemsfound[global::current_floor] = static_cast<int>(counts.at(next).asInt());
 }
 
@@ -519,6 +520,6 @@ void Hero::arriveOnFloor() {
 
     pf::LocalStore& store = *global::saveData;
     store.set(TOTAL_FLOORS_KEY, store.get(TOTAL_FLOORS_KEY).asInt(0) + 1);
-    // The quest snapshot comes with the save service; its save ends in this flush.
-    store.flush();
+    // The snapshot's flush also takes the new count to the device.
+    global::saveClass->temporarySave();
 }

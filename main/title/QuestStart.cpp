@@ -2,12 +2,19 @@
 
 #include <memory>
 
+#include "core/Audio.h"
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "platform/LocalStore.h"
+#include "title/BankedProgress.h"
+#include "title/SaveData.h"
+#include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
@@ -16,30 +23,88 @@ namespace {
 constexpr int START_GOLD = 100;
 constexpr double FIRST_ZOOM = 1.5;
 
+// The starting gear, record 1 of each of these tables, worn in the slot of the same number.
+constexpr int STARTING_GEAR[] = {ITEM_WEAPON, ITEM_BODY, ITEM_BOOTS, ITEM_LEGS};
+
 }  // namespace
 
-void QuestStart::startNewQuest() {
-    global::current_floor = 1;
-    global::gold = START_GOLD;
-    global::hero->initialize_hero();
-    buildFloor();
-    showQuestLayers();
-    WindowClass& windows = *global::windows;
-    windows.updateStatusWindow();
-    windows.updateGold();
-    windows.updateHud();
-    windows.updateFloor();
-    if (!global::saveData->has("zoom")) global::saveData->set("zoom", FIRST_ZOOM);
-    windows.updateZoom();
-    global::saveData->flush();
+pf::HandlerGroup QuestStart::group_ = pf::RUN_GROUP;
+
+void QuestStart::beginQuestGroup() {
+    endQuestGroup();
+    group_ = pf::frames().newGroup();
+    pf::frames().setCurrentGroup(group_);
 }
 
-void QuestStart::buildFloor() {
-    // Choosing the layout also starts the floor's music.
-    global::hero->determineTileSet();
+void QuestStart::endQuestGroup() {
+    if (group_ != pf::RUN_GROUP) pf::frames().cancelGroup(group_);
+    group_ = pf::RUN_GROUP;
+    pf::frames().setCurrentGroup(pf::RUN_GROUP);
+}
+
+void QuestStart::startNewQuest() {
+    beginQuestGroup();
+    global::windows->initiate();
+    global::stat_bonuses = {};
+    global::used_tilesets.clear();
+    global::gold = START_GOLD;
+    startGame(false);
+}
+
+void QuestStart::continueQuest() {
+    beginQuestGroup();
+    global::windows->initiate();
+    if (global::titleScreen) global::titleScreen->load_game = true;
+    global::saveClass->loadData();
+    global::audio->play_bgm(continueMusic(global::current_floor));
+    startGame(true);
+}
+
+int QuestStart::continueMusic(int floor) {
+    if (floor % 10 == 9) return BGM_SHOP;
+    if (floor >= 80) return BGM_VOLCANO_INTRO;
+    if (floor >= 60) return BGM_CATACOMBS_INTRO;
+    if (floor >= 40) return BGM_SWAMP_INTRO;
+    if (floor >= 20) return BGM_EARTH_CAVE_INTRO;
+    return BGM_ANCIENT_TEMPLE;
+}
+
+void QuestStart::startGame(bool load) {
+    if (global::titleScreen) {
+        if (global::titleScreen->floor_window) global::titleScreen->floor_window->visible = false;
+        global::titleScreen->removeFromParent();
+    }
+    global::hero->initialize_hero();
+    buildLayers(load);
+    showQuestLayers();
+
+    WindowClass& windows = *global::windows;
+    if (load) {
+        global::saveClass->loadEquipment();
+        global::saveClass->loadStats();
+        if (global::titleScreen) global::titleScreen->load_game = false;
+    } else {
+        recoverStatsAndArtifacts();
+    }
+    refreshDisplays();
+    pf::LocalStore& store = *global::saveData;
+    if (!store.has(store_keys::ZOOM)) store.set(store_keys::ZOOM, FIRST_ZOOM);
+    windows.updateZoom();
+    global::saveClass->flush("the quest start");
+}
+
+void QuestStart::buildLayers(bool load) {
     const TilesetData& layouts = *global::game_tilesets;
+    if (!load) {
+        // Choosing the layout also starts the floor's music.
+        global::hero->determineTileSet();
+        global::new_floor_objects->createFloor(layouts._floor_objects[global::current_tileset], Tileset::LAYER_OBJECTS);
+    } else {
+        // The objects came back with the snapshot, which moved the hero off the start cell.
+        global::hero->correctPosition(global::hero->grid_x, global::hero->grid_y);
+        global::hero->showStanding();
+    }
     const int id = global::current_tileset;
-    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
     global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
     global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
     global::floorHolder = std::make_shared<FloorHolder>();
@@ -48,15 +113,58 @@ void QuestStart::buildFloor() {
 
 void QuestStart::showQuestLayers() {
     pf::Container& stage = *global::game_stage;
-    if (global::titleScreen) global::titleScreen->removeFromParent();
     stage.addChild(global::floorHolder);
     // The window layer's origin is the device screen's top-left corner.
     WindowClass& windows = *global::windows;
     const double scale = stage.scaleX > 0 ? stage.scaleX : 1;
     windows.x = -global::SCREEN_LEFT / scale;
     windows.y = -stage.y / scale;
-    windows.initiate();
     stage.addChild(global::windows);
     stage.addChild(global::stage_mc);
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
+}
+
+void QuestStart::refreshDisplays() {
+    WindowClass& windows = *global::windows;
+    windows.updateStatusWindow();
+    windows.updateEquipmentWindow();
+    windows.updateItemWindow();
+    windows.updateGold();
+    windows.updateHud();
+    windows.updateFloor();
+}
+
+void QuestStart::recoverStatsAndArtifacts() {
+    Hero& hero = *global::hero;
+    GameItems& items = *global::game_items;
+    const BankedProgress banked = BankedProgress::read(*global::saveData, items);
+
+    if (banked.statBonuses) {
+        const auto& gains = *banked.statBonuses;
+        hero.hp += gains[GEM_HEALTH];
+        hero.maxHP += gains[GEM_HEALTH];
+        hero.mp += gains[GEM_MAGIC];
+        hero.maxMP += gains[GEM_MAGIC];
+        hero.att += gains[GEM_STRENGTH];
+        hero.def += gains[GEM_DEFENSE];
+        hero.intel += gains[GEM_INTELLIGENCE];
+        hero.agi += gains[GEM_AGILITY];
+    }
+    if (banked.artifactAmounts) {
+        const std::vector<Ptr<Item>> order = BankedProgress::artifactOrder(items);
+        for (std::size_t k = 0; k < order.size(); ++k) order[k]->amount = (*banked.artifactAmounts)[k];
+    }
+    // The hero's starting values already count the starting gear.
+    for (int type : STARTING_GEAR) hero.all_equipment[static_cast<std::size_t>(type)] = items.find(type, 1);
+    if (banked.worn) {
+        for (std::size_t slot = 1; slot < banked.worn->size(); ++slot)
+            if (const Ptr<Item>& item = (*banked.worn)[slot]) global::windows->equipItem(item, static_cast<int>(slot));
+        hero.hp = hero.maxHP;
+        hero.mp = hero.maxMP;
+    }
+    global::windows->updateEquipmentWindow();
+    if (banked.gold) global::gold = *banked.gold;
+    const auto& spells = global::game_spells->_spells;
+    for (std::size_t id = 1; id < spells.size() && id < banked.spells.size(); ++id)
+        if (banked.spells[id] && spells[id]) spells[id]->amount = 1;
 }

@@ -1,7 +1,51 @@
 #pragma once
+#include <string>
 
-// Stand-in for the save service: quest snapshot, restore and reset, holding only what start-up needs.
+// The save service: writes the quest snapshot into the local store, restores it when a quest
+// is continued, and resets the game's quest-long state after every quest. Stateless apart
+// from what it remembers of its own flushes, so the title offers only what reached the file.
+//
+// The store is outside input: validateSnapshot checks every snapshot key the loaders read,
+// its kind and range, against the fresh tables, before Continue is offered and again before
+// anything is loaded. The loaders then read only what it accepted.
 class SaveData {
 public:
     SaveData();
+
+    // Writes the quest snapshot, sets saved_game true and flushes (SaveData.cpp).
+    void temporarySave();
+    // Restores the quest state and rebuilds the saved floor's map objects (SnapshotLoad.cpp).
+    void loadData();
+    // Puts the saved items back into the hero's slots.
+    void loadEquipment();
+    // Restores the hero's sixteen values and refreshes the HUD and the equipment window.
+    void loadStats();
+    // Throws the quest's in-memory state away for the next quest (SaveReset.cpp).
+    void resetEverything();
+
+    // True when the store holds a snapshot that can be continued; otherwise `why` (when
+    // given) says what is wrong with it (SnapshotCheck.cpp).
+    bool validateSnapshot(std::string* why = nullptr) const;
+    // saved_game is true and validateSnapshot accepts it; the reason of a refusal is logged
+    // once per distinct reason.
+    bool continuable();
+
+    // Every flush of the game's saves goes through here: a failure is logged and told to the
+    // player, and remembered until a flush succeeds. `what` names the save for the log.
+    bool flush(const std::string& what);
+    bool lastFlushFailed() const { return flushFailed_; }
+
+private:
+    void saveObjectTables();
+    void saveItemTables();
+    void saveHeroValues();
+    void saveEquipment();
+    void restoreCounts();
+    void restoreObjects();
+    static void tellPlayer(const std::string& message);
+
+    bool flushFailed_ = false;
+    // The snapshot's last save did not reach the file, so Continue is not offered.
+    bool snapshotUnflushed_ = false;
+    std::string loggedRefusal_;
 };

@@ -16,7 +16,7 @@ void WindowClass::createMenuWindow() {
 }
 
 void WindowClass::uiMenuClick() {
-    if (uiDisabled || global::battle) return;
+    if (uiDisabled || !mayLeaveQuest()) return;
     if (global::hero) global::hero->freeze_movement.take(menu_window.get());
     playSe(SE_SHOW_WINDOW);
     menu_open = true;

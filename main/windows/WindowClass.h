@@ -140,6 +140,18 @@ public:
     void showWingsWindow();
     int equipmentRingSlot() const;
 
+    // ---- The quest's exits and the escape (QuestExits.cpp) ----
+    // The waiters act once, on the fade's middle frame: "Save and Exit" or "End Quest" (the
+    // options menu sets wait_for_exit_to_menu, and endingQuest for the latter, after starting
+    // the fade), and the escape (set by yesWings and the final boss's last words).
+    void waitForExitToMenu();
+    void waitForWingsExit();
+    // The "Use the Escape Wings?" prompt's answers.
+    void yesWings();
+    void noWings();
+    // Whether a quest may be left now: no descent, fight or fade under way.
+    static bool mayLeaveQuest();
+
     // ---- The frame loop ----
     void masterUpdate();
     void updateItemAnimation();
@@ -228,10 +240,6 @@ private:
     static void showCell(pf::DisplayObject& sheet, int cell);
     Ptr<pf::DisplayObject> animationOverHero(const std::string& sheet);
     void blinkHp();
-    // The escape and the exits to the title act on the fade's middle frame; they come with the
-    // quest's exits and do nothing until then.
-    void waitForExitToMenu() {}
-    void waitForWingsExit() {}
 
     Ptr<pf::Shape> hero_hp_white;
     Ptr<pf::Container> uiButtonsLeft;

@@ -1,45 +1,101 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <optional>
 
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
-#include "support/GameHarness.h"
-#include "title/TitleScreen.h"
-#include "windows/WindowClass.h"
+#include "dungeon/TilesetData.h"
+#include "title/QuestFixture.h"
 
 namespace {
 
-bool played(hdtest::GameHarness& game, const std::string& name) {
-    const auto& plays = game.sound().plays();
-    return std::any_of(plays.begin(), plays.end(), [&](const auto& p) { return p.name == name; });
+using hdtest::QuestGame;
+
+// The floors the chooser offers, read off its buttons.
+std::vector<int> offeredFloors(TitleScreen& title) {
+    std::vector<int> floors;
+    for (std::size_t i = 0; i < TitleScreen::START_FLOORS.size(); ++i)
+        if (title.floor_buttons[i]) floors.push_back(TitleScreen::START_FLOORS[i]);
+    return floors;
 }
 
-TEST(TitleStandIn, ATapOnTheTitleBeginsAQuestOnFloorOneOnce) {
-    hdtest::GameHarness game(800, 480);
-    game.frames(3);
-    game.sound().clearPlays();
-    game.tap(400, 240);
-
-    ASSERT_TRUE(global::floorHolder);
-    EXPECT_TRUE(played(game, "buttonclickmp3"));
-    EXPECT_EQ(global::current_floor, 1);
-    EXPECT_TRUE(global::game_stage->contains(global::windows.get()));
-    EXPECT_FALSE(global::game_stage->contains(global::titleScreen.get()));
-
-    // The quest now takes the taps: a second one begins nothing new.
-    const auto view = global::floorHolder;
-    game.frames(3);
-    game.tap(400, 240);
-    EXPECT_EQ(global::floorHolder, view);
+TEST(TitleEnter, ByTheDeepestFloorEscapedFrom) {
+    struct Case {
+        std::optional<int> deepest;
+        bool chooser;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {.deepest = std::nullopt, .chooser = false, .offered = {1}},
+        {.deepest = 8, .chooser = false, .offered = {1}},
+        {.deepest = 9, .chooser = true, .offered = {1, 9}},
+        {.deepest = 100, .chooser = true, .offered = {1, 9, 19, 29, 39, 49, 59, 69, 79, 89, 99}},
+    };
+    for (const Case& c : cases) {
+        QuestGame game([&](pf::LocalStore& s) {
+            if (c.deepest) s.set("deepest_floor", *c.deepest);
+        });
+        const std::string what = c.deepest ? std::to_string(*c.deepest) : "missing";
+        EXPECT_EQ(offeredFloors(game.title()), c.offered) << what;
+        game.tapCentre(*game.title().enterButtonUp);
+        EXPECT_TRUE(game.store().has("deepest_floor")) << what;
+        EXPECT_EQ(game.title().floor_window->visible, c.chooser) << what;
+        EXPECT_EQ(game.title().fading(), !c.chooser) << what;
+        if (c.chooser) {
+            EXPECT_FALSE(game.title().buttonsArmed()) << what;
+            continue;
+        }
+        game.frames(QuestGame::MIDDLE - 1);
+        EXPECT_FALSE(game.questRunning()) << what << ": built before the middle frame";
+        game.frames(1);
+        EXPECT_TRUE(game.questRunning()) << what;
+        EXPECT_EQ(global::current_floor, 1) << what;
+        EXPECT_DOUBLE_EQ(global::blackness->alpha, 1) << what << ": built without the black cover";
+    }
 }
 
-TEST(TitleStandIn, NoQuestBeginsWhileTheInQuestLayerIsUp) {
-    hdtest::GameHarness game;
-    global::game_stage->addChild(global::windows);
-    EXPECT_FALSE(TitleScreen::mayBeginQuest());
-    game.tap(275, 300);
-    EXPECT_FALSE(global::floorHolder);
+TEST(TitleEnter, TheChooserCancelsOrStartsOnTheFloorTapped) {
+    QuestGame game([](pf::LocalStore& s) { s.set("deepest_floor", 29); });
+    TitleScreen& title = game.title();
+    game.tapCentre(*title.enterButtonUp);
+    ASSERT_TRUE(title.floor_window->visible);
+    // Enter under the open chooser is disarmed.
+    game.tapCentre(*title.floor_buttons[11]);
+    EXPECT_FALSE(title.floor_window->visible);
+    EXPECT_TRUE(title.buttonsArmed());
+    EXPECT_FALSE(title.fading());
+
+    game.tapCentre(*title.enterButtonUp);
+    game.tapCentre(*title.floor_buttons[3]);  // " 29 "
+    game.frames(QuestGame::MIDDLE);
+    ASSERT_TRUE(game.questRunning());
+    EXPECT_EQ(global::current_floor, 29);
+    EXPECT_EQ(global::current_tileset, TilesetData::SHOP_FLOOR_TILESET);
+    EXPECT_FALSE(title.floor_window->visible);
+    EXPECT_FALSE(global::game_stage->contains(&title));
+}
+
+TEST(TitleEnter, ContinueShowsOnlyForASavedQuestThatCanBeContinued) {
+    {
+        QuestGame game;
+        EXPECT_TRUE(game.title().enterButtonUp->visible);
+        EXPECT_FALSE(game.title().continueButtonUp->visible);
+    }
+    {
+        // saved_game without a snapshot behind it (a hand edit, another version).
+        QuestGame game([](pf::LocalStore& s) { s.set("saved_game", true); });
+        EXPECT_TRUE(game.title().enterButtonUp->visible);
+        EXPECT_FALSE(game.title().continueButtonUp->visible);
+        EXPECT_TRUE(game.logged("cannot be continued"));
+        EXPECT_TRUE(game.store().has("saved_game")) << "the store is kept as it was";
+    }
+}
+
+TEST(TitleEnter, TheStandInStartsAQuestFromTheCommandLineAsEnterDoes) {
+    QuestGame game;
+    game.title().newQuest();
+    game.frames(QuestGame::MIDDLE);
+    EXPECT_TRUE(game.questRunning());
 }
 
 }  // namespace

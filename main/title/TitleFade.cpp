@@ -1,0 +1,102 @@
+// The black fade between the title and a quest, and the waiters of Enter and Continue.
+#include <algorithm>
+
+#include "core/global.h"
+#include "platform/FrameDispatcher.h"
+#include "platform/Services.h"
+#include "title/QuestStart.h"
+#include "title/SaveData.h"
+#include "title/TitleScreen.h"
+
+bool TitleScreen::fading() const { return pf::frames().has(&fade_timer); }
+
+bool TitleScreen::fadeTransition(int frames) {
+    // One transition at a time: a second would leave two waiters for one middle frame.
+    if (fading()) return false;
+    fade_frames = std::clamp(frames - frames % 2, MIN_FADE, MAX_FADE);
+    global::stop_movement = true;
+    showBlackness(true);
+    fade_timer = 0;
+    fade_hold_ = 0;
+    // The fade belongs to the run, not to the quest it may end: the reset at its middle
+    // frame must not stop it.
+    auto self = std::static_pointer_cast<TitleScreen>(shared_from_this());
+    pf::frames().addToGroup(pf::RUN_GROUP, &fade_timer, [this] { updateFade(); }, self);
+    return true;
+}
+
+void TitleScreen::showBlackness(bool shown) {
+    pf::Shape& black = *global::blackness;
+    if (!shown) {
+        black.removeFromParent();
+        black.alpha = 0;
+        return;
+    }
+    // Over the whole device screen as it is now, and deaf to nothing: every tap ends here.
+    black.graphics.clear();
+    black.graphics.beginFill(0x000000, 1.0);
+    black.graphics.drawRect(0, 0, global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
+    black.graphics.endFill();
+    black.alpha = 0;
+    black.mouseEnabled = true;
+    global::transition_fade->addChild(global::blackness);
+}
+
+void TitleScreen::updateFade() {
+    const int half = fade_frames / 2;
+    const double ramp = half - 2;
+    // Black until the pending waiter has built or torn down the quest under it.
+    if (fade_timer == half && global::fade_mid_point) {
+        if (!global::paused && ++fade_hold_ > MAX_HOLD) {
+            pf::logMessage("hundred-deep: nothing took the fade's middle frame; the fade goes on");
+            global::fade_mid_point = false;
+        }
+        return;
+    }
+    const int t = ++fade_timer;
+    pf::Shape& black = *global::blackness;
+    if (t <= half - 2)
+        black.alpha = t / ramp;
+    else if (t <= half + 2)
+        black.alpha = 1;
+    else
+        black.alpha = std::max(0.0, 1 - (t - (half + 2)) / ramp);
+    if (t == half) global::fade_mid_point = true;
+    if (t >= fade_frames) {
+        pf::frames().remove(&fade_timer);
+        showBlackness(false);
+        global::stop_movement = false;
+        fade_timer = 0;
+    }
+}
+
+void TitleScreen::fadeInto(void (TitleScreen::*waiter)()) {
+    if (!fadeTransition(DEFAULT_FADE)) return;
+    // Registered after the fade's step, so it acts in the middle frame itself.
+    auto self = std::static_pointer_cast<TitleScreen>(shared_from_this());
+    const void* key = waiter == &TitleScreen::newFade ? static_cast<const void*>(&floor_buttons)
+                                                      : static_cast<const void*>(&load_game);
+    pf::frames().addToGroup(pf::RUN_GROUP, key, [this, waiter] { (this->*waiter)(); }, self);
+}
+
+void TitleScreen::newFade() {
+    if (!global::fade_mid_point) return;
+    pf::frames().remove(&floor_buttons);
+    global::fade_mid_point = false;
+    QuestStart::startNewQuest();
+}
+
+void TitleScreen::loadFade() {
+    if (!global::fade_mid_point) return;
+    pf::frames().remove(&load_game);
+    global::fade_mid_point = false;
+    // Checked again as it loads: the store may have changed since Continue was offered.
+    std::string why;
+    if (!global::saveClass->validateSnapshot(&why)) {
+        pf::logMessage("hundred-deep: the saved quest cannot be continued: " + why + "; the file is kept as it is");
+        setEnterContinueButton();
+        enableButtons();
+        return;
+    }
+    QuestStart::continueQuest();
+}

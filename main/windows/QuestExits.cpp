@@ -1,0 +1,177 @@
+// The ways out of a quest through the window manager: "Save and Exit", "End Quest" and the
+// escape with the Escape Wings, each acting at the middle frame of its fade, while the screen
+// is black. The escape banks what later quests start with.
+#include <algorithm>
+
+#include "core/Audio.h"
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "dungeon/FloorHolder.h"
+#include "dungeon/Hero.h"
+#include "platform/LocalStore.h"
+#include "title/BankedProgress.h"
+#include "title/SaveData.h"
+#include "title/StoreKeys.h"
+#include "title/TitleScreen.h"
+#include "windows/MenuWindow.h"
+#include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
+
+namespace keys = store_keys;
+using pf::StoreValue;
+
+namespace {
+
+constexpr int LAST_FLOOR = 100;
+
+// The quest's layers leave the logical stage; the title comes back under them.
+void takeQuestLayersOff() {
+    for (const Ptr<pf::DisplayObject>& layer : {Ptr<pf::DisplayObject>(global::floorHolder),
+                                                Ptr<pf::DisplayObject>(global::windows),
+                                                Ptr<pf::DisplayObject>(global::stage_mc)})
+        if (layer) layer->removeFromParent();
+}
+
+// A stored list to add to: kept when it is one, else started empty.
+StoreValue storedList(const pf::LocalStore& store, const char* key) {
+    StoreValue list = store.get(key);
+    return list.isArray() ? list : StoreValue::array();
+}
+
+void bankArtifacts(pf::LocalStore& store) {
+    const bool stored = store.get(keys::ARTIFACT_AMOUNTS).isArray();
+    StoreValue types = stored ? storedList(store, keys::ARTIFACT_TYPES) : StoreValue::array();
+    StoreValue ids = stored ? storedList(store, keys::ARTIFACT_IDS) : StoreValue::array();
+    StoreValue amounts = stored ? storedList(store, keys::ARTIFACT_AMOUNTS) : StoreValue::array();
+    global::artifacts_found.clear();
+    StoreValue equipped = StoreValue::array();
+    for (std::size_t slot = 0; slot < Hero::SLOT_COUNT; ++slot) equipped.set(slot, 0);
+
+    const std::vector<Ptr<Item>> order = BankedProgress::artifactOrder(*global::game_items);
+    const auto& worn = global::hero->all_equipment;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        Item& artifact = *order[k];
+        types.set(k, artifact._type);
+        ids.set(k, artifact._id);
+        // A worn copy is not counted in the pack; a ring worn twice counts twice.
+        for (std::size_t slot = 0; slot < worn.size(); ++slot) {
+            if (worn[slot].get() != &artifact) continue;
+            ++artifact.amount;
+            equipped.set(slot, artifact._id);
+        }
+        amounts.set(k, artifact.amount);
+        if (artifact.amount > 0 && artifact.found > 0) {
+            global::artifacts_found.push_back(order[k]);
+            artifact.found = 0;
+        }
+    }
+    store.set(keys::ARTIFACT_TYPES, types);
+    store.set(keys::ARTIFACT_IDS, ids);
+    store.set(keys::ARTIFACT_AMOUNTS, amounts);
+    store.set(keys::EQUIPPED_ARTIFACTS, equipped);
+}
+
+void bankSpells(pf::LocalStore& store) {
+    StoreValue kept = storedList(store, keys::SPELLS);
+    global::spells_found.clear();
+    const auto& spells = global::game_spells->_spells;
+    for (std::size_t id = 1; id < spells.size(); ++id) {
+        if (!spells[id]) continue;
+        if (spells[id]->found) global::spells_found.push_back(spells[id]);
+        if (spells[id]->amount == 1) kept.set(id, true);
+    }
+    store.set(keys::SPELLS, kept);
+}
+
+void bankProgress(pf::LocalStore& store) {
+    const StoreValue deepest = store.get(keys::DEEPEST_FLOOR);
+    const int before = deepest.isNumber() ? static_cast<int>(std::clamp<std::int64_t>(deepest.asInt(), 0, LAST_FLOOR)) : 0;
+    store.set(keys::DEEPEST_FLOOR, std::max(before, global::current_floor));
+
+    // Banked gains are outside input too: a damaged entry adds from 0, never below it.
+    StoreValue bonuses = storedList(store, keys::STAT_BONUSES);
+    for (std::size_t n = 0; n < global::stat_bonuses.size(); ++n) {
+        const std::int64_t banked = std::clamp<std::int64_t>(bonuses.at(n).asInt(0), 0, BankedProgress::MAX_VALUE);
+        bonuses.set(n, static_cast<int>(std::min<std::int64_t>(banked + global::stat_bonuses[n], BankedProgress::MAX_VALUE)));
+    }
+    store.set(keys::STAT_BONUSES, bonuses);
+    store.set(keys::SAVED_GOLD, global::gold);
+    store.set(keys::SE_VOLUME, global::audio->storedSeVolume());
+    store.set(keys::BGM_VOLUME, global::audio->storedBgmVolume());
+
+    StoreValue counts = storedList(store, keys::STAT_GEMS_FOUND);
+    for (const auto& [floor, count] : global::statgemsfound)
+        if (floor >= 1 && floor <= LAST_FLOOR) counts.set(static_cast<std::size_t>(floor), count);
+    store.set(keys::STAT_GEMS_FOUND, counts);
+}
+
+}  // namespace
+
+bool WindowClass::mayLeaveQuest() {
+    if (global::battle) return false;
+    if (global::hero && global::hero->descending()) return false;
+    return !(global::titleScreen && global::titleScreen->fading());
+}
+
+void WindowClass::waitForExitToMenu() {
+    if (!global::fade_mid_point) return;
+    global::audio->play_bgm(BGM_TITLE_THEME);
+    global::fade_mid_point = false;
+    wait_for_exit_to_menu = false;
+    menu_open = false;
+    if (AYSwindow) AYSwindow->visible = false;
+    if (menu_window) menu_window->visible = false;
+    takeQuestLayersOff();
+    if (global::endingQuest) {
+        // Nothing found in the quest survives it.
+        global::saveData->set(keys::SAVED_GAME, false);
+        global::saveClass->flush("the end of the quest");
+        global::endingQuest = false;
+    } else {
+        global::saveClass->temporarySave();
+    }
+    // This layer is replaced by the reset; it stays alive until the frame loop's call returns.
+    const Ptr<pf::DisplayObject> keep = shared_from_this();
+    global::saveClass->resetEverything();
+    global::titleScreen->returnToTitleScreen();
+}
+
+void WindowClass::waitForWingsExit() {
+    if (!global::fade_mid_point) return;
+    pf::LocalStore& store = *global::saveData;
+    bankArtifacts(store);
+    bankSpells(store);
+    bankProgress(store);
+    store.set(keys::SAVED_GAME, false);
+    global::saveClass->flush("the escape");
+
+    global::fade_mid_point = false;
+    wait_for_wings_exit = false;
+    menu_open = false;
+    if (AYSwindow) AYSwindow->visible = false;
+    takeQuestLayersOff();
+    // The escape medals are checked here, before the reset drops the counts they read.
+    const Ptr<pf::DisplayObject> keep = shared_from_this();
+    global::saveClass->resetEverything();
+    global::audio->play_bgm(BGM_TITLE_THEME);
+    // The found artifacts' window comes with the title's windows; until then the title alone.
+    global::titleScreen->returnToTitleScreen();
+}
+
+void WindowClass::yesWings() {
+    if (!mayLeaveQuest()) return;
+    windowkit::playSe(SE_WINGS);
+    useWingsWin->visible = false;
+    wait_for_wings_exit = true;
+    // The wings lift the hero off; their 12th step starts the fade.
+    startWingsAnimation();
+    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
+}
+
+void WindowClass::noWings() {
+    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
+    useWingsWin->visible = false;
+    showUIButtons();
+}
