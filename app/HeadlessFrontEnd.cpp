@@ -17,16 +17,24 @@ int HeadlessFrontEnd::run() {
         Session session(options_, options_.windowWidth, options_.windowHeight);
         auto surface = std::make_unique<pf::BitmapData>(options_.windowWidth, options_.windowHeight, false);
         while (!session.finished()) {
-            if (auto resize = session.resizeDue()) {
-                session.resizeStage(resize->width, resize->height);
-                surface = std::make_unique<pf::BitmapData>(resize->width, resize->height, false);
-            }
+            if (auto resize = session.resizeDue()) session.resizeStage(resize->width, resize->height);
             session.frame();
-            if (session.tooSmallToDraw())
-                surface->fillRect(pf::Rect{0, 0, static_cast<double>(surface->width()), static_cast<double>(surface->height())}, 0xFF000000);
-            else
-                render::drawStageSoftware(session.stage(), *surface);
+            // The surface follows the stage, which a replayed resize may have changed too.
+            const pf::Stage& stage = session.stage();
+            if (surface->width() != stage.stageWidth() || surface->height() != stage.stageHeight()) {
+                surface = std::make_unique<pf::BitmapData>(stage.stageWidth(), stage.stageHeight(), false);
+            }
+            // --no-draw skips the drawing, except of the last frame when it is to be saved.
+            if (options_.noDraw && !(options_.screenshot && session.finished())) continue;
+            if (session.tooSmallToDraw()) {
+                surface->fillRect(pf::Rect{0, 0, static_cast<double>(surface->width()),
+                                           static_cast<double>(surface->height())},
+                                  0xFF000000);
+            } else {
+                render::drawStageSoftware(stage, *surface);
+            }
         }
+        if (!session.finish()) status = 1;
         if (options_.screenshot && !render::savePng(*surface, *options_.screenshot)) {
             std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());
             status = 1;

@@ -66,6 +66,15 @@ std::string echoed(const std::string& text) {
     return out;
 }
 
+// A seed: up to twenty digits, within 64 bits.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    if (text.empty() || text.size() > 20 || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 std::string badValue(const std::string& option, const std::string& value, const std::string& expected) {
     return "bad value '" + echoed(value) + "' for " + option + ": expected " + expected;
 }
@@ -122,6 +131,31 @@ const std::vector<OptionRule>& optionTable() {
              o.resizes.push_back(r);
              return std::string();
          }},
+        {.name = "--seed", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             auto seed = parseSeed(v);
+             if (!seed) return badValue("--seed", v, "a whole number from 0 to 18446744073709551615");
+             o.seed = *seed;
+             return std::string();
+         }},
+        {.name = "--record", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--record", v, "a file name");
+             o.recordFile = v;
+             return std::string();
+         }},
+        {.name = "--replay", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--replay", v, "a file name");
+             o.replayFile = v;
+             return std::string();
+         }},
+        {.name = "--report", .takesValue = true, .apply = [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--report", v, "a file name");
+             o.reportFile = v;
+             return std::string();
+         }},
+        {.name = "--no-draw", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.noDraw = true;
+             return std::string();
+         }},
     };
     return table;
 }
@@ -165,8 +199,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (std::string error = rule->apply(result.options, value); !error.empty()) return failure(error);
     }
-    // A run without a window and without an end would never stop.
-    if (result.options.headless && !result.options.frames) return failure("--headless needs --frames N");
+    Options& o = result.options;
+    if (o.recordFile && o.replayFile) return failure("--record and --replay cannot be used together");
+    if (o.replayFile && o.seed) return failure("--seed cannot be used with --replay: the tape carries its seed");
+    if (o.replayFile && o.newQuest) return failure("--new-quest cannot be used with --replay: the tape says how it began");
+    // A replay and a run that draws nothing have no window.
+    if (o.replayFile || o.noDraw) o.headless = true;
+    // A run without a window and without an end would never stop; a replay ends with its tape.
+    if (o.headless && !o.frames && !o.replayFile) return failure("--headless needs --frames N");
     return result;
 }
 
@@ -188,7 +228,12 @@ std::string usageText(const std::string& program) {
         << "  --version          show the version\n"
         << "\n"
         << "Test options:\n"
-        << "  --resize-at N:WxH  resize the window to WxH at frame N (may be repeated)\n";
+        << "  --resize-at N:WxH  resize the window to WxH at frame N (may be repeated)\n"
+        << "  --seed N           seed every random draw with N (the seed in use is always logged)\n"
+        << "  --record FILE      write the run's input, frame by frame, with its seed to FILE\n"
+        << "  --replay FILE      play a recorded run again exactly, without a window\n"
+        << "  --report FILE      write a JSON summary of the run to FILE at exit\n"
+        << "  --no-draw          run headless without drawing frames (the state stays the same)\n";
     return out.str();
 }
 

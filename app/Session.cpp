@@ -1,27 +1,94 @@
 #include "app/Session.h"
 
 #include <string>
+#include <cstdio>
+#include <fstream>
 
 #include "app/Content.h"
 #include "app/FrameStep.h"
+#include "app/InputTape.h"
+#include "app/RunProbe.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "render/Renderer.h"
 
 namespace app {
+namespace {
+
+void feed(pf::Stage& stage, Session& session, const pf::Stage::InputNote& note) {
+    using Kind = pf::Stage::InputNote::Kind;
+    switch (note.kind) {
+        case Kind::Down:
+            stage.pointerDown(note.x, note.y);
+            break;
+        case Kind::Move:
+            stage.pointerMove(note.x, note.y);
+            break;
+        case Kind::Up:
+            stage.pointerUp(note.x, note.y);
+            break;
+        case Kind::Key:
+            stage.keyDown(note.code);
+            break;
+        case Kind::Activate:
+            stage.activate();
+            break;
+        case Kind::Deactivate:
+            stage.deactivate();
+            break;
+        case Kind::Resize:
+            session.resizeStage(static_cast<int>(note.x), static_cast<int>(note.y));
+            break;
+    }
+}
+
+}  // namespace
 
 Session::Session(const Options& options, int deviceWidth, int deviceHeight) : options_(options) {
     pf::setDataDir(options.dataDir ? *options.dataDir : pf::defaultDataDir());
     render::installRasterizer();
+
+    seed_ = options.replay ? options.replay->seed : options.seed ? *options.seed : pf::entropySeed();
+    auto random = std::make_unique<CountingRandom>(pf::makeSeededRandom(seed_));
+    random_ = random.get();
+    pf::setRandom(std::move(random));
+    std::fprintf(stderr, "hundred-deep: seed %llu\n", static_cast<unsigned long long>(seed_));
+    // A run meant to be repeated keeps time by its frames.
+    if (options.seed || options.replay || options.recordFile) {
+        auto clock = std::make_unique<FrameClock>(options.fps);
+        clock_ = clock.get();
+        pf::setClock(std::move(clock));
+    }
+    if (options.reportFile) probe_ = std::make_unique<RunProbe>();
+
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
+    if (options.recordFile) {
+        recorder_ = std::make_unique<TapeWriter>();
+        InputTape header;
+        header.seed = seed_;
+        header.fps = options.fps;
+        header.stageWidth = deviceWidth;
+        header.stageHeight = deviceHeight;
+        header.newQuest = options.newQuest;
+        if (recorder_->open(*options.recordFile, header)) {
+            stage_->setInputObserver([this](const pf::Stage::InputNote& note) { recorder_->write(framesRun_, note); });
+        } else {
+            std::fprintf(stderr, "hundred-deep: cannot write the recording %s\n", options.recordFile->c_str());
+        }
+    }
     startContent(stage_, options.newQuest);
 }
 
 Session::~Session() {
+    finish();
+    stage_->setInputObserver(nullptr);
     pf::frames().clear();
     pf::tweens().clear();
     stage_->removeChildren();
+    probe_.reset();
+    if (clock_) pf::setClock(nullptr);
+    pf::setRandom(nullptr);
 }
 
 void Session::resizeStage(int deviceWidth, int deviceHeight) {
@@ -43,9 +110,21 @@ bool Session::tooSmallToDraw() {
     return true;
 }
 
+void Session::feedTape(long upToFrame) {
+    if (!options_.replay) return;
+    const auto& events = options_.replay->events;
+    while (nextEvent_ < events.size() && events[nextEvent_].frame <= upToFrame) {
+        feed(*stage_, *this, events[nextEvent_].note);
+        ++nextEvent_;
+    }
+}
+
 void Session::frame() {
+    feedTape(framesRun_);
     advanceFrame();
     ++framesRun_;
+    if (clock_) clock_->nextFrame();
+    if (probe_) probe_->afterFrame();
 }
 
 bool Session::finished() const { return options_.frames && framesRun_ >= *options_.frames; }
@@ -55,6 +134,28 @@ std::optional<ScheduledResize> Session::resizeDue() const {
         if (resize.frame == framesRun_ + 1) return resize;
     }
     return std::nullopt;
+}
+
+std::uint64_t Session::digest() const { return stateDigest(*stage_, framesRun_, random_ ? random_->draws() : 0); }
+
+bool Session::finish() {
+    if (finished_) return true;
+    finished_ = true;
+    // Input that came after the last frame of the recorded run still acted on the game.
+    if (options_.replay && framesRun_ == options_.replay->endFrame) feedTape(framesRun_);
+    if (recorder_) {
+        stage_->setInputObserver(nullptr);
+        recorder_->finish(framesRun_);
+    }
+    if (options_.recordFile || options_.replay) std::printf("digest %s\n", digestText(digest()).c_str());
+    if (!options_.reportFile || !probe_) return true;
+    const RunReport report = probe_->report(*stage_, framesRun_, random_ ? random_->draws() : 0);
+    std::ofstream out(*options_.reportFile, std::ios::trunc);
+    out << reportJson(report);
+    out.close();
+    if (out) return true;
+    std::fprintf(stderr, "hundred-deep: cannot write the report %s\n", options_.reportFile->c_str());
+    return false;
 }
 
 }  // namespace app

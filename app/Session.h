@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "app/Options.h"
@@ -7,10 +9,20 @@
 
 namespace app {
 
+class CountingRandom;
+class FrameClock;
+class RunProbe;
+class TapeWriter;
+
 // One run of the program's content on a device stage, whatever shows it (window or memory):
 // chooses the data folder, makes the stage, starts the content and steps its frames. The
 // sound system must be installed before, since the content may play at once. Ending the
 // session drops every frame handler and tween, so nothing of it outlives the stage.
+//
+// Every random draw comes from one source seeded by the session (with --seed's value, the
+// tape's, or one from the system), and the seed is logged, so any run can be repeated. A
+// recorded run writes the stage's input as it comes; a replayed one feeds the tape's input to
+// the stage before the frames it was stamped for.
 class Session {
 public:
     Session(const Options& options, int deviceWidth, int deviceHeight);
@@ -35,11 +47,28 @@ public:
     // A window size asked for at the frame about to run.
     std::optional<ScheduledResize> resizeDue() const;
 
+    std::uint64_t seed() const { return seed_; }
+    bool replaying() const { return options_.replay != nullptr; }
+    // Ends the run: feeds the tape's input that came after the last frame, closes the
+    // recording, prints the digest of a recorded or replayed run and writes the report.
+    // False when the report could not be written. Runs once; the destructor calls it too.
+    bool finish();
+    std::uint64_t digest() const;
+
 private:
+    void feedTape(long upToFrame);
+
     const Options options_;
     Ptr<pf::Stage> stage_;
     long framesRun_ = 0;
     bool toldTooSmall_ = false;
+    std::uint64_t seed_ = 0;
+    CountingRandom* random_ = nullptr;  // owned by the platform's random slot
+    FrameClock* clock_ = nullptr;       // owned by the platform's clock slot, when installed
+    std::unique_ptr<TapeWriter> recorder_;
+    std::unique_ptr<RunProbe> probe_;
+    std::size_t nextEvent_ = 0;
+    bool finished_ = false;
 };
 
 }  // namespace app

@@ -38,6 +38,7 @@ int WindowFrontEnd::run() {
         render::WindowRenderer renderer(renderer_);
         loop(session, renderer);
         if (options_.screenshot && !saveScreenshot(session, renderer)) status = 1;
+        if (!session.finish()) status = 1;
     }
     // The mixer must close before SDL shuts down.
     pf::setSoundSystem(nullptr);

@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
         case app::OptionsAction::Run:
             break;
     }
-    if (parsed.options.headless) return app::HeadlessFrontEnd(parsed.options).run();
-    return app::WindowFrontEnd(parsed.options).run();
+    app::Options options = parsed.options;
+    if (std::string error = app::loadReplay(options); !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 2;
+    }
+    if (options.headless) return app::HeadlessFrontEnd(options).run();
+    return app::WindowFrontEnd(options).run();
 }

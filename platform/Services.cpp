@@ -27,7 +27,7 @@ private:
 
 class TwisterRandom : public Random {
 public:
-    TwisterRandom() : engine_(std::random_device{}()) {}
+    explicit TwisterRandom(std::uint64_t seed) : engine_(seed) {}
     // The top 53 bits as a fraction: every double in [0, 1) on the 2^-53 grid, never 1.
     double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
@@ -107,11 +107,18 @@ void setClock(std::unique_ptr<Clock> clock) { clockSlot() = std::move(clock); }
 
 Random& random() {
     auto& slot = randomSlot();
-    if (!slot) slot = std::make_unique<TwisterRandom>();
+    if (!slot) slot = std::make_unique<TwisterRandom>(entropySeed());
     return *slot;
 }
 
 void setRandom(std::unique_ptr<Random> random) { randomSlot() = std::move(random); }
+
+std::unique_ptr<Random> makeSeededRandom(std::uint64_t seed) { return std::make_unique<TwisterRandom>(seed); }
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
 
 const std::string& dataDir() {
     DataDir& dir = dataDirSlot();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,11 @@ Clock& clock();
 void setClock(std::unique_ptr<Clock> clock);
 Random& random();
 void setRandom(std::unique_ptr<Random> random);
+// The same Mersenne Twister as the default source, started from a given seed: two sources of
+// one seed hand out the same numbers, on any machine.
+std::unique_ptr<Random> makeSeededRandom(std::uint64_t seed);
+// A seed from the system's entropy.
+std::uint64_t entropySeed();
 
 // The folder that holds the local store (created when missing).
 const std::string& dataDir();

@@ -61,6 +61,7 @@ Stage::Stage(int deviceWidth, int deviceHeight) : width_(deviceWidth), height_(d
 Stage::~Stage() = default;
 
 void Stage::resize(int deviceWidth, int deviceHeight) {
+    note(InputNote::Kind::Resize, deviceWidth, deviceHeight);
     width_ = deviceWidth;
     height_ = deviceHeight;
     notifyAll(RESIZE, nullptr);
@@ -103,14 +104,21 @@ void Stage::notifyAll(int kind, KeyEvent* keyEvent) {
 }
 
 void Stage::keyDown(int keyCode) {
+    note(InputNote::Kind::Key, 0, 0, keyCode);
     if (focus_ != nullptr && focus_ != this) return;
     KeyEvent event{.keyCode = keyCode};
     notifyAll(KEY, &event);
 }
 
-void Stage::activate() { notifyAll(ACTIVATE, nullptr); }
+void Stage::activate() {
+    note(InputNote::Kind::Activate);
+    notifyAll(ACTIVATE, nullptr);
+}
 
-void Stage::deactivate() { notifyAll(DEACTIVATE, nullptr); }
+void Stage::deactivate() {
+    note(InputNote::Kind::Deactivate);
+    notifyAll(DEACTIVATE, nullptr);
+}
 
 Point Stage::lastPointerPosition() { return lastPointer; }
 
@@ -145,6 +153,7 @@ bool Stage::pressTargetIs(const DisplayObject* object) const {
 }
 
 void Stage::pointerDown(double x, double y) {
+    note(InputNote::Kind::Down, x, y);
     setPointer(x, y);
     pointerDown_ = true;
     DisplayObject* target = hitTarget(x, y);
@@ -153,9 +162,13 @@ void Stage::pointerDown(double x, double y) {
     bubble(PointerEventType::Press, target, x, y);
 }
 
-void Stage::pointerMove(double x, double y) { setPointer(x, y); }
+void Stage::pointerMove(double x, double y) {
+    note(InputNote::Kind::Move, x, y);
+    setPointer(x, y);
+}
 
 void Stage::pointerUp(double x, double y) {
+    note(InputNote::Kind::Up, x, y);
     setPointer(x, y);
     pointerDown_ = false;
     DisplayObject* target = hitTarget(x, y);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Container.h"
@@ -45,6 +46,18 @@ public:
     // The pointer's last position on any stage; objects that are not displayed read it.
     static Point lastPointerPosition();
 
+    // Every input the stage is fed, as it arrives: a recorder writes these down so that a run
+    // can be played back exactly (resize carries the size in x and y, a key its code).
+    struct InputNote {
+        enum class Kind { Down, Move, Up, Key, Activate, Deactivate, Resize };
+        Kind kind;
+        double x = 0;
+        double y = 0;
+        int code = 0;
+    };
+    using InputObserver = std::function<void(const InputNote&)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
     // Keyboard focus: key events reach the stage's listeners while the focus is the stage
     // itself or nothing.
     void setFocus(DisplayObject* object) { focus_ = object; }
@@ -67,6 +80,11 @@ private:
         KeyHandler key;
     };
     std::vector<Notify> notifies_;
+    InputObserver inputObserver_;
+
+    void note(InputNote::Kind kind, double x = 0, double y = 0, int code = 0) {
+        if (inputObserver_) inputObserver_(InputNote{.kind = kind, .x = x, .y = y, .code = code});
+    }
 
     void setPointer(double x, double y);
     // Sends the event to the target's listeners, then to each ancestor's up to the stage.

@@ -1,0 +1,281 @@
+#include "app/InputTape.h"
+
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using Kind = pf::Stage::InputNote::Kind;
+
+constexpr const char* HEADER = "hundred-deep input 1";
+constexpr std::size_t MAX_LINE = 200;
+constexpr long MAX_FRAME = 1000000000;
+constexpr double MAX_COORDINATE = 100000;
+constexpr long MAX_KEY = 1000000;
+constexpr long MAX_SIDE = 8192;
+constexpr std::size_t MAX_EVENTS = 20000000;
+
+struct KindName {
+    Kind kind;
+    const char* name;
+    int numbers;  // how many numbers follow the name
+};
+
+constexpr KindName KIND_NAMES[] = {
+    {.kind = Kind::Down, .name = "down", .numbers = 2},
+    {.kind = Kind::Move, .name = "move", .numbers = 2},
+    {.kind = Kind::Up, .name = "up", .numbers = 2},
+    {.kind = Kind::Key, .name = "key", .numbers = 1},
+    {.kind = Kind::Activate, .name = "activate", .numbers = 0},
+    {.kind = Kind::Deactivate, .name = "deactivate", .numbers = 0},
+    {.kind = Kind::Resize, .name = "resize", .numbers = 2},
+};
+
+const KindName* kindNamed(const std::string& name) {
+    for (const auto& entry : KIND_NAMES) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
+
+const KindName& nameOf(Kind kind) {
+    for (const auto& entry : KIND_NAMES) {
+        if (entry.kind == kind) return entry;
+    }
+    return KIND_NAMES[0];
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+std::optional<long> wholeNumber(const std::string& text, long min, long max) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> seedNumber(const std::string& text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> coordinate(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) > MAX_COORDINATE) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string shortest(double value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// Reads one event's name and numbers (the words after the frame stamp).
+std::string readEvent(const std::vector<std::string>& w, pf::Stage::InputNote& note) {
+    const KindName* kind = kindNamed(w[1]);
+    if (!kind) return "unknown event '" + (w[1].size() > 20 ? w[1].substr(0, 20) + "..." : w[1]) + "'";
+    if (static_cast<int>(w.size()) != 2 + kind->numbers) {
+        return std::string(kind->name) + " takes " + std::to_string(kind->numbers) + " number(s)";
+    }
+    note = pf::Stage::InputNote{.kind = kind->kind};
+    switch (kind->kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up: {
+            auto x = coordinate(w[2]);
+            auto y = coordinate(w[3]);
+            if (!x || !y) return "a point needs two finite numbers within 100000";
+            note.x = *x;
+            note.y = *y;
+            break;
+        }
+        case Kind::Key: {
+            auto code = wholeNumber(w[2], 0, MAX_KEY);
+            if (!code) return "a key code is a whole number from 0 to 1000000";
+            note.code = static_cast<int>(*code);
+            break;
+        }
+        case Kind::Resize: {
+            auto width = wholeNumber(w[2], 1, MAX_SIDE);
+            auto height = wholeNumber(w[3], 1, MAX_SIDE);
+            if (!width || !height) return "a size is two whole numbers from 1 to 8192";
+            note.x = static_cast<double>(*width);
+            note.y = static_cast<double>(*height);
+            break;
+        }
+        case Kind::Activate:
+        case Kind::Deactivate:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string eventText(const pf::Stage::InputNote& note) {
+    const KindName& kind = nameOf(note.kind);
+    std::string text = kind.name;
+    switch (note.kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            text += " " + shortest(note.x) + " " + shortest(note.y);
+            break;
+        case Kind::Resize:
+            text += " " + std::to_string(static_cast<long>(note.x)) + " " + std::to_string(static_cast<long>(note.y));
+            break;
+        case Kind::Key:
+            text += " " + std::to_string(note.code);
+            break;
+        case Kind::Activate:
+        case Kind::Deactivate:
+            break;
+    }
+    return text;
+}
+
+TapeLoad parseTape(std::istream& in, const std::string& name) {
+    InputTape tape;
+    bool header = false, seed = false, fps = false, stage = false, start = false, ended = false;
+    long lineNumber = 0;
+    auto fail = [&](const std::string& why) {
+        return TapeLoad{.tape = std::nullopt, .error = name + ":" + std::to_string(lineNumber) + ": " + why};
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.size() > MAX_LINE) return fail("line longer than 200 characters");
+        for (unsigned char c : line) {
+            if (c < 0x20 && c != '\t' && c != '\r') return fail("control character in the line");
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const auto w = words(line);
+        if (w.empty()) continue;
+        if (!header) {
+            if (line != HEADER) return fail("expected the first line 'hundred-deep input 1'");
+            header = true;
+            continue;
+        }
+        if (ended) return fail("nothing may follow the end line");
+        if (w[0] == "seed") {
+            if (seed || w.size() != 2) return fail(seed ? "a second seed line" : "seed takes one number");
+            auto value = seedNumber(w[1]);
+            if (!value) return fail("the seed is a whole number from 0 to 18446744073709551615");
+            tape.seed = *value;
+            seed = true;
+        } else if (w[0] == "fps") {
+            auto value = w.size() == 2 ? wholeNumber(w[1], 1, 1000) : std::nullopt;
+            if (fps || !value) return fail(fps ? "a second fps line" : "fps is a whole number from 1 to 1000");
+            tape.fps = static_cast<int>(*value);
+            fps = true;
+        } else if (w[0] == "stage") {
+            auto width = w.size() == 3 ? wholeNumber(w[1], 1, MAX_SIDE) : std::nullopt;
+            auto height = w.size() == 3 ? wholeNumber(w[2], 1, MAX_SIDE) : std::nullopt;
+            if (stage || !width || !height) {
+                return fail(stage ? "a second stage line" : "stage is two whole numbers from 1 to 8192");
+            }
+            tape.stageWidth = static_cast<int>(*width);
+            tape.stageHeight = static_cast<int>(*height);
+            stage = true;
+        } else if (w[0] == "start") {
+            const bool known = w.size() == 2 && (w[1] == "title" || w[1] == "new-quest");
+            if (start || !known) return fail(start ? "a second start line" : "start is 'title' or 'new-quest'");
+            tape.newQuest = w[1] == "new-quest";
+            start = true;
+        } else if (w[0] == "end") {
+            auto value = w.size() == 2 ? wholeNumber(w[1], 1, MAX_FRAME) : std::nullopt;
+            if (!value) return fail("end is a whole number of frames, at least 1");
+            if (!tape.events.empty() && tape.events.back().frame > *value) {
+                return fail("the end comes before the last event");
+            }
+            tape.endFrame = *value;
+            ended = true;
+        } else {
+            if (!seed || !fps || !stage || !start) return fail("events come after the seed, fps, stage and start lines");
+            auto frame = wholeNumber(w[0], 0, MAX_FRAME);
+            if (!frame) return fail("expected a frame number, a header line or the end line");
+            if (w.size() < 2) return fail("a frame number needs an event");
+            if (!tape.events.empty() && *frame < tape.events.back().frame) {
+                return fail("frame numbers must not decrease");
+            }
+            if (tape.events.size() >= MAX_EVENTS) return fail("more than 20000000 events");
+            InputTape::Event event{.frame = *frame, .note = {}};
+            if (std::string why = readEvent(w, event.note); !why.empty()) return fail(why);
+            tape.events.push_back(event);
+        }
+    }
+    ++lineNumber;
+    if (!header) return fail("empty tape: expected 'hundred-deep input 1'");
+    if (!seed || !fps || !stage || !start) return fail("the tape lacks its seed, fps, stage or start line");
+    if (!ended) return fail("the tape has no end line (was the recording cut short?)");
+    return TapeLoad{.tape = std::move(tape), .error = {}};
+}
+
+TapeLoad loadTape(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return TapeLoad{.tape = std::nullopt, .error = path + ": cannot read the file"};
+    return parseTape(in, path);
+}
+
+std::string loadReplay(Options& options) {
+    if (!options.replayFile) return {};
+    TapeLoad load = loadTape(*options.replayFile);
+    if (!load.tape) return load.error;
+    const InputTape& tape = *load.tape;
+    options.windowWidth = tape.stageWidth;
+    options.windowHeight = tape.stageHeight;
+    options.fps = tape.fps;
+    options.newQuest = tape.newQuest;
+    if (!options.frames || *options.frames > tape.endFrame) options.frames = tape.endFrame;
+    options.replay = std::make_shared<const InputTape>(std::move(*load.tape));
+    return {};
+}
+
+TapeWriter::~TapeWriter() {
+    if (file_) std::fclose(file_);
+}
+
+bool TapeWriter::open(const std::string& path, const InputTape& header) {
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) return false;
+    std::fprintf(file_, "%s\nseed %llu\nfps %d\nstage %d %d\nstart %s\n", HEADER,
+                 static_cast<unsigned long long>(header.seed), header.fps, header.stageWidth, header.stageHeight,
+                 header.newQuest ? "new-quest" : "title");
+    std::fflush(file_);
+    return true;
+}
+
+void TapeWriter::write(long frame, const pf::Stage::InputNote& note) {
+    if (!file_) return;
+    std::fprintf(file_, "%ld %s\n", frame, eventText(note).c_str());
+    std::fflush(file_);
+}
+
+void TapeWriter::finish(long endFrame) {
+    if (!file_) return;
+    std::fprintf(file_, "end %ld\n", endFrame < 1 ? 1 : endFrame);
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+}  // namespace app
