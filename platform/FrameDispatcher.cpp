@@ -122,6 +122,8 @@ void FrameDispatcher::cancelGroup(HandlerGroup group) {
 
 void FrameDispatcher::clear() {
     markWhere([](const Entry&) { return true; });
+    // Whatever registers next belongs to the run again, not to a group of what was cleared.
+    current_ = RUN_GROUP;
     tweens().clear();
 }
 

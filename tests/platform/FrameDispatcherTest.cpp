@@ -187,6 +187,19 @@ TEST_F(FrameDispatcherTest, CancellingAGroupDropsOnlyItsHandlersAndTweens) {
     EXPECT_DOUBLE_EQ(sprite->x, 0);
 }
 
+// A second boot in one process: what registers after a clear belongs to the run, so cancelling
+// the old quest's group cannot take the new game's handlers with it.
+TEST_F(FrameDispatcherTest, AClearPutsRegistrationsBackInTheRunGroup) {
+    const HandlerGroup quest = d.newGroup();
+    d.setCurrentGroup(quest);
+    d.clear();
+    EXPECT_EQ(d.currentGroup(), RUN_GROUP);
+    keep(d.add(&keys[0], note("game")));
+    d.cancelGroup(quest);
+    d.dispatch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"game"}));
+}
+
 TEST_F(FrameDispatcherTest, AGroupCancelledFromInsideAFrame) {
     // The reset after a quest runs inside a handler of the group it cancels.
     const HandlerGroup quest = d.newGroup();
