@@ -4,6 +4,7 @@ namespace assets {
 
 void registerAllSymbols(AssetLibrary& library) {
     registerUiArt(library);
+    registerPanelArt(library);
     registerItemArt(library);
     registerItemScreenArt(library);
     registerMonsterArt(library);

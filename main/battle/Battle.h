@@ -12,4 +12,5 @@ public:
     explicit Battle(const Ptr<Monster>& foe);
 
     WeakPtr<Monster> enemy;
+    int enemy_hp = 0;  // the foe's HP in this fight
 };

@@ -72,6 +72,11 @@ inline constexpr int SPELL_HEAL = 6;
 inline constexpr int SPELL_MEGA_HEAL = 7;
 inline constexpr int SPELL_COUNT = 7;
 
+// The final boss's reward, which the merchant never takes back.
+inline constexpr int WEAPON_BLADE_OF_THE_CHOSEN = 23;
+// The medal of the final boss's first defeat.
+inline constexpr int MEDAL_CAVE_CHAMPION = 28;
+
 // Monster kinds: 1 to 25 are drawn by floor band; the final boss is never drawn.
 inline constexpr int ENEMY_MERCHANT = 26;
 inline constexpr int ENEMY_COUNT = 26;

@@ -353,8 +353,8 @@ bool Hero::tileWalkable(int row, int column) {
             return false;
         }
         case TilesetData::SHOP:
-            // The merchant's dialogue, which opens his shop, comes with the dialogue windows;
-            // until then he only stops the walk.
+            // The merchant is never walked into: he speaks, and his shop opens after.
+            if (WindowClass* windows = questWindows()) windows->callShop();
             endWalk();
             return false;
         default: return true;
@@ -384,6 +384,8 @@ void Hero::triggerCell() {
     if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
         const auto monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
         if (monster == nullptr || monster->gone || !fightMayStart()) return;
+        // Nothing the options menu offers may run under a fight.
+        if (WindowClass* windows = questWindows()) windows->closeMenuForFight();
         global::battle_instance = std::make_shared<Battle>(monster);
         closeFoundPopUp();
     } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {
@@ -511,10 +513,13 @@ void Hero::rebuildFloor() {
 }
 
 void Hero::arriveOnFloor() {
-    // The depth medals come with the medal checks, the merchant's stock with his shop and
-    // the final boss's words with the dialogue; this is where each of them will be called.
+    // The depth medals come with the medal checks; this is where they will be called.
     black_rect->removeFromParent();
     global::stop_movement = false;
+    if (WindowClass* windows = questWindows()) {
+        if (global::current_tileset == TilesetData::SHOP_FLOOR_TILESET) windows->setShopInventory();
+        if (global::current_floor == 100) windows->callFinalBoss();
+    }
     pf::frames().remove(&stair_timer);
     descending_ = false;
 

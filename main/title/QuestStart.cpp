@@ -85,6 +85,8 @@ void QuestStart::startGame(bool load) {
         if (global::titleScreen) global::titleScreen->load_game = false;
     } else {
         recoverStatsAndArtifacts();
+        // A new quest on a merchant floor finds him stocked; a continued one brings his stock back.
+        if (global::current_tileset == TilesetData::SHOP_FLOOR_TILESET) windows.setShopInventory();
     }
     refreshDisplays();
     pf::LocalStore& store = *global::saveData;

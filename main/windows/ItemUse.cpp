@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "windows/PotionWindow.h"
+#include "items/ShopWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -29,7 +30,10 @@ int slotOfType(int type) {
 void WindowClass::useItem(const Ptr<Item>& item) {
     if (!item || global::game_over) return;
     // While the shop shows, the pack's second tap is a sale, which the shop makes.
-    if (shop_window && shop_window->visible && !(equip_window && equip_window->visible)) return;
+    if (shop_window && shop_window->visible && !(equip_window && equip_window->visible)) {
+        shop_window->sellItem(item);
+        return;
+    }
     const int type = item->_type;
     if (type == ITEM_CONSUMABLE) {
         closeEquipmentAndItems();

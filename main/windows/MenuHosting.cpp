@@ -16,10 +16,15 @@ void WindowClass::createMenuWindow() {
 }
 
 void WindowClass::uiMenuClick() {
-    if (uiDisabled || !mayLeaveQuest()) return;
+    // Never over a message: the final boss's last words must lead to the escape, not a save.
+    if (uiDisabled || msg_window || !mayLeaveQuest()) return;
     if (global::hero) global::hero->freeze_movement.take(menu_window.get());
     playSe(SE_SHOW_WINDOW);
     menu_open = true;
     menu_window->visible = true;
     hideUIButtons();
+}
+
+void WindowClass::closeMenuForFight() {
+    if (menu_window) menu_window->dismiss();
 }

@@ -1,59 +1,180 @@
 #include "windows/MenuWindow.h"
 
+#include "assets/AssetLibrary.h"
+#include "core/Audio.h"
+#include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
+#include "platform/Shape.h"
+#include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
 namespace {
+
+constexpr double TOGGLE_Y = 75;
+constexpr int EXIT_FADE_FRAMES = 30;
 
 void centreButton(pf::DisplayObject& button, double centreX, double y) {
     button.x = centreX - (button.width() - global::buttonPadding) / 2;
     button.y = y;
 }
 
-Ptr<pf::TextField> centredTitle(const std::string& text, int size, double y) {
+Ptr<pf::TextField> centredText(const std::string& text, int size, double centreX, double y) {
     auto field = WindowClass::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(size + 8);
-    field->x = MenuWindow::WIDTH / 2.0 - field->width() / 2;
+    field->x = centreX - field->width() / 2;
     field->y = y;
+    field->mouseEnabled = false;
     return field;
+}
+
+Ptr<pf::Bitmap> picture(const std::string& symbol) {
+    auto bitmap = assets::AssetLibrary::instance().bitmap(symbol);
+    bitmap->mouseEnabled = false;
+    return bitmap;
+}
+
+void playEffect(int id) {
+    if (global::audio) global::audio->play_se(id);
 }
 
 }  // namespace
 
 MenuWindow::MenuWindow() {
     addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
-    addChild(centredTitle("Options", 20, 15));
-    addChild(centredTitle("Audio", 16, 55));
+    addChild(centredText("Options", 20, WIDTH / 2.0, 15));
+    addChild(centredText("Audio", 16, WIDTH / 2.0, 55));
+
     close_button = WindowClass::newButton("X");
     close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
     close_button->y = 15;
-    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
+    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { cancelClick(); });
+    addChild(close_button);
+
+    bgm_sym = picture("bgmsymbol");
+    se_sym = picture("sesymbol");
+    bgm_mute = picture("mutesymbol");
+    se_mute = picture("mutesymbol");
+    // The marks start from the volumes the quest began with; afterwards only the toggles move them.
+    bgm_mute->visible = !global::audio || global::audio->bgm_transform.volume != 1;
+    se_mute->visible = !global::audio || global::audio->se_transform.volume != 1;
+    bgm_toggle = makeToggle(bgm_sym, bgm_mute, 0.3 * WIDTH, &MenuWindow::bgmClick);
+    se_toggle = makeToggle(se_sym, se_mute, 0.7 * WIDTH, &MenuWindow::seClick);
+
     exit_button = WindowClass::newButton("Save and Exit");
     centreButton(*exit_button, WIDTH / 2.0, 130);
-    exit_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { askSaveAndExit(); });
+    exit_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { exitClick(); });
+    addChild(exit_button);
     end_button = WindowClass::newButton("End Quest");
     centreButton(*end_button, WIDTH / 2.0, 180);
-    addChild(close_button);
-    addChild(exit_button);
+    end_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endClick(); });
     addChild(end_button);
+
+    buildEndWindow();
+}
+
+Ptr<pf::Container> MenuWindow::makeToggle(const Ptr<pf::Bitmap>& symbol, const Ptr<pf::Bitmap>& mark, double centreX,
+                                          void (MenuWindow::*onTap)()) {
+    auto toggle = std::make_shared<pf::Container>();
+    // Placed by the picture's own width, before it is scaled.
+    toggle->x = centreX - symbol->width() / 2;
+    toggle->y = TOGGLE_Y;
+    symbol->scaleX = symbol->scaleY = SYMBOL_SCALE;
+    mark->scaleX = mark->scaleY = SYMBOL_SCALE;
+    auto box = std::make_shared<pf::Shape>();
+    box->graphics.beginFill(0xFFFFFF, 0.01);
+    box->graphics.drawRect(0, 0, symbol->width(), symbol->height());
+    box->graphics.endFill();
+    toggle->addChild(symbol);
+    toggle->addChild(mark);
+    toggle->addChild(box);
+    toggle->mouseChildren = false;
+    toggle->addEventListener(pf::PointerEventType::Click, [this, onTap](pf::PointerEvent&) { (this->*onTap)(); });
+    addChild(toggle);
+    return toggle;
+}
+
+void MenuWindow::buildEndWindow() {
+    const double x = global::WINDOWS_SCREEN_WIDTH / 2.0 - END_WIDTH / 2.0;
+    const double y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - 90;
+    endWindow = WindowClass::newWindow(static_cast<int>(x), static_cast<int>(y), END_WIDTH, END_HEIGHT);
+    endWindow->addChild(centredText("End this quest to start a new one?", 16, END_WIDTH / 2.0, 15));
+    endWindow->addChild(centredText("(This has the same effect as dieing)", 16, END_WIDTH / 2.0, 45));
+    end_yes = WindowClass::newButton("Yes");
+    centreButton(*end_yes, 90, 75);
+    end_yes->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endYes(); });
+    end_no = WindowClass::newButton("No");
+    centreButton(*end_no, 190, 75);
+    end_no->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
+    endWindow->addChild(end_yes);
+    endWindow->addChild(end_no);
 }
 
 void MenuWindow::close() {
     WindowClass& layer = *global::windows;
     visible = false;
     layer.menu_open = false;
-    global::hero->freeze_movement.release(this);
+    if (global::hero) global::hero->freeze_movement.release(this);
     layer.showUIButtons();
 }
 
-void MenuWindow::askSaveAndExit() {
-    // "No" returns the player to the map, not to the menu; "Yes" is the exit's to answer.
-    global::windows->areYouSure([](pf::PointerEvent&) {},
-                                [this](pf::PointerEvent&) {
-                                    global::windows->AYSwindow->visible = false;
-                                    close();
-                                },
-                                this);
+void MenuWindow::cancelClick() { close(); }
+
+void MenuWindow::exitClick() {
+    global::windows->areYouSure([this](pf::PointerEvent&) { yesExit(); }, [this](pf::PointerEvent&) { noExit(); }, this);
+}
+
+void MenuWindow::yesExit() { leaveQuest(); }
+
+void MenuWindow::noExit() {
+    // Back to the map, not to the menu.
+    global::windows->AYSwindow->visible = false;
+    close();
+}
+
+void MenuWindow::bgmClick() {
+    bgm_mute->visible = !bgm_mute->visible;
+    if (!global::audio) return;
+    global::audio->bgm_transform.volume = bgm_mute->visible ? 0 : 1;
+    global::audio->applyMusicVolume();
+}
+
+void MenuWindow::seClick() {
+    se_mute->visible = !se_mute->visible;
+    if (!global::audio) return;
+    global::audio->se_transform.volume = se_mute->visible ? 0 : 1;
+    global::audio->applyEffectVolume();
+}
+
+void MenuWindow::endClick() {
+    playEffect(SE_SHOW_WINDOW);
+    visible = false;
+    global::windows->addChild(endWindow);
+}
+
+void MenuWindow::endYes() {
+    global::endingQuest = true;
+    leaveQuest();
+}
+
+void MenuWindow::endNo() {
+    // Still open, the hero still held: the player is back in the menu.
+    endWindow->removeFromParent();
+    visible = true;
+}
+
+void MenuWindow::leaveQuest() {
+    WindowClass& layer = *global::windows;
+    if (layer.wait_for_exit_to_menu) return;
+    if (global::titleScreen) global::titleScreen->fadeTransition(EXIT_FADE_FRAMES);
+    layer.wait_for_exit_to_menu = true;
+}
+
+void MenuWindow::dismiss() {
+    WindowClass& layer = *global::windows;
+    if (!layer.menu_open) return;
+    endWindow->removeFromParent();
+    if (layer.AYSwindow) layer.AYSwindow->visible = false;
+    close();
 }

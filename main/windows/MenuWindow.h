@@ -1,22 +1,50 @@
 #pragma once
+#include "platform/Bitmap.h"
 #include "platform/Container.h"
 
-// Stand-in for the options menu: its frame, title and buttons. The X closes it; "Save and
-// Exit" asks for confirmation; the audio toggles and the exits come with the quest's exits.
+// The options menu: the music and effects toggles, "Save and Exit" behind a confirmation and
+// "End Quest" behind a window of its own. The menu only raises the exit's waiter and starts
+// the fade; what the exit saves and resets is the waiter's business.
 class MenuWindow : public pf::Container {
 public:
     static constexpr int WIDTH = 200;
     static constexpr int HEIGHT = 230;
+    static constexpr int END_WIDTH = 280;
+    static constexpr int END_HEIGHT = 120;
+    static constexpr double SYMBOL_SCALE = 1.5;
 
     MenuWindow();
 
-    Ptr<pf::Container> close_button;
     Ptr<pf::Container> exit_button;
     Ptr<pf::Container> end_button;
+    Ptr<pf::Container> endWindow;  // "End this quest?", on the layer only while it asks
+    Ptr<pf::Bitmap> bgm_sym;
+    Ptr<pf::Bitmap> se_sym;
+    Ptr<pf::Bitmap> bgm_mute;  // shown while the music is off
+    Ptr<pf::Bitmap> se_mute;   // shown while the effects are off
+    Ptr<pf::Container> close_button;
+    Ptr<pf::Container> bgm_toggle;
+    Ptr<pf::Container> se_toggle;
+    Ptr<pf::Container> end_yes;
+    Ptr<pf::Container> end_no;
 
     // Hides the menu and gives the hero and the button groups back.
     void close();
+    void cancelClick();
+    void exitClick();
+    void yesExit();
+    void noExit();
+    void bgmClick();
+    void seClick();
+    void endClick();
+    void endYes();
+    void endNo();
+    // Takes down the menu and whichever confirmation is up, as when a fight starts.
+    void dismiss();
 
 private:
-    void askSaveAndExit();
+    Ptr<pf::Container> makeToggle(const Ptr<pf::Bitmap>& symbol, const Ptr<pf::Bitmap>& mark, double centreX,
+                                  void (MenuWindow::*onTap)());
+    void buildEndWindow();
+    void leaveQuest();
 };

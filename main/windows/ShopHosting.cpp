@@ -1,14 +1,62 @@
-// The window manager's hosting of the shop.
+// The window manager's hosting of the shop: rolling the merchant's stock, opening it after his
+// greeting and closing it with its X.
+#include "core/SoundIds.h"
+#include "dungeon/Hero.h"
+#include "items/ItemInfo.h"
+#include "items/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
 using namespace windowkit;
 
-// The shop fills this holder when it lands; until then it is empty and hidden.
+namespace {
+
+constexpr double INFO_X = 25;  // the item details panel's place in the shop
+constexpr double INFO_Y = 160;
+
+}  // namespace
+
 void WindowClass::createShopWindow() {
-    shop_window = std::make_shared<pf::Container>();
+    shop_window = std::make_shared<ShopWindow>();
     shop_window->visible = false;
     shop_window->x = layerWidth() / 2 - 250;
     shop_window->y = -5;
     addChild(shop_window);
+}
+
+void WindowClass::setShopInventory() {
+    shop_window->determineShopInv();
+    shop_window->updateShopInventory();
+}
+
+void WindowClass::openShopWindow() {
+    shop_window->updateShopInventory();
+    playSe(SE_SHOW_WINDOW);
+    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
+    shop_window->visible = true;
+    item_window->visible = true;
+    if (global::itemInfo) {
+        global::itemInfo->x = INFO_X;
+        global::itemInfo->y = INFO_Y;
+        shop_window->addChild(global::itemInfo);
+        showItemDetails(false);
+    }
+}
+
+void WindowClass::closeShop() {
+    if (global::hero) global::hero->freeze_movement.release(&merchant_hold_);
+    shop_window->deselectItem();
+    deselectInventory();
+    item_window->visible = false;
+    shop_window->visible = false;
+    showUIButtons();
+}
+
+bool WindowClass::shopShowing() const { return shop_window && shop_window->visible; }
+
+// The inventory comes with the item screens; until then the shop has no selection in it to clear.
+void WindowClass::deselectInventory() {}
+
+void WindowClass::showItemDetails(bool shown) {
+    if (global::itemInfo && global::itemInfo->itemDetails) global::itemInfo->itemDetails->visible = shown;
 }

@@ -1,16 +1,268 @@
 #include "windows/StatusWindow.h"
 
+#include <string>
+
+#include "assets/AssetLibrary.h"
+#include "battle/Battle.h"
+#include "core/Enemy.h"
+#include "core/GameConstants.h"
+#include "core/GameItems.h"
 #include "core/global.h"
+#include "dungeon/Monster.h"
+#include "dungeon/TilesetData.h"
+#include "dungeon/Treasure.h"
+#include "platform/Services.h"
+#include "windows/DialogueLines.h"
 #include "windows/WindowClass.h"
+
+namespace {
+
+constexpr double ICON_X = 9;
+constexpr double BASE_TEXT_X = 16;
+constexpr double ELEMENT_TEXT_X = 24;
+constexpr double BASE_ICON_Y = 40;
+constexpr double BASE_TEXT_Y = 41;
+constexpr double ATTACK_ICON_Y = 53;
+constexpr double ATTACK_TEXT_Y = 52;
+constexpr double DEFENCE_ICON_Y = 65;
+constexpr double DEFENCE_TEXT_Y = 64;
+
+bool carries(int type, int id) {
+    if (!global::game_items) return false;
+    const Ptr<Item> item = global::game_items->find(type, id);
+    return item && item->amount > 0;
+}
+
+bool hasEye(int eye) { return carries(ITEM_EYE, eye); }
+
+void align(pf::TextField& field, pf::TextAlign way) {
+    pf::TextFormat format = field.format();
+    format.align = way;
+    field.setFormat(format);
+}
+
+void reveal(pf::TextField& field, bool shown, const std::string& value, const std::string& hidden = "?") {
+    field.setText(shown ? value : hidden);
+    pf::TextFormat format = field.format();
+    format.color = shown ? StatusWindow::SHOWN_COLOR : StatusWindow::HIDDEN_COLOR;
+    field.setFormat(format);
+}
+
+// The running fight's HP for this monster. Only the fight with this very monster counts, and a
+// fight counts down to 0: the killing blow must not read as "no fight" and refill the bar.
+int currentHp(const Monster& monster) {
+    const Battle* fight = global::battle_instance.get();
+    if (fight && fight->enemy.lock().get() == &monster) return fight->enemy_hp;
+    return monster.monster_ref ? monster.monster_ref->hp : 0;
+}
+
+struct GemText {
+    const char* name;
+    const char* desc;
+};
+
+const GemText GEM_TEXTS[] = {
+    {.name = "Health Gem", .desc = "Increases maximum health"},
+    {.name = "Magic Gem", .desc = "Increases maximum magic power"},
+    {.name = "Strength Gem", .desc = "Increases strength"},
+    {.name = "Defense Gem", .desc = "Increases defense"},
+    {.name = "Intelligence Gem", .desc = "Increases intelligence"},
+    {.name = "Agility Gem", .desc = "Increases agility"},
+};
+
+}  // namespace
 
 StatusWindow::StatusWindow() {
     addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    icon = std::make_shared<pf::Bitmap>();
+    addChild(icon);
     nameTF = WindowClass::averiaTextField("", 12);
     nameTF->x = 39;
     nameTF->y = 6;
     nameTF->setWidth(116);
     nameTF->setHeight(14);
     addChild(nameTF);
+
+    enemyInfo = std::make_shared<pf::Container>();
+    enemyInfo->visible = false;
+    addChild(enemyInfo);
+    auto& library = assets::AssetLibrary::instance();
+    hp_meter = library.bitmap("enemyhpmeter");
+    hp_meter->x = 39;
+    hp_meter->y = 25;
+    enemyInfo->addChild(hp_meter);
+    hp_stuff = library.bitmap("hpstuff");
+    hp_stuff->x = 49;
+    hp_stuff->y = 26;
+    enemyInfo->addChild(hp_stuff);
+    hp_text = valueText(49, 17);
+    hp_text->setAutoSize(false);
+    hp_text->setWidth(BAR_WIDTH);
+    hp_text->setHeight(12);
+    align(*hp_text, pf::TextAlign::Center);
+    addIcon("goldicon", 144, 6);
+    gold_text = valueText(94, 5);
+    gold_text->setAutoSize(false);
+    gold_text->setWidth(50);
+    gold_text->setHeight(12);
+    align(*gold_text, pf::TextAlign::Right);
+
+    const char* baseIcons[] = {"atticon", "deficon", "inticon", "agiicon"};
+    const char* attackIcons[] = {"attfireicon", "attwatericon", "attearthicon", "attairicon"};
+    const char* defenceIcons[] = {"deffireicon", "defwatericon", "defearthicon", "defairicon"};
+    for (int column = 0; column < 4; ++column) {
+        const double step = SPACING * column;
+        addIcon(baseIcons[column], ICON_X + step, BASE_ICON_Y);
+        addIcon(attackIcons[column], ICON_X + step, ATTACK_ICON_Y);
+        addIcon(defenceIcons[column], ICON_X + step, DEFENCE_ICON_Y);
+    }
+    att_text = valueText(BASE_TEXT_X, BASE_TEXT_Y);
+    def_text = valueText(BASE_TEXT_X + SPACING, BASE_TEXT_Y);
+    intel_text = valueText(BASE_TEXT_X + 2 * SPACING, BASE_TEXT_Y);
+    agi_text = valueText(BASE_TEXT_X + 3 * SPACING, BASE_TEXT_Y);
+    // Earth comes before air in both elemental rows.
+    att_fire_text = valueText(ELEMENT_TEXT_X, ATTACK_TEXT_Y);
+    att_water_text = valueText(ELEMENT_TEXT_X + SPACING, ATTACK_TEXT_Y);
+    att_earth_text = valueText(ELEMENT_TEXT_X + 2 * SPACING, ATTACK_TEXT_Y);
+    att_air_text = valueText(ELEMENT_TEXT_X + 3 * SPACING, ATTACK_TEXT_Y);
+    def_fire_text = valueText(ELEMENT_TEXT_X, DEFENCE_TEXT_Y);
+    def_water_text = valueText(ELEMENT_TEXT_X + SPACING, DEFENCE_TEXT_Y);
+    def_earth_text = valueText(ELEMENT_TEXT_X + 2 * SPACING, DEFENCE_TEXT_Y);
+    def_air_text = valueText(ELEMENT_TEXT_X + 3 * SPACING, DEFENCE_TEXT_Y);
+
+    treasureInfo = std::make_shared<pf::Container>();
+    treasureInfo->visible = false;
+    addChild(treasureInfo);
+    obj_desc = WindowClass::averiaTextField("", 10, 0x441122);
+    obj_desc->x = 39;
+    obj_desc->y = 22;
+    obj_desc->setWidth(122);
+    obj_desc->setHeight(60);
+    obj_desc->setWordWrap(true);
+    treasureInfo->addChild(obj_desc);
+    item_type = WindowClass::averiaTextField("", 10);
+    item_type->x = 8;
+    item_type->y = 60;
+    item_type->setWidth(160);
+    item_type->setHeight(12);
+    treasureInfo->addChild(item_type);
+
+    for (const auto& part : children()) part->mouseEnabled = false;
+    mouseChildren = false;
 }
 
-void StatusWindow::update() { nameTF->setText(global::statusObject ? global::statusObject->name : ""); }
+Ptr<pf::TextField> StatusWindow::valueText(double x, double y) {
+    auto field = WindowClass::customTextField("?", 1, 8, HIDDEN_COLOR);
+    field->x = x;
+    field->y = y;
+    enemyInfo->addChild(field);
+    return field;
+}
+
+void StatusWindow::addIcon(const char* symbol, double x, double y) {
+    auto picture = assets::AssetLibrary::instance().bitmap(symbol);
+    picture->x = x;
+    picture->y = y;
+    enemyInfo->addChild(picture);
+}
+
+void StatusWindow::update() {
+    enemyInfo->visible = false;
+    treasureInfo->visible = false;
+    const auto* object = dynamic_cast<const MapObject*>(global::statusObject.get());
+    if (object == nullptr) return;
+    // The panel holds the picture itself, so it stays whole after its floor is gone.
+    removeChild(icon.get());
+    icon = object->status_copy ? object->status_copy : std::make_shared<pf::Bitmap>();
+    icon->x = 4;
+    icon->y = 6;
+    addChildAt(icon, 1);
+    if (const auto* monster = dynamic_cast<const Monster*>(object))
+        showMonster(*monster);
+    else if (const auto* treasure = dynamic_cast<const Treasure*>(object))
+        showTreasure(*treasure);
+}
+
+void StatusWindow::showMonster(const Monster& monster) {
+    static const Enemy NONE;
+    const Enemy& kind = monster.monster_ref ? *monster.monster_ref : NONE;
+    nameTF->setText(kind.enemy_name);
+    const int maximum = kind.hp;
+    const int current = currentHp(monster);
+    const int fill = maximum > 0 && current > 0 ? static_cast<int>(static_cast<double>(current) / maximum * BAR_WIDTH) : 0;
+    hp_stuff->scaleX = static_cast<double>(fill) / BAR_WIDTH;
+    reveal(*hp_text, hasEye(EYE_LIFE), std::to_string(current) + " / " + std::to_string(maximum), "?? / ??");
+    reveal(*gold_text, hasEye(EYE_WEALTH), std::to_string(kind.gold));
+    reveal(*att_text, hasEye(EYE_STRENGTH), std::to_string(kind.att));
+    reveal(*def_text, hasEye(EYE_ENDURANCE), std::to_string(kind.def));
+    reveal(*intel_text, hasEye(EYE_INTELLIGENCE), std::to_string(kind.intel));
+    reveal(*agi_text, hasEye(EYE_AGILITY), std::to_string(kind.agi));
+    reveal(*att_fire_text, hasEye(EYE_INFERNO), std::to_string(kind.elem_att_fire));
+    reveal(*def_fire_text, hasEye(EYE_INFERNO), std::to_string(kind.elem_def_fire));
+    reveal(*att_water_text, hasEye(EYE_OCEANS), std::to_string(kind.elem_att_water));
+    reveal(*def_water_text, hasEye(EYE_OCEANS), std::to_string(kind.elem_def_water));
+    reveal(*att_air_text, hasEye(EYE_SKY), std::to_string(kind.elem_att_air));
+    reveal(*def_air_text, hasEye(EYE_SKY), std::to_string(kind.elem_def_air));
+    reveal(*att_earth_text, hasEye(EYE_EARTH), std::to_string(kind.elem_att_earth));
+    reveal(*def_earth_text, hasEye(EYE_EARTH), std::to_string(kind.elem_def_earth));
+    enemyInfo->visible = true;
+}
+
+void StatusWindow::showTreasure(const Treasure& treasure) {
+    item_type->setText("");
+    const bool wealth = hasEye(EYE_WEALTH);
+    const bool merchantFloor = global::current_tileset == TilesetData::SHOP_FLOOR_TILESET;
+    const int contentType = treasure._item.spell ? ITEM_SPELL : treasure._item.item ? treasure._item.item->_type : -1;
+    switch (treasure._type) {
+        case MapObject::OBJ_CHEST:
+            nameTF->setText("Treasure Chest");
+            obj_desc->setText("Contains a consumable item or equipment");
+            if (wealth) item_type->setText(merchantFloor ? randomShopTreasure() : "Contains " + getTypeName(contentType) + ".");
+            break;
+        case MapObject::OBJ_GOLD_BAG:
+            nameTF->setText("Bag of Gold");
+            obj_desc->setText("Contains some gold");
+            if (wealth)
+                item_type->setText(merchantFloor ? std::string("Contains 2 gold.")
+                                                 : "Contains " + std::to_string(treasure.gold_contained) + " gold.");
+            break;
+        case MapObject::OBJ_STAT_GEM: {
+            const int kind = treasure.stat_type >= 0 && treasure.stat_type < GEM_COUNT ? treasure.stat_type : 0;
+            nameTF->setText(GEM_TEXTS[kind].name);
+            obj_desc->setText(GEM_TEXTS[kind].desc);
+            break;
+        }
+        case MapObject::OBJ_ARTIFACT_CHEST:
+            nameTF->setText("Artifact");
+            obj_desc->setText("Contains an item that will be kept when the Escape Wings are used");
+            if (wealth) item_type->setText("Contains " + getTypeName(contentType) + ".");
+            break;
+        default: break;
+    }
+    treasureInfo->visible = true;
+}
+
+std::string StatusWindow::getTypeName(int type) {
+    switch (type) {
+        case ITEM_CONSUMABLE: return "a consumable item";
+        case ITEM_WEAPON: return "a weapon";
+        case ITEM_HEAD: return "a helmet";
+        case ITEM_BODY: return "body armor";
+        case ITEM_LEGS: return "leg armor";
+        case ITEM_HANDS: return "some hand armor";
+        case ITEM_OFFHAND: return "an offhand item";
+        case ITEM_BOOTS: return "some footwear";
+        case ITEM_RING: return "a ring";
+        case ITEM_CHARM: return "a charm";
+        case ITEM_EYE: return "an eye";
+        // Once the wings are held a chest's second pair is drawn again, so it holds something else.
+        case ITEM_WINGS: return carries(ITEM_WINGS, 1) ? "a random item" : "the Escape Wings";
+        case ITEM_SPELL: return "a magic spell";
+        default: return "";
+    }
+}
+
+std::string StatusWindow::randomShopTreasure() {
+    const int k = static_cast<int>(pf::random().next() * DialogueLines::SHOP_TREASURE_LINES);
+    return DialogueLines::shopTreasureLine(k);
+}

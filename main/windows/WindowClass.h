@@ -14,6 +14,7 @@
 class MagicWindow;
 class MenuWindow;
 class PotionWindow;
+class ShopWindow;
 class StatusWindow;
 class TreasureWindow;
 struct ChestContent;
@@ -114,7 +115,7 @@ public:
     Ptr<TreasureWindow> treasureWindow;
     Ptr<pf::Container> item_window;
     Ptr<pf::Container> equip_window;
-    Ptr<pf::Container> shop_window;
+    Ptr<ShopWindow> shop_window;
     Ptr<pf::Container> helpWinWings;
     Ptr<pf::Container> helpWinShop;
     Ptr<pf::Container> helpWinLowHealth;
@@ -151,6 +152,31 @@ public:
     void noWings();
     // Whether a quest may be left now: no descent, fight or fade under way.
     static bool mayLeaveQuest();
+
+    // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
+    // A step into the merchant's cell: his greeting for the floor, then his shop.
+    void callShop();
+    void determineMsgWindow();
+    // Floor 100: his words on arrival, then his challenge.
+    void callFinalBoss();
+    void FBTwo();
+    // His defeat: disbelief, the reward on the first win, the farewell and the way home.
+    void defeatedFinalBoss();
+    void FBFour();
+    void FBFive();
+    void FBSix();
+    void setShopInventory();
+    void openShopWindow();
+    void closeShop();
+    bool shopShowing() const;
+    // The inventory's selection and the details panel's contents, as the shop needs them.
+    void deselectInventory();
+    void showItemDetails(bool shown);
+    // Grants the gold medals the hero's gold has earned.
+    void checkGoldMedal();
+    // A fight starting behind the options menu takes it down with its confirmations.
+    void closeMenuForFight();
+    bool grant_boss_medal = false;
 
     // ---- The frame loop ----
     void masterUpdate();
@@ -251,6 +277,9 @@ private:
     Ptr<pf::Clip> invButton;
     Ptr<pf::Clip> pressedUIButton;
     int treasureWinTime = 0;
+    // Keys of the holds the merchant's shop and the final boss's last words keep on the hero.
+    const char merchant_hold_ = 0;
+    const char final_hold_ = 0;
     bool initiated_ = false;
     bool listeningForUiRelease_ = false;
 };

@@ -173,6 +173,19 @@ protected:
         ASSERT_FALSE(help->visible);
     }
 
+    // The final boss greets the hero on arrival in two message windows, read as a player would.
+    void readFinalBossWords() {
+        for (int line = 1; line <= 2; ++line) {
+            const Ptr<pf::Container> message = global::windows->msg_window;
+            ASSERT_TRUE(message) << "line " << line;
+            const pf::Rect ok = message->getChildAt(message->numChildren() - 1)->getBounds(nullptr);
+            game.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
+            game.frames(1);
+        }
+        ASSERT_FALSE(global::windows->msg_window);
+        ASSERT_FALSE(hero().freeze_movement);
+    }
+
     void shoot(const std::string& name) {
         const char* folder = std::getenv("HD_SOAK_SHOTS");
         if (folder == nullptr) return;
@@ -255,6 +268,7 @@ TEST_F(DescentSoak, WalksEveryFloorDownToTheFinalBoss) {
     ASSERT_TRUE(boss);
     const auto bossOnMap = std::dynamic_pointer_cast<Monster>(global::floor_objects[boss->x][boss->y]);
     ASSERT_TRUE(bossOnMap);
+    ASSERT_NO_FATAL_FAILURE(readFinalBossWords());
     ASSERT_NO_FATAL_FAILURE(walkTo(*boss));
     EXPECT_EQ(heroCell(), *boss);
     ASSERT_TRUE(global::battle_instance);

@@ -163,6 +163,16 @@ TEST_F(Descent, ATapUnderTheClearingCurtainWalksButAFightWaitsForTheArrival) {
     EXPECT_EQ(heroCell(), guard);
     EXPECT_FALSE(global::battle_instance);
     game.frames(1);  // frame 40 lowered the flag after the hero's frame
+    // and the final boss's words came with it: the fight waits until they are read.
+    ASSERT_TRUE(global::windows->msg_window);
+    EXPECT_FALSE(global::battle_instance);
+    for (int line = 0; line < 2; ++line) {
+        const Ptr<pf::Container> message = global::windows->msg_window;
+        ASSERT_TRUE(message);
+        const pf::Rect ok = message->getChildAt(message->numChildren() - 1)->getBounds(nullptr);
+        game.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    }
+    game.frames(1);
     EXPECT_TRUE(global::battle_instance);
 }
 

@@ -146,8 +146,8 @@ TEST_F(HeroStepping, StepsTowardsTreasureAndTheMerchant) {
         EXPECT_EQ(hero().facing, TilesetData::FACING_UP);
         // An entered cell is the hero's from the step's first frame.
         EXPECT_EQ(heroCell() == target, c.entered);
-        // Only a closed treasure is opened, which holds the hero while it opens.
-        EXPECT_EQ(static_cast<bool>(hero().freeze_movement), c.code == '$' && !c.gone);
+        // A closed treasure holds the hero while it opens, the merchant while he speaks.
+        EXPECT_EQ(static_cast<bool>(hero().freeze_movement), c.code == 'S' || (c.code == '$' && !c.gone));
         if (!c.entered) {
             EXPECT_FALSE(view().moving);
             EXPECT_FALSE(view().midMove);

@@ -4,6 +4,7 @@
 
 #include "QuestLayer.h"
 #include "dungeon/Treasure.h"
+#include "items/ShopWindow.h"
 #include "platform/Clip.h"
 #include "platform/Shape.h"
 #include "windows/MagicWindow.h"

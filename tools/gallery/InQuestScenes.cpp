@@ -16,6 +16,7 @@
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
 #include "title/TitleScreen.h"
+#include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
 #include "windows/WindowClass.h"
 
@@ -36,7 +37,8 @@ Ptr<pf::Shape> caveFloor() {
     return ground;
 }
 
-// Boots the game on the scene's stage and sets the in-quest layer up as a quest start does.
+}  // namespace
+
 // The game runs on a device stage of its own, shown inside the scene's stage: the scene is
 // drawn after this returns, so the game is ended only at exit, while the sound system stands.
 WindowClass& bootLayer(pf::Stage& stage) {
@@ -71,6 +73,8 @@ WindowClass& bootLayer(pf::Stage& stage) {
     layer.updateZoom();
     return layer;
 }
+
+namespace {
 
 void questLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);

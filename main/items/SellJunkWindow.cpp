@@ -1,0 +1,164 @@
+#include "items/SellJunkWindow.h"
+
+#include <algorithm>
+
+#include "assets/AssetLibrary.h"
+#include "core/Audio.h"
+#include "core/CharmRules.h"
+#include "core/GameItems.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "items/ShopRules.h"
+#include "items/ShopWindow.h"
+#include "platform/Shape.h"
+#include "windows/WindowClass.h"
+
+namespace {
+
+constexpr double LIST_BOX_X = 20;
+constexpr double LIST_BOX_Y = 55;
+constexpr double LIST_BOX_HEIGHT = 100;
+constexpr double TOTAL_Y = 165;
+
+void playEffect(int id) {
+    if (global::audio) global::audio->play_se(id);
+}
+
+Ptr<pf::TextField> label(const std::string& text, int size) {
+    auto field = WindowClass::averiaTextField(text, size);
+    field->setWidth(field->textWidth() + 4);
+    field->setHeight(size + 8);
+    field->mouseEnabled = false;
+    return field;
+}
+
+}  // namespace
+
+SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
+    const double W = width_;
+    addChild(WindowClass::newWindow(0, 0, width_, HEIGHT));
+    auto title = label("Sell Junk", 20);
+    title->x = W / 2 - title->width() / 2;
+    title->y = 8;
+    addChild(title);
+    auto intro = label("These items will be sold:", 12);
+    intro->x = 30;
+    intro->y = 35;
+    addChild(intro);
+    auto hint = label("(Tap an item twice to deselect it)", 10);
+    hint->x = W - 75 - hint->width();
+    hint->y = 37;
+    addChild(hint);
+
+    auto box = std::make_shared<pf::Shape>();
+    box->graphics.beginFill(0x6A4A2A, 1);
+    box->graphics.drawRect(0, 0, W - 40, LIST_BOX_HEIGHT);
+    box->graphics.endFill();
+    box->graphics.beginFill(0xE0CC9C, 1);
+    box->graphics.drawRect(2, 2, W - 44, LIST_BOX_HEIGHT - 4);
+    box->graphics.endFill();
+    box->x = LIST_BOX_X;
+    box->y = LIST_BOX_Y;
+    box->mouseEnabled = false;
+    addChild(box);
+    listJunk();
+
+    auto total = label("Total:", 18);
+    total->x = 0.35 * W;
+    total->y = TOTAL_Y;
+    addChild(total);
+    auto coin = assets::AssetLibrary::instance().bitmap("goldicon");
+    coin->scaleX = coin->scaleY = 1.4;
+    coin->x = total->x + total->width() + 2;
+    coin->y = TOTAL_Y + 4;
+    coin->mouseEnabled = false;
+    addChild(coin);
+    junkTotal = label("0", 16);
+    junkTotal->x = coin->x + coin->width() + 2;
+    junkTotal->y = TOTAL_Y + 1;
+    addChild(junkTotal);
+
+    close_button = WindowClass::newButton("X");
+    close_button->x = W - 15 - (close_button->width() - global::buttonPadding);
+    close_button->y = 10;
+    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
+    addChild(close_button);
+    sell_button = WindowClass::newButton("SELL JUNK");
+    sell_button->x = W - 15 - (sell_button->width() - global::buttonPadding);
+    sell_button->y = HEIGHT - 15 - WindowClass::BUTTON_ART_HEIGHT;
+    sell_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellJunk(); });
+    addChild(sell_button);
+}
+
+SellJunkWindow::~SellJunkWindow() = default;
+
+void SellJunkWindow::updateJunkWindow(bool markAll) {
+    totalPrice = 0;
+    junkItems.clear();
+    if (global::game_items)
+        for (int type = ITEM_WEAPON; type <= ITEM_CHARM; ++type)
+            for (const auto& item : global::game_items->all_items[type]) {
+                if (!item || !ShopRules::isJunk(*item)) continue;
+                if (markAll) item->junk_amount = item->amount;
+                // Never more marked than the pack holds.
+                item->junk_amount = std::min(item->junk_amount, item->amount);
+                if (item->junk_amount <= 0) continue;
+                junkItems.push_back(item);
+                totalPrice += CharmRules::salePrice(item->gold) * item->junk_amount;
+            }
+    listJunk();
+    junkTotal->setText(std::to_string(totalPrice));
+    junkTotal->setWidth(junkTotal->textWidth() + 4);
+}
+
+void SellJunkWindow::clearJunk() {
+    if (global::game_items)
+        for (int type = ITEM_WEAPON; type <= ITEM_CHARM; ++type)
+            for (const auto& item : global::game_items->all_items[type])
+                if (item) item->junk_amount = 0;
+    junkItems.clear();
+    listJunk();
+}
+
+void SellJunkWindow::takeOff(const Ptr<Item>& item) {
+    if (!item || item->junk_amount <= 0) return;
+    playEffect(SE_UNEQUIP);
+    --item->junk_amount;
+    updateJunkWindow(false);
+}
+
+void SellJunkWindow::sellJunk() {
+    // The marks are checked against the pack again: nothing sold is never paid for.
+    updateJunkWindow(false);
+    if (!junkItems.empty()) {
+        playEffect(SE_TRADE);
+        for (const auto& item : junkItems) {
+            item->amount -= item->junk_amount;
+            item->shop_amount += item->junk_amount;
+            item->junk_amount = 0;
+        }
+        global::gold += totalPrice;
+        totalPrice = 0;
+        if (WindowClass* windows = global::windows.get()) {
+            windows->updateGold();
+            windows->checkGoldMedal();
+            windows->updateItemWindow();
+            // What the sell box offered may be gone now; the shop starts afresh.
+            if (windows->shop_window) {
+                windows->shop_window->deselectItem();
+                windows->shop_window->updateShopInventory();
+            }
+            windows->deselectInventory();
+        }
+    }
+    close();
+}
+
+void SellJunkWindow::close() {
+    clearJunk();
+    if (WindowClass* windows = global::windows.get())
+        if (windows->black) windows->black->removeFromParent();
+    removeFromParent();
+}
+
+void SellJunkWindow::listJunk() {}

@@ -1,0 +1,273 @@
+#include "items/ShopWindow.h"
+
+#include "assets/AssetLibrary.h"
+#include "core/Audio.h"
+#include "core/CharmRules.h"
+#include "core/GameItems.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "items/SellJunkWindow.h"
+#include "items/ShopRules.h"
+#include "platform/Services.h"
+#include "platform/Shape.h"
+#include "windows/WindowClass.h"
+
+namespace {
+
+constexpr double REMARK_Y = 8;
+constexpr double LIST_BOX_X = 20;
+constexpr double LIST_BOX_Y = 55;
+constexpr double LIST_BOX_WIDTH = 430;
+constexpr double LIST_BOX_HEIGHT = 100;
+constexpr double LIST_X = 55;
+constexpr double LIST_Y = 56;
+constexpr double SELL_BOX_X = 180;
+constexpr double SELL_BOX_Y = 215;
+constexpr double SELL_BOX_WIDTH = 80;
+constexpr double SELL_BOX_HEIGHT = 29;
+
+const char* const WELCOME = "Welcome!";
+const char* const BROWSING = "Take your time!";
+const char* const TOO_POOR = "You're a bit short on gold, sir!";
+const char* const THANKS = "Thank you!";
+const char* const OFFERED = "What's for sale?";
+const char* const REFUSED = "I don't want that junk!";
+
+void playEffect(int id) {
+    if (global::audio) global::audio->play_se(id);
+}
+
+WindowClass* layer() { return global::windows.get(); }
+
+// The sunken box the lists lie in: a darker parchment well inside a wooden rim.
+Ptr<pf::Shape> listBox(double x, double y, double width, double height) {
+    auto box = std::make_shared<pf::Shape>();
+    box->graphics.beginFill(0x6A4A2A, 1);
+    box->graphics.drawRect(0, 0, width, height);
+    box->graphics.endFill();
+    box->graphics.beginFill(0xE0CC9C, 1);
+    box->graphics.drawRect(2, 2, width - 4, height - 4);
+    box->graphics.endFill();
+    box->x = x;
+    box->y = y;
+    box->mouseEnabled = false;
+    return box;
+}
+
+Ptr<pf::TextField> label(const std::string& text, int size) {
+    auto field = WindowClass::averiaTextField(text, size);
+    field->setWidth(field->textWidth() + 4);
+    field->setHeight(size + 8);
+    field->mouseEnabled = false;
+    return field;
+}
+
+void placeButton(pf::DisplayObject& button, double centreX, double y) {
+    button.x = centreX - (button.width() - global::buttonPadding) / 2;
+    button.y = y;
+}
+
+}  // namespace
+
+ShopWindow::ShopWindow() {
+    addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    shop_info = label(WELCOME, 24);
+    shop_info->y = REMARK_Y;
+    addChild(shop_info);
+    merchantSay(WELCOME);
+
+    addChild(listBox(LIST_BOX_X, LIST_BOX_Y, LIST_BOX_WIDTH, LIST_BOX_HEIGHT));
+    buildStockList(LIST_X, LIST_Y);
+
+    auto hint = label("- Tap an item twice to buy or sell -", 12);
+    hint->x = 264;
+    hint->y = 162;
+    addChild(hint);
+
+    junk_button = WindowClass::newButton("Quick Sell Junk");
+    junk_button->x = 288;
+    junk_button->y = 200;
+    junk_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { openJunkWindow(); });
+    addChild(junk_button);
+
+    buildSellBox();
+
+    close_button = WindowClass::newButton("X");
+    close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
+    close_button->y = 12;
+    close_button->addEventListener(pf::PointerEventType::Click, [](pf::PointerEvent&) {
+        if (WindowClass* windows = layer()) windows->closeShop();
+    });
+    addChild(close_button);
+
+    junkWindow = std::make_shared<SellJunkWindow>(LIST_WIDTH + 50);
+    junkWindow->x = global::WINDOWS_SCREEN_WIDTH / 2.0 - junkWindow->dialogWidth() / 2.0;
+    junkWindow->y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - SellJunkWindow::HEIGHT / 2.0;
+}
+
+ShopWindow::~ShopWindow() = default;
+
+void ShopWindow::buildSellBox() {
+    sellBox = std::make_shared<pf::Container>();
+    sellBox->x = SELL_BOX_X;
+    sellBox->y = SELL_BOX_Y;
+    sellBox->visible = false;
+    sellBox->addChild(listBox(0, 0, SELL_BOX_WIDTH, SELL_BOX_HEIGHT));
+    auto caption = label("Price for 1:", 14);
+    caption->x = SELL_BOX_WIDTH / 2 - caption->width() / 2;
+    caption->y = -20;
+    sellBox->addChild(caption);
+    sellPrice = label("0", 18);
+    sellBox->addChild(sellPrice);
+    sellGIcon = assets::AssetLibrary::instance().bitmap("goldicon");
+    sellGIcon->scaleX = sellGIcon->scaleY = 1.5;
+    sellGIcon->mouseEnabled = false;
+    sellBox->addChild(sellGIcon);
+    sellAllButton = WindowClass::newButton("Sell All");
+    placeButton(*sellAllButton, SELL_BOX_WIDTH / 2, -54);
+    sellAllButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellAll(); });
+    sellBox->addChild(sellAllButton);
+    addChild(sellBox);
+}
+
+void ShopWindow::merchantSay(const std::string& text) {
+    shop_info->setText(text);
+    shop_info->setWidth(shop_info->textWidth() + 4);
+    shop_info->x = WIDTH / 2.0 - shop_info->width() / 2;
+}
+
+void ShopWindow::determineShopInv() {
+    if (global::game_items) ShopRules::rollStock(*global::game_items, global::current_floor, [] { return pf::random().next(); });
+}
+
+void ShopWindow::updateShopInventory() {
+    std::vector<Ptr<Item>> stock;
+    if (global::game_items)
+        for (int type = ITEM_CONSUMABLE; type <= ITEM_CHARM; ++type)
+            for (const auto& item : global::game_items->all_items[type])
+                if (item && item->shop_amount > 0) stock.push_back(item);
+    listStock(stock);
+}
+
+void ShopWindow::selectStockItem(const Ptr<Item>& item) {
+    if (WindowClass* windows = layer()) windows->deselectInventory();
+    showDetails(item);
+    sellBox->visible = false;
+    merchantSay(BROWSING);
+    selOwnedItem.reset();
+}
+
+void ShopWindow::buyItem(const Ptr<Item>& item) {
+    // The merchant sells only what he still has, whatever the list showed.
+    if (!item || item->shop_amount <= 0) {
+        deselectItem();
+        return;
+    }
+    const int price = ShopRules::buyPrice(*item);
+    if (price > global::gold) {
+        merchantSay(TOO_POOR);
+        return;
+    }
+    global::gold -= price;
+    --item->shop_amount;
+    ++item->amount;
+    afterTrade();
+    playEffect(SE_TRADE);
+}
+
+void ShopWindow::selectOwnedItem(const Ptr<Item>& item) {
+    if (!item) return;
+    merchantSay(OFFERED);
+    clearStockSelection();
+    showDetails(item);
+    sellPrice->setText(std::to_string(CharmRules::salePrice(item->gold)));
+    sellPrice->setWidth(sellPrice->textWidth() + 4);
+    // The price and its coin together, centred in the box.
+    const double coin = sellGIcon->width();
+    const double left = SELL_BOX_WIDTH / 2 - (sellPrice->width() + coin) / 2;
+    sellPrice->x = left;
+    sellPrice->y = SELL_BOX_HEIGHT / 2 - sellPrice->height() / 2;
+    sellGIcon->x = left + sellPrice->width();
+    sellGIcon->y = SELL_BOX_HEIGHT / 2 - sellGIcon->height() / 2;
+    sellAllButton->visible = item->amount > 1;
+    sellBox->visible = true;
+    selOwnedItem = item;
+}
+
+void ShopWindow::sellItem(const Ptr<Item>& item) {
+    if (!item) return;
+    if (ShopRules::refusesToBuy(*item)) {
+        merchantSay(REFUSED);
+        return;
+    }
+    // Only a unit still in the pack can be sold; worn units never are.
+    if (item->amount <= 0) {
+        deselectItem();
+        return;
+    }
+    completeSale(*item, 1);
+}
+
+void ShopWindow::sellAll() {
+    const Ptr<Item> item = selOwnedItem;
+    if (!item || !sellBox->visible) return;
+    if (ShopRules::refusesToBuy(*item)) {
+        merchantSay(REFUSED);
+        return;
+    }
+    // Nothing left to sell is no sale: no coin, no sound and no thanks.
+    if (item->amount <= 0) {
+        deselectItem();
+        return;
+    }
+    completeSale(*item, item->amount);
+}
+
+void ShopWindow::completeSale(Item& item, int units) {
+    playEffect(SE_GAIN_GOLD);
+    global::gold += CharmRules::salePrice(item.gold) * units;
+    if (WindowClass* windows = layer()) windows->checkGoldMedal();
+    item.shop_amount += units;
+    item.amount -= units;
+    afterTrade();
+}
+
+void ShopWindow::afterTrade() {
+    deselectItem();
+    WindowClass* windows = layer();
+    if (windows) windows->deselectInventory();
+    updateShopInventory();
+    if (windows) {
+        windows->updateItemWindow();
+        windows->updateGold();
+    }
+    merchantSay(THANKS);
+}
+
+void ShopWindow::deselectItem() {
+    selOwnedItem.reset();
+    clearStockSelection();
+    sellBox->visible = false;
+    if (WindowClass* windows = layer()) windows->showItemDetails(false);
+}
+
+void ShopWindow::openJunkWindow() {
+    WindowClass* windows = layer();
+    if (!windows) return;
+    junkWindow->updateJunkWindow(true);
+    if (windows->black) windows->addChild(windows->black);
+    windows->addChild(junkWindow);
+}
+
+// ---------------------------------------------------------------------------------------
+// The stock list and the details panel
+
+void ShopWindow::buildStockList(double, double) {}
+
+void ShopWindow::listStock(const std::vector<Ptr<Item>>& stock) { listed_ = stock; }
+
+void ShopWindow::clearStockSelection() {}
+
+void ShopWindow::showDetails(const Ptr<Item>&) {
+    if (WindowClass* windows = layer()) windows->showItemDetails(true);
+}

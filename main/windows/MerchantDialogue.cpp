@@ -1,0 +1,89 @@
+// The merchant's words: his greeting before every visit to his shop, and the final boss's
+// chain on floor 100 (arrival, challenge, and after his defeat the reward and the way home).
+#include "core/Audio.h"
+#include "core/GameConstants.h"
+#include "core/GameItems.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "dungeon/Hero.h"
+#include "platform/LocalStore.h"
+#include "platform/Stage.h"
+#include "windows/DialogueLines.h"
+#include "windows/WindowClass.h"
+
+namespace {
+
+void playEffect(int id) {
+    if (global::audio) global::audio->play_se(id);
+}
+
+void giveFocusBack() {
+    if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
+}
+
+bool championEarned() {
+    if (!global::saveData) return false;
+    return global::saveData->get("medals").at(MEDAL_CAVE_CHAMPION).asBool(false);
+}
+
+}  // namespace
+
+void WindowClass::callShop() {
+    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
+    determineMsgWindow();
+}
+
+void WindowClass::determineMsgWindow() {
+    newMessageWindow(DialogueLines::merchantLine(global::current_floor));
+    msgCloseFunction = [this] { openShopWindow(); };
+    hideUIButtons();
+}
+
+void WindowClass::callFinalBoss() {
+    newMessageWindow(DialogueLines::FINAL_BOSS_ARRIVAL);
+    msgCloseFunction = [this] { FBTwo(); };
+}
+
+void WindowClass::FBTwo() {
+    newMessageWindow(DialogueLines::FINAL_BOSS_CHALLENGE);
+    giveFocusBack();
+}
+
+void WindowClass::defeatedFinalBoss() {
+    newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
+    // From here to the escape nothing may be opened: a save now would keep a floor 100 with
+    // neither boss nor stairs.
+    if (global::hero) global::hero->freeze_movement.take(&final_hold_);
+    hideUIButtons();
+    if (championEarned())
+        msgCloseFunction = [this] { FBFive(); };
+    else
+        msgCloseFunction = [this] { FBFour(); };
+}
+
+void WindowClass::FBFour() {
+    playEffect(SE_ARTIFACT_JINGLE);
+    if (global::game_items) {
+        if (const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN)) {
+            ++blade->amount;
+            ++blade->found;
+        }
+    }
+    updateItemWindow();
+    grant_boss_medal = true;
+    newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
+    msgCloseFunction = [this] { FBFive(); };
+}
+
+void WindowClass::FBFive() {
+    newMessageWindow(DialogueLines::FINAL_BOSS_FAREWELL);
+    msgCloseFunction = [this] { FBSix(); };
+}
+
+void WindowClass::FBSix() {
+    if (global::hero) global::hero->freeze_movement.release(&final_hold_);
+    giveFocusBack();
+    playEffect(SE_WINGS);
+    wait_for_wings_exit = true;
+    startWingsAnimation();
+}
