@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets/monsters/Effects.h"
 #include "assets/monsters/Figure.h"
@@ -42,43 +43,60 @@ void fireBreath(Canvas& canvas, double x, double y, double reach) {
 
 }  // namespace
 
+// A lizard that stands up for itself: the body carried high on sprawling legs, the neck
+// raised with the head up and watching, a crest down the back and a tail that curls.
 Canvas drawGreenLizard(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
-    double bx = width / 2.0 + 2 + 2 * wind - 4 * hit, by = ground - 6 + pose.bob() * 0.5;
-    // The tail sweeps back and flicks; in a narrow cell it curls up instead of trailing out.
-    double tailEnd = std::min(width - 1.5, bx + 19);
+    double bx = width / 2.0 + 3 + 2 * wind - 4 * hit, by = ground - 9 + pose.bob() * 0.5;
+    // The tail: thick at the hip, tapering, its tip curling up (further in a narrow cell).
+    double room = width - 1.5 - bx;
     double flick = pose.sway ? -2 : 0;
-    f.limb(bx + 6, by, bx + 12, by + 2, 3.5, 'a');
-    f.limb(bx + 12, by + 2, tailEnd, by + 1 + flick - 2 * wind, 2, 'a');
-    // Far legs, in shadow.
-    f.limb(bx - 5, by + 1, bx - 8 + hit, ground - 0.5, 2, 'b');
-    f.limb(bx + 5, by + 1, bx + 8, ground - 0.5, 2, 'b');
-    f.ellipse(bx, by, 9, 4.2, 'a');
-    f.ellipse(bx - 1, by + 2.5, 7, 1.6, 'c');
-    for (int i = 0; i < 4; ++i) f.polygon({{bx - 6 + i * 4.0, by - 3}, {bx - 4 + i * 4.0, by - 6}, {bx - 3 + i * 4.0, by - 3}}, 'b');
-    // Near legs with splayed toes.
-    for (double lx : {bx - 4, bx + 6}) {
-        double foot = lx - 3 - (lx < bx ? 2 * hit : 0);
-        f.limb(lx, by + 2, foot, ground - 1, 2.4, 'a');
-        f.line(foot - 2, ground - 0.5, foot + 1, ground - 0.5, 'a');
+    Point mid{bx + std::min(12.0, room - 2), by + 4};
+    Point tip{std::min(width - 1.5, bx + 17), by - 1 + flick - 2 * wind};
+    f.limb(bx + 5, by + 1, mid.x, mid.y, 4, 'a');
+    f.limb(mid.x, mid.y, tip.x, tip.y, 2.2, 'a');
+    f.limb(tip.x, tip.y, tip.x - 1, tip.y - 2, 1.4, 'a');
+    // Far legs, in shadow: elbow out, foot forward.
+    f.limb(bx - 5, by + 2, bx - 7, by + 5, 2.4, 'b');
+    f.limb(bx - 7, by + 5, bx - 8 + hit, ground - 0.5, 2.0, 'b');
+    f.limb(bx + 5, by + 2, bx + 8, by + 5, 2.4, 'b');
+    f.limb(bx + 8, by + 5, bx + 7, ground - 0.5, 2.0, 'b');
+    // The body, its pale belly and dark bands across the back.
+    f.ellipse(bx, by, 8.5, 5.5, 'a');
+    f.ellipse(bx - 1, by + 3, 6.5, 2, 'c');
+    for (int i = 0; i < 3; ++i) f.rect(static_cast<int>(bx) - 4 + i * 4, static_cast<int>(by) - 4, 2, 3, 's');
+    for (int i = 0; i < 4; ++i) f.polygon({{bx - 5 + i * 3.5, by - 5}, {bx - 3.5 + i * 3.5, by - 8}, {bx - 2.5 + i * 3.5, by - 5}}, 'b');
+    // Near legs, elbow and knee bent out, toes splayed.
+    for (double lx : {bx - 4, bx + 5}) {
+        const bool front = lx < bx;
+        Point knee{lx - 2, by + 5};
+        double foot = lx - 4 - (front ? 2 * hit : 0);
+        f.limb(lx, by + 2, knee.x, knee.y, 2.8, 'a');
+        f.limb(knee.x, knee.y, foot, ground - 1, 2.2, 'a');
+        f.line(foot - 2, ground - 0.5, foot + 1.5, ground - 0.5, 'a');
     }
-    // Neck and head: raised and drawn back to wind up, thrown forward low to bite.
-    double hx = bx - 10 - 4 * hit + 2 * wind, hy = by - 2 - 3 * wind + 1.5 * hit;
-    f.limb(bx - 6, by - 1, hx + 1, hy + 0.5, 4.5, 'a');
-    f.ellipse(hx, hy, 4, 3, 'a');
+    // Neck and head: raised high, drawn back to wind up, thrown forward and down to bite.
+    double hx = bx - 10 - 4 * hit + 2 * wind, hy = by - 8 - 2 * wind + 5 * hit;
+    f.limb(bx - 5, by - 1, hx + 2, hy + 1.5, 5, 'a');
+    f.polygon({{bx - 5, by - 5}, {bx - 7, by - 8}, {hx + 3, hy - 3}, {hx + 4, hy - 1}}, 'b');  // crest up the neck
+    f.ellipse(hx, hy, 4.5, 3.3, 'a');
+    f.ellipse(hx + 1, hy + 2.5, 3, 1.5, 'c');  // throat
     double open = pose.act > 0 ? hit : 0.35 * wind;
-    jaws(f, hx - 2, hy + 0.5, 5, open, 'a');
+    jaws(f, hx - 2.5, hy + 0.5, 5, open, 'a');
     f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 2, 2, 'e');
     f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 'k');
+    f.line(hx - 2, hy - 3, hx + 1, hy - 3, 's');  // the brow
+    if (pose.sway && pose.act == 0) f.set(static_cast<int>(hx - 6), static_cast<int>(hy + 2), 'm');  // tongue flick
     Palette palette;
     palette.shaded('a', pixel::opaque(0x5AA03C))
         .shaded('b', pixel::opaque(0x3A7030))
         .shaded('c', pixel::opaque(0xD0C868))
+        .flat('s', pixel::opaque(0x3A7A2C))
         .flat('e', pixel::opaque(0xF8E040))
         .flat('k', pixel::opaque(0x1A1A10))
-        .flat('m', pixel::opaque(0x6A1420))
+        .flat('m', pixel::opaque(0xC83A40))
         .flat('t', pixel::opaque(0xF8F0E0));
     Canvas canvas = f.render(palette);
     if (pose.peak) impactStar(canvas, static_cast<int>(hx - 8), static_cast<int>(hy + 1), 4, pixel::opaque(0xFFF8D0));
@@ -132,33 +150,54 @@ Canvas drawGiantFrog(int width, int height, const Pose& pose) {
     return canvas;
 }
 
+// The tortoise's bite is all in the wind-up: the head draws right into the shell and the
+// shell rocks back onto its hind legs, front feet lifting, then it drops forward and the head
+// snaps out far, jaws wide.
 Canvas drawTortoise(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
-    double bx = width / 2.0 + 3 + wind - hit, by = ground - 4 + pose.bob() * 0.5;
-    // Stubby legs under the shell.
-    for (double lx : {bx - 7, bx + 7}) f.ellipse(lx, ground - 2, 2.5, 2.5, 'a');
-    f.limb(bx + 11, by - 1, bx + 13, by + 1, 2, 'a');  // the tail
-    // The high domed shell with its plates and a pale rim.
-    f.ellipse(bx, by, 12, 11, 'b');
-    f.rect(static_cast<int>(bx - 13), static_cast<int>(by), 27, 12, '.');
-    f.rect(static_cast<int>(bx - 12), static_cast<int>(by - 1), 25, 3, 'r');
-    for (int i = -1; i <= 1; ++i) {
-        double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
-        f.polygon({{px - 2.5, py - 2}, {px + 2.5, py - 2}, {px + 3.5, py + 1}, {px + 1.5, py + 3.5}, {px - 1.5, py + 3.5}, {px - 3.5, py + 1}}, 'c');
-    }
-    // Neck and head: pulled into the shell to wind up, snapped far out to bite.
-    double reach = 2 + 7 * hit - 4 * wind + (pose.sway ? 1 : 0);
-    double hx = bx - 11 - reach, hy = by - 3 + hit + wind;
-    f.limb(bx - 10, by, hx + 2, hy, 3.5, 'a');
+    double bx = width / 2.0 + 3 + 2 * wind - 2 * hit, by = ground - 4 + pose.bob() * 0.5 - wind;
+    // The rock: the whole shell turns about its back foot, front up as it winds.
+    const double tilt = (10.0 * wind - 4.0 * hit) * 3.14159265358979 / 180.0;
+    const Point pivot{bx + 9, ground - 2};
+    auto turn = [&](Point p) {
+        const double dx = p.x - pivot.x, dy = p.y - pivot.y;
+        return Point{pivot.x + dx * std::cos(tilt) - dy * std::sin(tilt), pivot.y + dx * std::sin(tilt) + dy * std::cos(tilt)};
+    };
+    // Neck and head: drawn before the shell, so pulled in it vanishes under the rim.
+    double reach = 2 + 9 * hit - 9 * wind + (pose.sway ? 1 : 0);
+    Point neck = turn({bx - 10, by});
+    double hx = neck.x - 1 - reach, hy = neck.y - 3 + 2 * hit + wind;
+    f.limb(neck.x, neck.y, hx + 2, hy, 3.5, 'a');
     f.ellipse(hx, hy, 3.5, 3, 'a');
     double open = pose.act > 0 ? hit : 0;
     if (open > 0.25) {
-        f.polygon({{hx - 1, hy + 0.5}, {hx - 5, hy - 0.5 - 2 * open}, {hx - 5, hy + 1.5 + 2 * open}}, 'm');
-        f.limb(hx - 1, hy + 2, hx - 4, hy + 2 + 2 * open, 1.6, 'a');
+        f.polygon({{hx - 1, hy + 0.5}, {hx - 6, hy - 1 - 2.5 * open}, {hx - 6, hy + 2 + 2.5 * open}}, 'm');
+        f.limb(hx - 1, hy + 2, hx - 5, hy + 2.5 + 2.5 * open, 1.6, 'a');
     }
-    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
+    if (reach > -2) f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
+    // Stubby legs under the shell: the front ones lift clear of the ground as it rocks back.
+    Point front = turn({bx - 7, ground - 2});
+    f.ellipse(front.x, std::min(ground - 2, front.y), 2.5, 2.5, 'a');
+    f.ellipse(bx + 7, ground - 2, 2.5, 2.5, 'a');
+    Point tail = turn({bx + 11, by - 1});
+    f.limb(tail.x, tail.y, tail.x + 2, tail.y + 2, 2, 'a');
+    // The high domed shell with its plates and a pale rim, all turned with the rock.
+    std::vector<Point> dome;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = 3.14159265358979 * i / 16;
+        dome.push_back(turn({bx + 12 * std::cos(t), by - 11 * std::sin(t)}));
+    }
+    f.polygon(dome, 'b');
+    f.polygon({turn({bx - 12, by - 1}), turn({bx + 13, by - 1}), turn({bx + 13, by + 2}), turn({bx - 12, by + 2})}, 'r');
+    for (int i = -1; i <= 1; ++i) {
+        double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
+        std::vector<Point> plate;
+        for (Point p : {Point{px - 2.5, py - 2}, Point{px + 2.5, py - 2}, Point{px + 3.5, py + 1}, Point{px + 1.5, py + 3.5}, Point{px - 1.5, py + 3.5}, Point{px - 3.5, py + 1}})
+            plate.push_back(turn(p));
+        f.polygon(plate, 'c');
+    }
     Palette palette;
     palette.shaded('a', pixel::opaque(0x8A9A62))
         .shaded('b', pixel::opaque(0x6A5428))
@@ -167,7 +206,10 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
         .flat('k', pixel::opaque(0x141408))
         .flat('m', pixel::opaque(0x5A1A20));
     Canvas canvas = f.render(palette);
-    if (pose.peak) impactStar(canvas, static_cast<int>(hx - 6), static_cast<int>(hy + 1), 3, pixel::opaque(0xFFF8D8));
+    if (pose.peak) {
+        impactStar(canvas, static_cast<int>(hx - 7), static_cast<int>(hy + 1), 3, pixel::opaque(0xFFF8D8));
+        specks(canvas, front.x, ground, 3, 4, pixel::opaque(0xB8A888), pose.cell);  // dust as it lands
+    }
     return canvas;
 }
 

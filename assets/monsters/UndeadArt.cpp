@@ -108,6 +108,7 @@ struct CorpseLook {
     std::uint32_t cloth;
     double girth;   // the belly's half width
     bool club;      // swings a bone club; otherwise smashes with both fists
+    bool rotting = false;  // rags for a shirt, the ribs showing through, rot on the skin
 };
 
 // A shambling body, hunched forward, arms reaching for the hero.
@@ -125,14 +126,29 @@ Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& loo
     Point farShoulder{b.shoulder.x + 3, b.shoulder.y};
     Point farHand = along(farShoulder, angle + (look.club ? -60 : 8) + (pose.sway ? 4 : 0), 9);
     f.limb(farShoulder.x, farShoulder.y, farHand.x, farHand.y, 2.2, 'A');
-    // Torn shirt over a sagging body.
     Point belly{lerp(b.hip.x, b.shoulder.x, 0.4), lerp(b.hip.y, b.shoulder.y, 0.45)};
-    f.ellipse(belly.x, belly.y, look.girth, 6, 'b');
-    f.polygon({{belly.x - look.girth, belly.y + 2}, {belly.x - look.girth + 2, belly.y + 7}, {belly.x - 1, belly.y + 4}, {belly.x + 2, belly.y + 7}, {belly.x + look.girth, belly.y + 3}}, 'b');
-    f.ellipse(belly.x - 1, belly.y + 2, look.girth * 0.45, 2.5, 'a');  // skin through a tear
-    if (!look.club) f.line(belly.x - 1, belly.y + 1, belly.x + 1, belly.y + 3, 'k');
-    else
-        for (int i = 0; i < 3; ++i) f.line(belly.x - 2, belly.y - 2 + i * 2, belly.x + 2, belly.y - 2 + i * 2, 'o');  // ribs showing
+    if (look.rotting) {
+        // A gaunt trunk in rags: the shirt hangs in strips, and where it has rotted away the
+        // ribs show over a dark hollow.
+        torso(f, b.shoulder, b.hip, 4.5, 3.5, 4, 'a');
+        const double hem = b.hip.y + 2;
+        f.polygon({{b.shoulder.x - 4.5, b.shoulder.y - 1}, {b.shoulder.x + 4.5, b.shoulder.y - 1}, {b.hip.x + 5, hem}, {b.hip.x + 3, hem - 2},
+                   {b.hip.x + 1.5, hem + 1}, {b.hip.x - 0.5, hem - 3}, {b.hip.x - 2.5, hem + 2}, {b.hip.x - 4.5, hem - 1}},
+                  'b');
+        f.limb(b.hip.x + 3.5, hem - 1, b.hip.x + 4 + (pose.sway ? 1 : 0), hem + 4, 1.2, 'b');  // a strip swinging loose
+        const double cx = belly.x - 1.5, cy = belly.y - 1.5;
+        f.ellipse(cx, cy, 3.2, 3.6, 'v');
+        for (int i = 0; i < 3; ++i) f.line(cx - 3, cy - 2.5 + i * 2, cx + 2, cy - 1.5 + i * 2, 'o');
+        f.line(cx + 2, cy - 3, cx + 2, cy + 2, 'o');  // the breastbone's stub
+        f.set(static_cast<int>(b.hip.x - 1), static_cast<int>(hem - 5), 'a');  // holes in the rag
+        f.set(static_cast<int>(b.hip.x + 2), static_cast<int>(hem - 3), 'a');
+    } else {
+        // Torn shirt over a sagging body.
+        f.ellipse(belly.x, belly.y, look.girth, 6, 'b');
+        f.polygon({{belly.x - look.girth, belly.y + 2}, {belly.x - look.girth + 2, belly.y + 7}, {belly.x - 1, belly.y + 4}, {belly.x + 2, belly.y + 7}, {belly.x + look.girth, belly.y + 3}}, 'b');
+        f.ellipse(belly.x - 1, belly.y + 2, look.girth * 0.45, 2.5, 'a');  // skin through a tear
+        f.line(belly.x - 1, belly.y + 1, belly.x + 1, belly.y + 3, 'k');
+    }
     // Lolling head, one eye dull and one staring.
     Point head = b.head;
     f.ellipse(head.x, head.y, 4.5, 4.5, 'a');
@@ -142,6 +158,12 @@ Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& loo
     f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, pose.strike() > 0.3 ? 2 : 1, 'k');
     f.line(head.x - 1, head.y - 4, head.x + 3, head.y - 3, 'h');  // lank hair
     f.line(head.x + 2, head.y - 4, head.x + 4, head.y - 1, 'h');
+    if (look.rotting) {
+        // Rot: a sunken patch on the skull, the cheek gone to the teeth.
+        f.rect(static_cast<int>(head.x + 1), static_cast<int>(head.y - 2), 2, 2, 'r');
+        f.set(static_cast<int>(head.x + 2), static_cast<int>(head.y + 1), 'r');
+        f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, 1, 'o');
+    }
     Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
     Point hand = along(shoulder, angle, 8);
     if (look.club) {
@@ -152,6 +174,10 @@ Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& loo
     }
     f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.6, 'a');
     f.ellipse(hand.x, hand.y, 1.6, 1.6, 'a');
+    if (look.rotting) {
+        const Point sore = along(shoulder, angle, 4);
+        f.set(static_cast<int>(sore.x), static_cast<int>(sore.y), 'r');
+    }
     Palette palette;
     palette.shaded('a', pixel::opaque(look.flesh))
         .shaded('A', pixel::darker(pixel::opaque(look.flesh)))
@@ -161,7 +187,9 @@ Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& loo
         .shaded('o', pixel::opaque(0xE8E0C8))
         .flat('h', pixel::opaque(0x3A3428))
         .flat('k', pixel::opaque(0x1A1010))
-        .flat('e', pixel::opaque(0xE8E8B0));
+        .flat('e', pixel::opaque(0xE8E8B0))
+        .flat('r', pixel::opaque(0x4E5A26))
+        .flat('v', pixel::opaque(0x2A1A18));
     Canvas canvas = f.render(palette);
     if (look.club) specks(canvas, head.x + 2, head.y - 6, 4, 3, 0x202020, pose.cell);  // flies
     if (pose.peak) {
@@ -186,7 +214,7 @@ Canvas drawZombie(int width, int height, const Pose& pose) {
 }
 
 Canvas drawRottingCorpse(int width, int height, const Pose& pose) {
-    return drawCorpse(width, height, pose, {.flesh = 0x9A8090, .cloth = 0x5A4A3A, .girth = 6.5, .club = true});
+    return drawCorpse(width, height, pose, {.flesh = 0x9AA860, .cloth = 0x6A5E48, .girth = 6.5, .club = true, .rotting = true});
 }
 
 }  // namespace assets::monsters

@@ -127,47 +127,78 @@ Canvas drawSparky(int width, int height, const Pose& pose) {
     return canvas;
 }
 
+// A falcon rather than a pigeon: a dark hooded head with the moustache stripe, a hooked
+// beak over a yellow cere, barred wings whose long primaries cross over the tail, a finely
+// barred chest and black talons gripping the ground.
 Canvas drawCaveFalcon(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
     double bx = width / 2.0 + 2 + 2 * wind - 5 * hit, by = ground - 11 + pose.bob() - 3 * wind + hit;
-    // Legs and talons.
-    f.limb(bx - 1, by + 5, bx - 2, ground - 1, 1.6, 'y');
-    f.limb(bx + 2, by + 5, bx + 2, ground - 1, 1.6, 'y');
-    f.line(bx - 4, ground - 1, bx - 1, ground - 1, 'y');
-    f.line(bx, ground - 1, bx + 3, ground - 1, 'y');
-    // Tail feathers fanning down behind.
+    // Legs and talons: yellow feet, black hooks curling over the ground.
+    f.limb(bx - 1, by + 5, bx - 2, ground - 1, 1.8, 'y');
+    f.limb(bx + 2, by + 5, bx + 2, ground - 1, 1.8, 'y');
+    for (int foot = 0; foot < 2; ++foot) {
+        const int fx = static_cast<int>(bx) - 4 + foot * 4, fy = static_cast<int>(ground) - 1;
+        f.rect(fx, fy, 4, 1, 'y');
+        f.set(fx - 1, fy, 't');
+        f.set(fx - 1, fy + 1, 't');
+        f.set(fx + 1, fy + 1, 't');
+        f.set(fx + 4, fy + 1, 't');
+    }
+    // Tail feathers fanning down behind, barred.
     f.polygon({{bx + 3, by + 2}, {bx + 11, by + 10 - 2 * wind}, {bx + 8, by + 11}, {bx + 1, by + 5}}, 'b');
+    for (int i = 0; i < 2; ++i) f.line(bx + 4 + i * 2, by + 6 + i * 2, bx + 8 + i * 1.5, by + 6.5 + i * 2 - 2 * wind, 'p');
     // The far wing, raised and spread as it rears, thrown forward as it strikes.
     double open = std::max(wind, hit);
     if (open > 0.1) {
         Point shoulder{bx + 1, by - 3};
-        Point tip = along(shoulder, lerp(-20, -110, wind) + 60 * hit, 13 * open + 4);
-        f.polygon({shoulder, tip, {tip.x + 5, tip.y + 3}, {bx + 6, by + 3}}, 'b');
+        double reachAngle = lerp(-20, -110, wind) + 60 * hit;
+        Point tip = along(shoulder, reachAngle, 13 * open + 4);
+        f.polygon({shoulder, tip, {tip.x + 5, tip.y + 3}, {bx + 6, by + 3}}, 'B');
+        for (int i = 1; i <= 3; ++i) {
+            Point a = along(shoulder, reachAngle, (13 * open + 4) * i / 4.0);
+            f.line(a.x, a.y, a.x + 3, a.y + 2, 'p');
+        }
     }
-    // Body leaning forward, the pale chest barred.
+    // Body leaning forward, the pale chest finely barred.
     f.ellipse(bx, by, 5.5, 6.5, 'a');
     f.ellipse(bx - 2, by + 1, 3, 5, 'c');
-    for (int i = 0; i < 3; ++i) f.line(bx - 3, by - 1 + i * 2, bx - 2, by - 1 + i * 2, 'g');
-    // The near wing folded along the side.
-    f.polygon({{bx - 1, by - 4}, {bx + 6, by - 2}, {bx + 9, by + 6}, {bx + 2, by + 4}}, 'b');
-    f.line(bx + 2, by + 1, bx + 7, by + 4, 'g');
-    // Head with the hooked beak.
+    for (int i = 0; i < 4; ++i) {
+        const int row = static_cast<int>(by) - 2 + i * 2;
+        for (int x = static_cast<int>(bx) - 4 + (i & 1); x <= static_cast<int>(bx); x += 2) f.set(x, row, 'g');
+    }
+    // The near wing folded along the side, its bars pale, the dark primaries crossing the tail.
+    f.polygon({{bx - 1, by - 4}, {bx + 6, by - 2}, {bx + 11, by + 8}, {bx + 8, by + 8}, {bx + 2, by + 4}}, 'b');
+    for (int i = 0; i < 3; ++i) f.line(bx + 1 + i * 2, by - 2 + i * 2.5, bx + 4 + i * 2, by - 1 + i * 2.5, 'p');
+    f.line(bx + 7, by + 5, bx + 10, by + 8, 'g');
+    // The hooded head, the moustache stripe running down from the eye.
     double reach = 3 * hit;
     double hx = bx - 3 - reach, hy = by - 7 + hit;
-    f.ellipse(hx, hy, 4, 3.5, 'a');
-    f.polygon({{hx - 3, hy - 1}, {hx - 6.5 - (hit > 0.3 ? 1 : 0), hy + 0.5}, {hx - 4.5, hy + 2}, {hx - 3, hy + 1}}, 'y');
-    if (hit > 0.3) f.line(hx - 3, hy + 2, hx - 5.5, hy + 3, 'y');
+    f.ellipse(hx, hy, 4, 3.5, 'h');
+    f.ellipse(hx - 0.5, hy + 2, 2.5, 1.6, 'c');  // pale cheek
+    f.line(hx - 1, hy, hx - 1, hy + 3, 'g');
+    // The beak: a yellow cere, then the dark upper bill curving down over the lower.
+    const int kx = static_cast<int>(hx - 4), ky = static_cast<int>(hy - 1);
+    f.rect(kx + 1, ky, 1, 2, 'y');
+    f.rect(kx - 1, ky, 2, 1, 'q');
+    f.set(kx - 2, ky + 1, 'q');
+    f.set(kx - 2, ky + 2, 'q');
+    f.set(kx - 1, ky + 1, 'q');
+    if (hit > 0.3) f.line(kx - 1, ky + 3, kx, ky + 2, 'q');  // the lower bill dropped open
     f.rect(static_cast<int>(hx - 2), static_cast<int>(hy - 1), 2, 1, 'e');
-    f.set(static_cast<int>(hx - 2), static_cast<int>(hy - 1), pose.sway && pose.act == 0 ? 'a' : 'k');
-    f.line(hx - 1, hy + 1, hx + 1, hy + 1, 'g');  // the dark moustache mark of a falcon
+    f.set(static_cast<int>(hx - 2), static_cast<int>(hy - 1), pose.sway && pose.act == 0 ? 'h' : 'k');
     Palette palette;
-    palette.shaded('a', pixel::opaque(0x6E6A78))
-        .shaded('b', pixel::opaque(0x54505E))
-        .shaded('c', pixel::opaque(0xE0D4B8))
-        .shaded('y', pixel::opaque(0xE0B030))
-        .flat('g', pixel::opaque(0x3A3644))
+    palette.shaded('a', pixel::opaque(0x6A5A4E))
+        .shaded('b', pixel::opaque(0x54443A))
+        .shaded('B', pixel::opaque(0x4A3C34))
+        .shaded('h', pixel::opaque(0x3E3432))
+        .shaded('c', pixel::opaque(0xE8DCC0))
+        .shaded('y', pixel::opaque(0xE8B830))
+        .flat('q', pixel::opaque(0x2E2A30))
+        .flat('t', pixel::opaque(0x141012))
+        .flat('p', pixel::opaque(0xA89480))
+        .flat('g', pixel::opaque(0x3A3034))
         .flat('e', pixel::opaque(0xF0A020))
         .flat('k', pixel::opaque(0x181010));
     Canvas canvas = f.render(palette);

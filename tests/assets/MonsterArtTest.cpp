@@ -143,4 +143,48 @@ TEST(MonsterArtTest, AttackPosesPeakOnTheDamageFrame) {
     }
 }
 
+// How many pixels are solid in one cell and not the other: the silhouette's change, which a
+// shift of a unit or two barely moves.
+int reshaped(const Pixels& a, const Pixels& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) count += ((a[i] >> 24) == 0xFF) != ((b[i] >> 24) == 0xFF);
+    return count;
+}
+
+// Solid pixels per occupied column: how much body a kind has, whatever its length.
+double mass(const Pixels& pixels, int width) {
+    int columns = 0;
+    for (int x = 0; x < width; ++x) {
+        bool any = false;
+        for (std::size_t i = static_cast<std::size_t>(x); i < pixels.size(); i += static_cast<std::size_t>(width)) any = any || (pixels[i] >> 24) == 0xFF;
+        columns += any;
+    }
+    return columns > 0 ? static_cast<double>(solidCount(pixels)) / columns : 0.0;
+}
+
+// Every kind must have body enough to stand out at 35 units: a long low strip (a lizard
+// drawn as a line of legs and tail) disappears among the floor's details.
+TEST(MonsterArtTest, EveryKindHasBodyEnoughToReadOnTheMap) {
+    for (const auto& kind : everyKind()) {
+        EXPECT_GE(mass(mapCell(*kind, 0), MAP_CELL), 10.0) << kind->enemy_name;
+    }
+}
+
+// An attack reads by its wind-up: the deepest wind-up cell must change a fair share of the
+// silhouette, not nudge the whole body a unit (which leaves the outline almost as it was).
+TEST(MonsterArtTest, EveryAttackWindsUpVisibly) {
+    using assets::monsters::attackPose;
+    for (const auto& kind : everyKind()) {
+        const int rest = kind->flying ? 4 : 0;
+        int deepest = rest;
+        for (int cell = rest; cell < kind->damage_frame - 1; ++cell)
+            if (attackPose(cell, kind->attack_frames, kind->damage_frame, kind->flying).windup() >
+                attackPose(deepest, kind->attack_frames, kind->damage_frame, kind->flying).windup())
+                deepest = cell;
+        const Pixels standing = sheetCell(*kind, rest);
+        const double share = static_cast<double>(reshaped(standing, sheetCell(*kind, deepest))) / solidCount(standing);
+        EXPECT_GE(share, 0.18) << kind->enemy_name;
+    }
+}
+
 }  // namespace
