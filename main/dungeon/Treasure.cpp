@@ -15,6 +15,7 @@
 #include "items/ContentIcon.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
+#include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -271,6 +272,7 @@ void Treasure::grantChest(bool artifact) {
     }
     WindowClass* layer = questLayer();
     if (layer) layer->updateItemWindow();
+    if (layer && _item.spell && layer->magicWindow) layer->magicWindow->update();
     if (item_graphic) item_graphic->removeFromParent();
     gone = true;
     releaseHero();

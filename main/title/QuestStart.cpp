@@ -16,6 +16,7 @@
 #include "title/SaveData.h"
 #include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
+#include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -131,6 +132,8 @@ void QuestStart::refreshDisplays() {
     windows.updateStatusWindow();
     windows.updateEquipmentWindow();
     windows.updateItemWindow();
+    // The spells owned are known by now: learned ones come back with the banked artifacts.
+    if (windows.magicWindow) windows.magicWindow->update();
     windows.updateGold();
     windows.updateHud();
     windows.updateFloor();

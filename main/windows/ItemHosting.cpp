@@ -1,6 +1,7 @@
 // The window manager's hosting of the inventory and the equipment window.
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
+#include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -42,3 +43,9 @@ void WindowClass::closeEquipmentAndItems() {
 }
 
 void WindowClass::uiInvClick() { showItemWindow(); }
+
+// Every change to the pack comes through here; the potion bar shows what is left. The inventory
+// rebuilds its own list here too once it exists.
+void WindowClass::updateItemWindow() {
+    if (potionWindow) potionWindow->update();
+}

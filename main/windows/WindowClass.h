@@ -94,7 +94,7 @@ public:
     // The "You found:" pop-up (TreasureHosting.cpp): slides in with the find and counts down.
     void showTreasureWindow(const ChestContent& found);
     // Refreshers that the inventory and the equipment window answer once they exist.
-    void updateItemWindow() {}
+    void updateItemWindow();
     void updateEquipmentWindow() { updateHud(); }
 
     Ptr<pf::Container> top_menu;

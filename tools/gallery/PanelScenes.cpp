@@ -4,9 +4,19 @@
 #include <memory>
 
 #include "assets/AssetLibrary.h"
+#include "core/Audio.h"
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "core/global.h"
+#include "dungeon/Monster.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Shape.h"
+#include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
+#include "windows/MagicWindow.h"
+#include "windows/MenuWindow.h"
+#include "windows/PotionWindow.h"
+#include "windows/WindowClass.h"
 
 namespace gallery {
 
@@ -61,9 +71,58 @@ void panelIcons(pf::Stage& stage) {
     }
 }
 
+void settle() {
+    for (int frame = 0; frame < 12; ++frame) pf::frames().dispatch();
+}
+
+// Both pickers open over the map with a few potions and spells, and the status panel on a
+// monster seen through three eyes.
+void pickersAndStatus(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    GameItems& items = *global::game_items;
+    items.find(ITEM_CONSUMABLE, 1)->amount = 3;
+    items.find(ITEM_CONSUMABLE, 2)->amount = 1;
+    items.find(ITEM_CONSUMABLE, 4)->amount = 12;
+    for (int id : {SPELL_FIRE_STRIKE, SPELL_AIR_STRIKE, SPELL_MINOR_HEAL, SPELL_HEAL}) global::game_spells->find(id)->amount = 1;
+    for (int eye : {EYE_LIFE, EYE_STRENGTH, EYE_INFERNO}) items.find(ITEM_EYE, eye)->amount = 1;
+    layer.potionWindow->update();
+    layer.magicWindow->update();
+    layer.potionWindow->show();
+    layer.magicWindow->show();
+    static Ptr<Monster> monster = std::make_shared<Monster>(4, 4);
+    global::statusObject = monster;
+    layer.updateStatusWindow();
+    settle();
+}
+
+void optionsMenu(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    global::audio->bgm_transform.volume = 0;  // the music was off when the quest began
+    layer.removeChild(layer.menu_window.get());
+    layer.menu_window = std::make_shared<MenuWindow>();
+    layer.menu_window->x = global::WINDOWS_SCREEN_WIDTH / 2.0 - MenuWindow::WIDTH / 2.0;
+    layer.menu_window->y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - 115;
+    layer.addChild(layer.menu_window);
+    layer.menu_window->visible = true;
+    layer.hideUIButtons();
+    settle();
+}
+
+void endQuestWindow(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    layer.menu_window->visible = true;
+    layer.hideUIButtons();
+    layer.menu_window->endClick();
+    settle();
+}
+
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("panel-icons", Scene{.width = 1000, .height = 560, .build = panelIcons});
+    scenes.add("pickers-and-status", Scene{.width = 550, .height = 400, .build = pickersAndStatus});
+    scenes.add("pickers-and-status-wide", Scene{.width = 800, .height = 480, .build = pickersAndStatus});
+    scenes.add("options-menu", Scene{.width = 550, .height = 400, .build = optionsMenu});
+    scenes.add("end-quest", Scene{.width = 550, .height = 400, .build = endQuestWindow});
     return true;
 }();
 
