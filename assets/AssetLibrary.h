@@ -66,6 +66,7 @@ private:
 // Each group of symbols registers itself from its own file; Catalog.cpp calls them all.
 void registerUiArt(AssetLibrary& library);
 void registerPanelArt(AssetLibrary& library);
+void registerTitleArt(AssetLibrary& library);
 void registerItemArt(AssetLibrary& library);
 void registerItemScreenArt(AssetLibrary& library);
 void registerMonsterArt(AssetLibrary& library);

@@ -5,6 +5,7 @@ namespace assets {
 void registerAllSymbols(AssetLibrary& library) {
     registerUiArt(library);
     registerPanelArt(library);
+    registerTitleArt(library);
     registerItemArt(library);
     registerItemScreenArt(library);
     registerMonsterArt(library);

@@ -164,9 +164,19 @@ void setLogSink(std::function<void(const std::string&)> sink) {
     state.sink = std::move(sink);
 }
 
-bool openUrl(const std::string& url) {
-    if (!isWebAddress(url)) {
-        logMessage("Not opening " + url + ": only http and https addresses are opened.");
+namespace {
+
+std::function<bool(const std::string&)>& urlOpenerSlot() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+// Hands the address to the desktop; SDL starts the launcher in a child of a child and
+// returns without waiting for the browser.
+bool launch(const std::string& url) {
+    if (const auto& opener = urlOpenerSlot()) {
+        if (opener(url)) return true;
+        logMessage("Could not open " + url + ".");
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
@@ -175,5 +185,43 @@ bool openUrl(const std::string& url) {
     }
     return true;
 }
+
+// A file address for an absolute path: every byte outside the unreserved set and '/' is
+// percent-encoded, so spaces and control characters never reach the launcher raw.
+std::string fileAddress(const std::string& path) {
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += HEX[c >> 4];
+            url += HEX[c & 0xF];
+        }
+    }
+    return url;
+}
+
+}  // namespace
+
+bool openUrl(const std::string& url) {
+    if (!isWebAddress(url)) {
+        logMessage("Not opening " + url + ": only http and https addresses are opened.");
+        return false;
+    }
+    return launch(url);
+}
+
+bool openFilePage(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || path.front() != '/' || !std::filesystem::is_regular_file(path, error)) {
+        logMessage("Not opening " + path + ": no such page.");
+        return false;
+    }
+    return launch(fileAddress(path));
+}
+
+void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpenerSlot() = std::move(opener); }
 
 }  // namespace pf

@@ -47,5 +47,11 @@ void setLogSink(std::function<void(const std::string&)> sink);
 // Opens an address in the user's browser; returns false when that failed. Never a shell.
 // Only http:// and https:// addresses without spaces or control characters are accepted.
 bool openUrl(const std::string& url);
+// Opens a page on this device (an absolute path to an existing file) in the browser, as a
+// file address; returns false when that failed.
+bool openFilePage(const std::string& path);
+// Replaces the desktop launcher behind openUrl and openFilePage (tests record the addresses
+// instead of starting a browser); an empty opener restores the desktop's.
+void setUrlOpener(std::function<bool(const std::string&)> opener);
 
 }  // namespace pf

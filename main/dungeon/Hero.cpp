@@ -210,7 +210,10 @@ void Hero::gainGold(int amount) {
     gold_timer = 0;
     global::gold += amount;
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
-    if (questLayer()) questLayer()->updateGold();
+    if (WindowClass* windows = questLayer()) {
+        windows->updateGold();
+        windows->checkGoldMedal();
+    }
     // One label at a time: a gain while it rises restarts it under the running registration.
     if (!pf::frames().has(&gold_timer)) pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
 }
@@ -513,10 +516,10 @@ void Hero::rebuildFloor() {
 }
 
 void Hero::arriveOnFloor() {
-    // The depth medals come with the medal checks; this is where they will be called.
     black_rect->removeFromParent();
     global::stop_movement = false;
     if (WindowClass* windows = questWindows()) {
+        windows->checkFloorsMedals();
         if (global::current_tileset == TilesetData::SHOP_FLOOR_TILESET) windows->setShopInventory();
         if (global::current_floor == 100) windows->callFinalBoss();
     }

@@ -99,5 +99,7 @@ void TitleScreen::returnToTitleScreen() {
     if (!stage.contains(global::global_windows.get())) stage.addChild(global::global_windows);
     setEnterContinueButton();
     createChooseFloorWindow();
+    // Medals earned in the quest show in their earned look from now on.
+    updateMedalsWindow();
     enableButtons();
 }

@@ -1,23 +1,27 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Container.h"
 #include "platform/Shape.h"
+#include "platform/TextField.h"
+
+class Medal;
+struct Item;
+struct Spell;
 
 // The title screen: the game's home, shown at launch and after every quest, and the owner of
-// the black fade that every move between the title and a quest runs behind.
-//
-// Stand-in for the title's own windows, holding only what start-up and the quests need: a
-// plain title picture with Enter or Continue, the settings read from the store and the title
-// theme.
+// the black fade that every move between the title and a quest runs behind. It shows the
+// title picture with its six picture buttons (Enter or Continue, Artifacts, Medals, Delete
+// and the crowdfunding page); its windows lie on the title window layer. Made once at
+// start-up and never replaced.
 class TitleScreen : public pf::Container {
 public:
-    static constexpr std::uint32_t PICTURE_RGB = 0x3a2818;  // dark parchment brown
-    static constexpr std::uint32_t NAME_RGB = 0xf0e0b8;     // parchment
-    static constexpr std::uint32_t RIM_RGB = 0xc8a870;
-    static constexpr double RIM_INSET = 10;
-
     TitleScreen();
+    ~TitleScreen() override;
 
     // The one-time set-up at launch: puts the title screen and the title window layer on the
     // logical stage, takes the volumes and help flags from the store and starts the title theme.
@@ -25,20 +29,30 @@ public:
 
     Ptr<pf::DisplayObject> title_screen;  // the title picture
 
-    // ---- Enter or Continue (TitleScreen.cpp) ----
-    // Continue when the store holds a quest that can be continued (SaveData::continuable),
-    // otherwise Enter; both in one spot.
-    void setEnterContinueButton();
-    // Arms and disarms the title's buttons: a press shows the pressed picture, the next
-    // release anywhere hides it, a click acts.
+    // ---- The picture buttons (TitleButtons.cpp) ----
+    // A press shows the button's pressed picture and the next release anywhere hides it; a
+    // click (press and release on the button) acts. Only armed buttons listen, and every
+    // title window disarms them while it is open.
     void enableButtons();
     void disableButtons();
     bool buttonsArmed() const { return buttonsArmed_; }
+    // Continue when the store holds a quest that can be continued (SaveData::continuable),
+    // otherwise Enter; both in one spot.
+    void setEnterContinueButton();
 
+    // Each up picture holds its pressed picture, hidden and deaf to the pointer.
     Ptr<pf::Container> enterButtonUp;
     Ptr<pf::DisplayObject> enterButtonDown;
     Ptr<pf::Container> continueButtonUp;
     Ptr<pf::DisplayObject> continueButtonDown;
+    Ptr<pf::Container> artifactsButtonUp;
+    Ptr<pf::DisplayObject> artifactsButtonDown;
+    Ptr<pf::Container> medalsButtonUp;
+    Ptr<pf::DisplayObject> medalsButtonDown;
+    Ptr<pf::Container> deleteButtonUp;
+    Ptr<pf::DisplayObject> deleteButtonDown;
+    Ptr<pf::Container> kickButtonUp;
+    Ptr<pf::DisplayObject> kickButtonDown;
 
     // ---- Quest start, Continue and the return (TitleEntry.cpp) ----
     // Enter: the starting-floor chooser once the player has escaped from floor 9 or deeper,
@@ -82,9 +96,85 @@ public:
     int fade_frames = DEFAULT_FADE;
     int fade_timer = 0;
 
+    // ---- The medal window (TitleMedals.cpp) ----
+    void createMedalsWindow();
+    // Refills the grid from the store: 28 new icons in reading order, none selected, and the count.
+    void updateMedalsWindow();
+    void showMedalsWindow();
+    void selectMedal(const Ptr<Medal>& medal);
+    void deselectMedal();
+
+    Ptr<pf::Container> medal_window;
+    Ptr<pf::Container> medalsHolder;  // the grid
+    Ptr<pf::TextField> medalsTotal;   // "n / 28"
+    Ptr<pf::TextField> med_name;
+    Ptr<pf::TextField> med_desc;
+    Ptr<Medal> selMedal;
+
+    // ---- "Owned Artifacts" and "Artifacts Found" (TitleArtifacts.cpp) ----
+    void createArtifactsWindow();
+    // Lists what the store banks: the artifacts owned with their counts, then the spells
+    // kept, and the six banked gem gains; flushes the store.
+    void updateArtifactsWindow();
+    // Owned mode refreshes from the store; found mode shows what the list holds already.
+    void showArtifactsWindow(bool found);
+    // After an escape: the title back, and the window listing what the quest found.
+    void callFoundArtifactsWindow();
+    void selectArtifact(const Ptr<Item>& item);
+
+    // What the list shows, in order: artifacts (each with its count, 0 for none shown) then spells.
+    struct ArtifactEntry {
+        Ptr<Item> item;
+        Ptr<Spell> spell;
+        int count = 0;
+    };
+    const std::vector<ArtifactEntry>& artifactEntries() const { return artifactEntries_; }
+
+    Ptr<pf::Container> artifactsWindow;
+    Ptr<pf::TextField> artWinLabel;
+    Ptr<pf::TextField> hp_gem_text;
+    Ptr<pf::TextField> mp_gem_text;
+    Ptr<pf::TextField> att_gem_text;
+    Ptr<pf::TextField> def_gem_text;
+    Ptr<pf::TextField> intel_gem_text;
+    Ptr<pf::TextField> agi_gem_text;
+
+    // ---- Deleting all data (TitleDeletion.cpp) ----
+    void createDeletionWindows();
+    void askToDeleteAll();
+    void yesErase();
+    void noErase();
+    // Whether the last deletion reached the device; the window said so either way.
+    bool lastDeletionWorked() const { return deletionWorked_; }
+
+    Ptr<pf::Container> dataClearConfirmWindow;
+    Ptr<pf::Container> data_cleared_window;
+    Ptr<pf::Container> data_not_cleared_window;  // shown instead when the store could not be cleared
+
+    // ---- The crowdfunding page (TitleCrowdfunding.cpp) ----
+    // Opens the address the build was given in the browser without waiting for it; a
+    // failure goes to the log.
+    void openCrowdfunding();
+    static std::string crowdfundingAddress();
+
 private:
+    struct PictureButton {
+        Ptr<pf::Container> up;
+        Ptr<pf::DisplayObject> down;
+        std::function<void()> action;
+    };
+    std::vector<PictureButton> pictureButtons_;
+    bool deletionWorked_ = false;
+    std::vector<ArtifactEntry> artifactEntries_;
+    void showArtifactEntries();
+    void showGemGains(const std::array<int, 6>& gains);
+    std::array<Ptr<pf::TextField>, 6> gemTexts() const;
+    void makeButtons();
+    PictureButton& addPictureButton(const std::string& upSymbol, const std::string& downSymbol,
+                                    std::function<void()> action);
+    void placeButtons();
+    void hidePressedPictures();
     void buildPicture();
-    void buildEnterContinue();
     static void readSettings();
     void showBlackness(bool shown);
     // Starts a fade and, when it runs, registers the waiter for its middle frame.

@@ -152,12 +152,12 @@ void WindowClass::waitForWingsExit() {
     menu_open = false;
     if (AYSwindow) AYSwindow->visible = false;
     takeQuestLayersOff();
-    // The escape medals are checked here, before the reset drops the counts they read.
+    // Before the reset, which drops the counts and the boss flag they read.
+    checkEscapeMedals();
     const Ptr<pf::DisplayObject> keep = shared_from_this();
     global::saveClass->resetEverything();
     global::audio->play_bgm(BGM_TITLE_THEME);
-    // The found artifacts' window comes with the title's windows; until then the title alone.
-    global::titleScreen->returnToTitleScreen();
+    global::titleScreen->callFoundArtifactsWindow();
 }
 
 void WindowClass::yesWings() {

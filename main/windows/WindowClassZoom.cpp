@@ -11,7 +11,9 @@ double WindowClass::storedZoom() {
     const double zoom = global::saveData ? global::saveData->get("zoom").asReal(ZOOM_FIRST) : ZOOM_FIRST;
     // A damaged store must not blow the view up or shrink it to nothing.
     if (!std::isfinite(zoom)) return ZOOM_FIRST;
-    return std::clamp(zoom, ZOOM_MIN, ZOOM_MAX);
+    // Only the five levels the buttons step through; anything between snaps to the nearest.
+    const double steps = std::round((std::clamp(zoom, ZOOM_MIN, ZOOM_MAX) - ZOOM_MIN) / ZOOM_STEP);
+    return ZOOM_MIN + steps * ZOOM_STEP;
 }
 
 void WindowClass::storeZoom(double zoom) {

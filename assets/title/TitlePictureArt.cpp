@@ -1,0 +1,267 @@
+// The title picture: a temple gate cut into a cliff at dusk, stairs running down into the
+// dark, torches either side, and the game's name carved above. 800 by 400, so that the
+// 550-wide stage shows its middle and wider screens see more of the cliff.
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "assets/title/TitlePictures.h"
+
+namespace assets::title {
+
+namespace {
+
+using pixel::Argb;
+using pixel::Canvas;
+using pixel::Ramp;
+
+constexpr int W = TITLE_WIDTH;
+constexpr int H = TITLE_HEIGHT;
+constexpr int MID = W / 2;  // the stage's x 275
+
+// Temple sandstone and ashlar, the first area's palette.
+constexpr Argb ASHLAR_LIGHT = 0xFFD8C098;
+constexpr Argb ASHLAR_MID = 0xFF98784C;
+constexpr Argb ASHLAR_DARK = 0xFF584028;
+constexpr Argb SAND_MID = 0xFFA88858;
+constexpr Argb SAND_DARK = 0xFF786040;
+constexpr Argb MOSS = 0xFF6A8A3A;
+constexpr Argb GOLD_LEAF = 0xFFE8C040;
+constexpr Argb SKY_TOP = 0xFF141428;
+constexpr Argb SKY_LOW = 0xFF4A2C44;
+constexpr Argb FAR_HILLS = 0xFF2A2238;
+constexpr Argb CLIFF = 0xFF3E2E26;
+constexpr Argb FLAME = 0xFFF06020;
+constexpr Argb EMBER = 0xFFFFB040;
+
+// The gate: an opening with a round top inside a block-built facade.
+constexpr int GATE_HALF = 92;      // half the opening's width
+constexpr int GATE_SPRING = 262;   // where the arch springs from its jambs
+constexpr int FACADE_HALF = 150;
+constexpr int FACADE_TOP = 168;
+constexpr int GROUND = 360;
+
+bool inOpening(int x, int y) {
+    const int dx = x - MID;
+    if (std::abs(dx) > GATE_HALF || y >= GROUND + 40) return false;
+    if (y >= GATE_SPRING) return true;
+    const double dy = GATE_SPRING - y;
+    return dx * dx + dy * dy <= GATE_HALF * GATE_HALF;
+}
+
+void drawSky(Canvas& c, std::mt19937& rng) {
+    c.ditherGradient(0, 0, W, 230, SKY_TOP, SKY_LOW);
+    std::uniform_int_distribution<int> sx(0, W - 1), sy(0, 170), twinkle(0, 5);
+    for (int i = 0; i < 140; ++i) {
+        const int x = sx(rng), y = sy(rng);
+        c.set(x, y, twinkle(rng) == 0 ? 0xFFFFF4D0 : 0xFF9890B8);
+    }
+    // A low moon behind the cliff's shoulder.
+    c.glow(0xFFF0E0B8, 0);
+    c.fillShadedEllipse(598, 40, 34, 34, Ramp{.light = 0xFFFFF8E0, .mid = 0xFFE8DCC0, .dark = 0xFFB8AC98});
+    c.fillEllipse(606, 50, 6, 5, 0xFFCFC3A8);
+    c.fillEllipse(617, 60, 4, 4, 0xFFCFC3A8);
+}
+
+// A ridge line: for each column the height of the land, from a few summed waves.
+int ridge(int x, double base, double a1, double f1, double a2, double f2) {
+    return static_cast<int>(base + a1 * std::sin(x * f1) + a2 * std::sin(x * f2 + 1.3));
+}
+
+void drawHills(Canvas& c) {
+    for (int x = 0; x < W; ++x) {
+        const int top = ridge(x, 175, 22, 0.011, 9, 0.047);
+        c.fillRect(x, top, 1, H - top, FAR_HILLS);
+        c.set(x, top, pixel::lighter(FAR_HILLS));
+    }
+}
+
+// The cliff the temple is cut into: rock that rises towards the middle.
+void drawCliff(Canvas& c, std::mt19937& rng) {
+    const Ramp rock = Ramp::from(CLIFF);
+    std::uniform_int_distribution<int> speck(0, 9);
+    for (int x = 0; x < W; ++x) {
+        const double fromMid = std::abs(x - MID) / static_cast<double>(MID);
+        const int top = static_cast<int>(120 + 90 * fromMid * fromMid + 8 * std::sin(x * 0.07) + 5 * std::sin(x * 0.19));
+        for (int y = top; y < H; ++y) {
+            Argb tone = rock.mid;
+            if (y - top < 2) tone = rock.light;
+            // Strata: bands of shadow leaning down to the right.
+            else if (((y + x / 6) / 11) % 3 == 0) tone = rock.dark;
+            if (speck(rng) == 0) tone = pixel::mix(tone, rock.light, 0.5);
+            c.set(x, y, tone);
+        }
+    }
+}
+
+void drawFacade(Canvas& c) {
+    const Ramp block = Ramp{.light = ASHLAR_LIGHT, .mid = ASHLAR_MID, .dark = ASHLAR_DARK};
+    const int left = MID - FACADE_HALF, right = MID + FACADE_HALF;
+    // Courses of dressed blocks, each course offset by half a block.
+    for (int y = FACADE_TOP; y < GROUND; ++y) {
+        const int course = (y - FACADE_TOP) / 16;
+        const int rowInCourse = (y - FACADE_TOP) % 16;
+        for (int x = left; x < right; ++x) {
+            const int offset = course % 2 == 0 ? 0 : 20;
+            const int columnInBlock = (x - left + offset) % 40;
+            Argb tone = pixel::mix(block.light, block.mid, 0.45);
+            if (rowInCourse == 0 || columnInBlock == 0) tone = block.dark;                    // mortar
+            else if (rowInCourse == 1 || columnInBlock == 1) tone = block.light;              // lit edge
+            else if (rowInCourse == 15 || columnInBlock == 39) tone = block.mid;              // shadowed edge
+            c.set(x, y, tone);
+        }
+    }
+    // The cornice along the top, with a gold-leaf band.
+    c.fillRect(left - 10, FACADE_TOP - 14, 2 * FACADE_HALF + 20, 14, block.mid);
+    c.fillRect(left - 10, FACADE_TOP - 14, 2 * FACADE_HALF + 20, 2, block.light);
+    c.fillRect(left - 10, FACADE_TOP - 2, 2 * FACADE_HALF + 20, 2, block.dark);
+    c.fillRect(left - 6, FACADE_TOP - 9, 2 * FACADE_HALF + 12, 3, GOLD_LEAF);
+    c.fillRect(left - 6, FACADE_TOP - 7, 2 * FACADE_HALF + 12, 1, pixel::darker(GOLD_LEAF));
+    // Side pilasters.
+    for (int side : {left, right - 16}) {
+        c.fillRect(side, FACADE_TOP, 16, GROUND - FACADE_TOP, block.mid);
+        c.fillRect(side, FACADE_TOP, 2, GROUND - FACADE_TOP, block.light);
+        c.fillRect(side + 14, FACADE_TOP, 2, GROUND - FACADE_TOP, block.dark);
+    }
+}
+
+void drawGate(Canvas& c) {
+    // The opening: black deep inside, a warm brown near its mouth.
+    for (int y = 150; y < H; ++y)
+        for (int x = MID - GATE_HALF; x <= MID + GATE_HALF; ++x) {
+            if (!inOpening(x, y)) continue;
+            const double depth = std::min(1.0, (std::abs(x - MID) / static_cast<double>(GATE_HALF)));
+            c.set(x, y, pixel::mix(0xFF0C0808, 0xFF2A1C14, depth * depth));
+        }
+    // Stairs running down into the dark: each lower step wider, lighter and nearer.
+    for (int step = 0; step < 9; ++step) {
+        const int y = 276 + step * step + step * 6;
+        const int half = 26 + step * 8;
+        if (y >= H) break;
+        const double light = step / 9.0;
+        const Argb tread = pixel::mix(0xFF1A1410, SAND_MID, light);
+        c.fillRect(MID - half, y, 2 * half, 2, pixel::lighter(tread));
+        c.fillRect(MID - half, y + 2, 2 * half, 4 + step, tread);
+        c.fillRect(MID - half, y + 5 + step, 2 * half, 1, pixel::darker(tread, 2));
+    }
+    // The arch's ring of wedge stones, with a gold keystone.
+    const Ramp stone = Ramp{.light = ASHLAR_LIGHT, .mid = SAND_MID, .dark = ASHLAR_DARK};
+    for (int y = GATE_SPRING - GATE_HALF - 18; y <= GATE_SPRING; ++y)
+        for (int x = MID - GATE_HALF - 18; x <= MID + GATE_HALF + 18; ++x) {
+            const double dx = x - MID, dy = GATE_SPRING - y;
+            const double r = std::hypot(dx, dy);
+            if (r <= GATE_HALF || r > GATE_HALF + 16) continue;
+            const double angle = std::atan2(dy, dx);
+            const int wedge = static_cast<int>(std::floor(angle / (M_PI / 11)));
+            const double inWedge = angle / (M_PI / 11) - wedge;
+            Argb tone = stone.mid;
+            if (inWedge < 0.06) tone = stone.dark;
+            else if (r > GATE_HALF + 14) tone = stone.light;
+            else if (r < GATE_HALF + 2) tone = stone.dark;
+            if (wedge == 5 && inWedge >= 0.06) tone = r > GATE_HALF + 14 ? pixel::lighter(GOLD_LEAF) : GOLD_LEAF;
+            c.set(x, y, tone);
+        }
+    // The jambs below the spring.
+    for (int side : {MID - GATE_HALF - 16, MID + GATE_HALF + 1}) {
+        c.fillRect(side, GATE_SPRING, 16, GROUND - GATE_SPRING, stone.mid);
+        c.fillRect(side, GATE_SPRING, 2, GROUND - GATE_SPRING, stone.light);
+        c.fillRect(side + 14, GATE_SPRING, 2, GROUND - GATE_SPRING, stone.dark);
+        for (int y = GATE_SPRING + 20; y < GROUND; y += 20) c.fillRect(side, y, 16, 1, stone.dark);
+    }
+}
+
+void drawMoss(Canvas& c, std::mt19937& rng) {
+    const Ramp moss = Ramp::from(MOSS);
+    std::uniform_int_distribution<int> dx(-4, 4), len(2, 7);
+    const int spots[][2] = {{MID - 140, FACADE_TOP}, {MID - 60, FACADE_TOP}, {MID + 96, FACADE_TOP},
+                            {MID + 126, FACADE_TOP}, {MID - 108, GATE_SPRING - 40}, {MID + 110, GATE_SPRING - 10}};
+    for (const auto& spot : spots) {
+        for (int strand = 0; strand < 9; ++strand) {
+            const int x = spot[0] + strand * 2 + dx(rng);
+            const int length = len(rng);
+            c.fillRect(x, spot[1], 2, length, moss.mid);
+            c.set(x, spot[1] + length, moss.dark);
+            c.set(x, spot[1], moss.light);
+        }
+    }
+}
+
+void drawTorch(Canvas& c, int x, int y) {
+    // The light first, so the torch stands in it.
+    for (int ring = 40; ring > 0; ring -= 4) {
+        const std::uint32_t alpha = static_cast<std::uint32_t>(60 - ring);
+        for (int py = y - ring; py <= y + ring; ++py)
+            for (int px = x - ring; px <= x + ring; ++px)
+                if (std::hypot(px - x, py - y) <= ring) c.blend(px, py, pixel::withAlpha(EMBER, alpha / 6));
+    }
+    c.fillRect(x - 5, y + 10, 10, 3, 0xFF3A3030);   // the iron bracket
+    c.fillRect(x - 2, y + 4, 4, 16, 0xFF6A3A1A);    // the haft
+    c.fillRect(x - 2, y + 4, 1, 16, 0xFF8A5A2A);
+    c.fillEllipse(x - 5, y - 10, 10, 15, FLAME);    // the flame
+    c.fillEllipse(x - 3, y - 6, 6, 10, EMBER);
+    c.fillEllipse(x - 1, y - 2, 3, 5, 0xFFFFF0C0);
+}
+
+void drawGround(Canvas& c, std::mt19937& rng) {
+    const Ramp sand = Ramp{.light = 0xFFC8A878, .mid = SAND_MID, .dark = SAND_DARK};
+    std::uniform_int_distribution<int> pebble(0, 23);
+    for (int y = GROUND; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (inOpening(x, y) && y < GROUND + 6) continue;
+            const double shade = (y - GROUND) / static_cast<double>(H - GROUND);
+            Argb tone = pixel::mix(sand.mid, sand.dark, shade);
+            if (y == GROUND) tone = sand.light;
+            if (pebble(rng) == 0) tone = sand.dark;
+            // Darker towards the picture's far edges, so the buttons there read on it.
+            const double edge = std::abs(x - MID) / static_cast<double>(MID);
+            c.set(x, y, pixel::mix(tone, CLIFF, edge * 0.6));
+        }
+}
+
+void drawName(Canvas& c) {
+    const auto carve = [&c](const std::string& word, int scale, int top) {
+        const int width = lettersWidth(word, scale);
+        const int left = MID - width / 2;
+        Canvas letters(W, LETTER_HEIGHT * scale + 4);
+        drawLetters(letters, word, left, 1, scale, GOLD_LEAF);
+        // Gold leaf lit from the top: a bright upper third, a deep lower one.
+        for (int y = 0; y < letters.height(); ++y)
+            for (int x = left; x < left + width; ++x) {
+                if (!letters.solid(x, y)) continue;
+                const double t = (y - 1) / static_cast<double>(LETTER_HEIGHT * scale);
+                Argb tone = t < 0.3 ? 0xFFFFE890 : t < 0.7 ? GOLD_LEAF : 0xFFB07818;
+                if (!letters.solid(x, y - 1) || !letters.solid(x - 1, y)) tone = 0xFFFFF8D0;
+                letters.set(x, y, tone);
+            }
+        letters.outline(0xFF3A2010);
+        // A shadow two units down and right, for depth against the sky.
+        Canvas shadow(W, letters.height());
+        for (int y = 0; y < letters.height(); ++y)
+            for (int x = 0; x < W; ++x)
+                if (letters.solid(x, y)) shadow.set(x, y, 0xC0100810);
+        c.drawCanvas(shadow, 3, top + 3);
+        c.drawCanvas(letters, 0, top);
+    };
+    carve("HUNDRED", 6, 22);
+    carve("DEEP", 10, 72);
+}
+
+}  // namespace
+
+Ptr<pf::BitmapData> drawTitlePicture() {
+    Canvas c(W, H);
+    std::mt19937 rng(1207);  // fixed: the same picture every time
+    drawSky(c, rng);
+    drawHills(c);
+    drawCliff(c, rng);
+    drawFacade(c);
+    drawGate(c);
+    drawMoss(c, rng);
+    drawGround(c, rng);
+    drawTorch(c, MID - GATE_HALF - 40, 250);
+    drawTorch(c, MID + GATE_HALF + 40, 250);
+    drawName(c);
+    return c.data();
+}
+
+}  // namespace assets::title

@@ -1,0 +1,167 @@
+// The artifacts window: "Owned Artifacts" from the store, or "Artifacts Found" after an escape.
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "core/ScreenMetrics.h"
+#include "core/SoundIds.h"
+#include "core/global.h"
+#include "items/ItemInfo.h"
+#include "platform/LocalStore.h"
+#include "title/TitleScreen.h"
+#include "windows/WindowKit.h"
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 500;
+constexpr int WINDOW_HEIGHT = 250;
+constexpr double BAND_X = 20;
+constexpr double BAND_Y = 55;
+constexpr int BAND_WIDTH = 460;
+constexpr int BAND_HEIGHT = 85;
+constexpr double GEMS_X = 195;
+constexpr double GEMS_Y = 150;
+constexpr double GEM_PITCH = 48;
+constexpr int GEM_CELL = 35;
+constexpr double OK_CENTRE = 345;
+constexpr double OK_TOP = 205;
+constexpr double INFO_X = 25;
+constexpr double INFO_Y = 160;
+constexpr int STAT_COUNT = 6;
+
+bool exactlyTrue(const pf::StoreValue& value) { return value.isBool() && value.asBool(); }
+
+pf::Container& titleLayer() { return *global::global_windows; }
+
+}  // namespace
+
+std::array<Ptr<pf::TextField>, 6> TitleScreen::gemTexts() const {
+    return {hp_gem_text, mp_gem_text, att_gem_text, def_gem_text, intel_gem_text, agi_gem_text};
+}
+
+void TitleScreen::createArtifactsWindow() {
+    artifactsWindow = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
+                                             (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH,
+                                             WINDOW_HEIGHT, false);
+    artifactsWindow->cacheAsBitmap = false;
+
+    artWinLabel = WindowClass::averiaTextField("Owned Artifacts", 18);
+    artWinLabel->setHeight(26);
+    artWinLabel->y = 15;
+    artWinLabel->mouseEnabled = false;
+    artifactsWindow->addChild(artWinLabel);
+
+    auto band = windowkit::library().bitmap("artifactband");
+    band->x = BAND_X;
+    band->y = BAND_Y;
+    band->mouseEnabled = false;
+    artifactsWindow->addChild(band);
+
+    Ptr<pf::TextField>* texts[STAT_COUNT] = {&hp_gem_text, &mp_gem_text, &att_gem_text,
+                                             &def_gem_text, &intel_gem_text, &agi_gem_text};
+    for (int stat = 0; stat < STAT_COUNT; ++stat) {
+        auto gem = windowkit::library().bitmap("statgems");
+        gem->scrollRect = pf::Rect{0, static_cast<double>(GEM_CELL * stat), GEM_CELL, GEM_CELL};
+        gem->x = GEMS_X + GEM_PITCH * stat;
+        gem->y = GEMS_Y;
+        gem->mouseEnabled = false;
+        artifactsWindow->addChild(gem);
+        auto number = WindowClass::averiaTextField("0", 14);
+        number->setHeight(20);
+        number->x = gem->x + 25;
+        number->y = GEMS_Y + 7;
+        number->mouseEnabled = false;
+        artifactsWindow->addChild(number);
+        *texts[stat] = number;
+    }
+
+    auto ok = WindowClass::newButton("OK");
+    windowkit::centreButtonOn(*ok, OK_CENTRE, OK_TOP);
+    ok->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) {
+        artifactsWindow->visible = false;
+        enableButtons();
+    });
+    artifactsWindow->addChild(ok);
+    titleLayer().addChild(artifactsWindow);
+}
+
+void TitleScreen::updateArtifactsWindow() {
+    pf::LocalStore& store = *global::saveData;
+    artifactEntries_.clear();
+    if (store.has("all_artifacts_amounts") && global::game_items) {
+        const pf::StoreValue types = store.get("all_artifacts_types");
+        const pf::StoreValue ids = store.get("all_artifacts_ids");
+        const pf::StoreValue amounts = store.get("all_artifacts_amounts");
+        for (std::size_t k = 0; k < amounts.size(); ++k) {
+            const std::int64_t amount = amounts.at(k).asInt(0);
+            if (amount <= 0) continue;
+            // A pair that names no artifact of the catalogue (a damaged or tampered store) is skipped.
+            const Ptr<Item> item = global::game_items->find(static_cast<int>(types.at(k).asInt(-1)),
+                                                            static_cast<int>(ids.at(k).asInt(-1)));
+            if (!item || !item->star) continue;
+            artifactEntries_.push_back({.item = item, .spell = nullptr, .count = static_cast<int>(std::min<std::int64_t>(amount, 999))});
+        }
+    }
+    const pf::StoreValue spells = store.get("spells");
+    for (int id = 1; id <= SPELL_COUNT && global::game_spells; ++id) {
+        if (!exactlyTrue(spells.at(static_cast<std::size_t>(id)))) continue;
+        if (Ptr<Spell> spell = global::game_spells->find(id)) artifactEntries_.push_back({.item = nullptr, .spell = spell, .count = 0});
+    }
+    showArtifactEntries();
+
+    if (!store.has("stat_bonuses")) {
+        pf::StoreValue zeros = pf::StoreValue::array();
+        for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) zeros.set(stat, 0);
+        store.set("stat_bonuses", zeros);
+    }
+    store.flush();
+    const pf::StoreValue banked = store.get("stat_bonuses");
+    std::array<int, 6> gains{};
+    for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) gains[stat] = static_cast<int>(banked.at(stat).asInt(0));
+    showGemGains(gains);
+}
+
+void TitleScreen::showGemGains(const std::array<int, 6>& gains) {
+    const auto texts = gemTexts();
+    for (std::size_t stat = 0; stat < texts.size(); ++stat) {
+        texts[stat]->setText("+" + std::to_string(gains[stat]));
+        texts[stat]->setWidth(texts[stat]->textWidth() + 4);
+    }
+}
+
+// The list widget comes with the item screens; until then the entries are kept for it.
+void TitleScreen::showArtifactEntries() {}
+
+void TitleScreen::showArtifactsWindow(bool found) {
+    if (found) {
+        artWinLabel->setText("Artifacts Found");
+    } else {
+        artWinLabel->setText("Owned Artifacts");
+        updateArtifactsWindow();
+    }
+    artWinLabel->setWidth(artWinLabel->textWidth() + 4);
+    artWinLabel->x = WINDOW_WIDTH / 2.0 - artWinLabel->width() / 2;
+    windowkit::playSe(SE_SHOW_WINDOW);
+    artifactsWindow->visible = true;
+    if (global::itemInfo) {
+        global::itemInfo->x = INFO_X;
+        global::itemInfo->y = INFO_Y;
+        artifactsWindow->addChild(global::itemInfo);
+    }
+    disableButtons();
+}
+
+void TitleScreen::callFoundArtifactsWindow() {
+    returnToTitleScreen();
+    artifactEntries_.clear();
+    for (const Ptr<Item>& item : global::artifacts_found)
+        if (item) artifactEntries_.push_back({.item = item, .spell = nullptr, .count = 0});
+    for (const Ptr<Spell>& spell : global::spells_found)
+        if (spell) artifactEntries_.push_back({.item = nullptr, .spell = spell, .count = 0});
+    showArtifactEntries();
+    showGemGains(global::stat_bonuses);
+    showArtifactsWindow(true);
+}
+
+void TitleScreen::selectArtifact(const Ptr<Item>&) {}
