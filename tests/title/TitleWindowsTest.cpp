@@ -186,7 +186,9 @@ TEST(TitleButtons, NoButtonReactsWhileAWindowIsOpen) {
         EXPECT_FALSE(global::floorHolder);
         EXPECT_EQ(global::global_windows->numChildren(), layerChildren);
         for (const auto& other : {title().artifactsWindow, title().medal_window})
-            if (other != window()) EXPECT_FALSE(other->visible);
+            if (other != window()) {
+                EXPECT_FALSE(other->visible);
+            }
     }
 }
 
