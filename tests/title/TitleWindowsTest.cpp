@@ -172,7 +172,7 @@ TEST(TitleButtons, NoButtonReactsWhileAWindowIsOpen) {
         EXPECT_FALSE(title().buttonsArmed());
         const std::size_t layerChildren = global::global_windows->numChildren();
         game.sound().clearPlays();
-        const std::vector<std::pair<Ptr<pf::Container>, Ptr<pf::Bitmap>>> buttons = {
+        const std::vector<std::pair<Ptr<pf::Container>, Ptr<pf::DisplayObject>>> buttons = {
             {title().enterButtonUp, title().enterButtonDown},         {title().artifactsButtonUp, title().artifactsButtonDown},
             {title().medalsButtonUp, title().medalsButtonDown},       {title().deleteButtonUp, title().deleteButtonDown},
             {title().kickButtonUp, title().kickButtonDown}};
