@@ -8,6 +8,7 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
+#include "title/Medal.h"
 #include "windows/DialogueLines.h"
 #include "windows/WindowClass.h"
 
@@ -21,10 +22,7 @@ void giveFocusBack() {
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
 }
 
-bool championEarned() {
-    if (!global::saveData) return false;
-    return global::saveData->get("medals").at(MEDAL_CAVE_CHAMPION).asBool(false);
-}
+bool championEarned() { return Medal::earned(MEDAL_CAVE_CHAMPION); }
 
 }  // namespace
 

@@ -172,11 +172,8 @@ public:
     // The inventory's selection and the details panel's contents, as the shop needs them.
     void deselectInventory();
     void showItemDetails(bool shown);
-    // Grants the gold medals the hero's gold has earned.
-    void checkGoldMedal();
     // A fight starting behind the options menu takes it down with its confirmations.
     void closeMenuForFight();
-    bool grant_boss_medal = false;
 
     // ---- The frame loop ----
     void masterUpdate();
