@@ -307,6 +307,12 @@ void closeFoundPopUp() {
     if (WindowClass* windows = questWindows()) windows->closeTreasureWindow();
 }
 
+// A fight started under an open inventory (the hero walked on while it opened) closes it: no
+// gear is changed in a fight.
+void closeItemScreens() {
+    if (WindowClass* windows = questWindows(); windows && windows->itemWindowsOpen()) windows->closeEquipmentAndItems();
+}
+
 bool onGrid(int row, int column) {
     return row >= 0 && row < TilesetData::SIZE && column >= 0 && column < TilesetData::SIZE;
 }
@@ -391,6 +397,7 @@ void Hero::triggerCell() {
         if (WindowClass* windows = questWindows()) windows->closeMenuForFight();
         global::battle_instance = std::make_shared<Battle>(monster);
         closeFoundPopUp();
+        closeItemScreens();
     } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {
         startDescent();
     }

@@ -1,5 +1,9 @@
 // The help windows shown once per player, and the Escape Wings prompt.
+#include "core/GameConstants.h"
 #include "core/SoundIds.h"
+#include "items/EquipmentWindow.h"
+#include "items/ItemWindow.h"
+#include "windows/MenuWindow.h"
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "windows/WindowClass.h"
@@ -9,6 +13,38 @@ namespace {
 
 using namespace windowkit;
 using pf::PointerEventType;
+
+constexpr double WINGS_CELL_Y = 24.0 * ITEM_WINGS;  // the Escape Wings' cell of the item sheet
+constexpr double MAP_CELL = 35;
+
+// One cell of a sheet, clipped out, scaled and placed; it takes no taps.
+Ptr<pf::Bitmap> cellPicture(const std::string& sheet, pf::Rect cell, double scale, double x, double y) {
+    auto picture = library().bitmap(sheet);
+    picture->scrollRect = cell;
+    picture->scaleX = picture->scaleY = scale;
+    picture->x = x;
+    picture->y = y;
+    picture->mouseEnabled = false;
+    return picture;
+}
+
+// Pictures and texts added after a help window's OK go beneath it: the OK stays on top.
+void underOk(pf::Container& window, const Ptr<pf::DisplayObject>& part) {
+    window.addChildAt(part, window.numChildren() - 1);
+}
+
+Ptr<pf::Bitmap> wingsPicture(double x, double y) { return cellPicture("allitems", {0, WINGS_CELL_Y, 24, 24}, 3, x, y); }
+
+// A caption centred on x.
+Ptr<pf::TextField> captionOn(const std::string& text, double centreX, double y) {
+    auto field = WindowClass::averiaTextField(text, 14);
+    field->setWidth(field->textWidth() + 4);
+    field->setHeight(18);
+    field->x = centreX - field->width() / 2;
+    field->y = y;
+    field->mouseEnabled = false;
+    return field;
+}
 
 }  // namespace
 
@@ -42,12 +78,29 @@ void WindowClass::createHelpWindows() {
                               "Using the Escape Wings takes you out of the cave, along with any ARTIFACTS and STAT GEMS "
                               "you've found.",
                               {100, 50, 190, 100}, &WindowClass::wingsHelpOKClick);
+    underOk(*helpWinWings, wingsPicture(20, 50));
+    underOk(*helpWinWings, cellPicture("artifactchest", {0, 0, MAP_CELL, MAP_CELL}, 2, 65, 135));
+    underOk(*helpWinWings, captionOn("Artifact", 100, 200));
+    underOk(*helpWinWings, cellPicture("statgems", {0, MAP_CELL, MAP_CELL, MAP_CELL}, 2, 165, 135));
+    underOk(*helpWinWings, captionOn("Stat Gem", 200, 200));
+    auto keep = averiaTextField("You get to keep these items so that the next time you explore the cave, you're better "
+                                "prepared and can go even deeper!",
+                                14);
+    keep->setWordWrap(true);
+    keep->x = 20;
+    keep->y = 240;
+    keep->setWidth(260);
+    keep->setHeight(100);
+    keep->mouseEnabled = false;
+    underOk(*helpWinWings, keep);
     helpWinShop = helpWindow(300, 190, "You reached a new Shop!",
                              "When re-entering the cave you'll be able to start at this shop now!", {100, 60, 190, 60},
                              &WindowClass::shopHelpOKClick);
+    underOk(*helpWinShop, cellPicture("shop", {0, 0, MAP_CELL, MAP_CELL}, 2, 20, 50));
     helpWinLowHealth = helpWindow(300, 170, "Careful, you're health's low!",
                                   "Be sure to use your Escape Wings while you still live to keep your artifacts and stat gems!",
                                   {100, 50, 190, 80}, &WindowClass::healthHelpOKClick);
+    underOk(*helpWinLowHealth, wingsPicture(20, 50));
 }
 
 void WindowClass::createWingsWindow() {
@@ -61,7 +114,10 @@ void WindowClass::createWingsWindow() {
     auto no = newButton("No");
     centreButtonOn(*yes, 60, 120);
     centreButtonOn(*no, 140, 120);
+    yes->addEventListener(PointerEventType::Click, [this](pf::PointerEvent&) { yesWings(); });
+    no->addEventListener(PointerEventType::Click, [this](pf::PointerEvent&) { noWings(); });
     useWingsWin->addChild(heading);
+    useWingsWin->addChild(wingsPicture(64, 40));
     useWingsWin->addChild(yes);
     useWingsWin->addChild(no);
     addChild(useWingsWin);
@@ -77,10 +133,43 @@ void WindowClass::openHelp(const Ptr<pf::Container>& window, bool& flag, const s
     hideUIButtons();
 }
 
+// Releases only this window's hold, and brings the buttons back only if no other window that
+// put them away is still open.
 void WindowClass::closeHelp(const Ptr<pf::Container>& window) {
     window->visible = false;
     if (global::hero) global::hero->freeze_movement.release(window.get());
+    if (!modalOpenBesides(window.get())) showUIButtons();
+}
+
+bool WindowClass::modalOpenBesides(const pf::DisplayObject* window) const {
+    const pf::DisplayObject* modals[] = {item_window.get(), equip_window.get(), shop_window.get(), menu_window.get(),
+                                         AYSwindow.get(),   helpWinWings.get(), helpWinShop.get(),  helpWinLowHealth.get(),
+                                         useWingsWin.get()};
+    for (const pf::DisplayObject* modal : modals)
+        if (modal && modal != window && modal->visible) return true;
+    return false;
+}
+
+void WindowClass::showWingsWindow() {
+    playSe(SE_SHOW_WINDOW);
+    closeEquipmentAndItems();
+    hideUIButtons();
+    useWingsWin->visible = true;
+    if (global::hero) global::hero->freeze_movement.take(useWingsWin.get());
+}
+
+void WindowClass::noWings() {
+    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
+    useWingsWin->visible = false;
     showUIButtons();
+}
+
+// The hero stays held from the prompt on: the escape ends the quest at the fade's middle.
+void WindowClass::yesWings() {
+    playSe(SE_WINGS);
+    useWingsWin->visible = false;
+    wait_for_wings_exit = true;
+    startWingsAnimation();
 }
 
 void WindowClass::showHelpWings() { openHelp(helpWinWings, global::helpWings, "helpWings"); }

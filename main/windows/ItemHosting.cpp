@@ -1,15 +1,26 @@
 // The window manager's hosting of the inventory and the equipment window.
+#include "core/Item.h"
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
-#include "windows/PotionWindow.h"
+#include "items/EquipmentWindow.h"
+#include "items/ItemInfo.h"
+#include "items/ItemWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
 using namespace windowkit;
 
-// The item screens fill these holders when they land; until then they are empty and hidden.
+namespace {
+
+constexpr double INFO_X = 20;
+constexpr double INFO_Y = 175;
+
+}  // namespace
+
 void WindowClass::createInventoryWindow() {
-    item_window = std::make_shared<pf::Container>();
+    // The layer owns the window, so its actions may hold the layer plainly.
+    item_window = std::make_shared<ItemWindow>([this](const Ptr<Item>& item) { itemWinSelectItem(item); },
+                                               [this](const Ptr<Item>& item) { useItem(item); });
     item_window->visible = false;
     item_window->x = layerWidth() / 2 - 260;
     item_window->y = layerHeight() - 150;
@@ -17,30 +28,69 @@ void WindowClass::createInventoryWindow() {
 }
 
 void WindowClass::createEquipmentWindow() {
-    equip_window = std::make_shared<pf::Container>();
+    equip_window = std::make_shared<EquipmentWindow>();
+    equip_window->onClose = [this] { closeEquipmentButtonTap(); };
     equip_window->visible = false;
-    equip_window->x = layerWidth() / 2 - 200;
+    equip_window->x = layerWidth() / 2 - EquipmentWindow::WIDTH / 2.0;
     equip_window->y = -5;
     addChild(equip_window);
 }
 
-void WindowClass::showItemWindow() {
-    if (uiDisabled || global::battle) return;
-    // An empty holder has no close button: opening it would strand the hero without buttons.
-    if (item_window->numChildren() == 0) return;
+bool WindowClass::itemWindowsOpen() const { return equip_window && equip_window->visible; }
+
+void WindowClass::showItemWindow(const Ptr<Item>& item) {
+    if (uiDisabled || global::battle || !item_window || !equip_window) return;
     if (global::hero) global::hero->freeze_movement.take(item_window.get());
     equip_window->visible = true;
+    equip_window->updateEquippedItems();
+    if (global::itemInfo) {
+        global::itemInfo->x = INFO_X;
+        global::itemInfo->y = INFO_Y;
+        global::itemInfo->itemDetails->visible = false;
+        equip_window->addChild(global::itemInfo);
+    }
     playSe(SE_SHOW_WINDOW);
     item_window->visible = true;
+    if (item) item_window->selectSpecificItem(item);
     hideUIButtons();
 }
 
 void WindowClass::closeEquipmentAndItems() {
     if (global::hero) global::hero->freeze_movement.release(item_window.get());
-    item_window->visible = false;
-    equip_window->visible = false;
+    if (equip_window) {
+        equip_window->deselectItem();
+        equip_window->visible = false;
+    }
+    if (item_window) {
+        item_window->deselectItem();
+        item_window->visible = false;
+    }
     showUIButtons();
 }
+
+void WindowClass::closeEquipmentButtonTap() { closeEquipmentAndItems(); }
+
+void WindowClass::itemWinSelectItem(const Ptr<Item>& item) {
+    if (!item) return;
+    if (itemWindowsOpen()) {
+        equip_window->deselectItem();
+        equip_window->updateNewStats(item);
+    }
+    // With the shop open instead, the shop offers the item for sale.
+}
+
+void WindowClass::updateItemWindow() {
+    if (item_window) item_window->update();
+}
+
+void WindowClass::updateEquipmentWindow() {
+    if (equip_window)
+        equip_window->update();
+    else
+        updateHud();
+}
+
+int WindowClass::equipmentRingSlot() const { return equip_window ? equip_window->selRingSlot : 0; }
 
 void WindowClass::uiInvClick() { showItemWindow(); }
 

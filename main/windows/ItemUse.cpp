@@ -8,6 +8,8 @@
 #include "core/Audio.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
+#include "items/EquipmentWindow.h"
+#include "items/ItemWindow.h"
 #include "windows/PotionWindow.h"
 #include "items/ShopWindow.h"
 #include "windows/WindowClass.h"
@@ -41,9 +43,14 @@ void WindowClass::useItem(const Ptr<Item>& item) {
         updateItemWindow();
         if (potionWindow) potionWindow->show();
     } else if (type >= ITEM_WEAPON && type <= ITEM_CHARM) {
+        if (item_window) item_window->deselectItem();
         playSe(SE_EQUIP);
         equipItem(item, type == ITEM_RING ? ringSlotFor() : slotOfType(type));
         updateEquipmentWindow();
+        if (equip_window) {
+            equip_window->updateEquippedItems();
+            equip_window->deselectItem();
+        }
         updateItemWindow();
     } else if (type == ITEM_WINGS) {
         showWingsWindow();

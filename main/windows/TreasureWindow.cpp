@@ -51,14 +51,14 @@ void TreasureWindow::setItem(const ChestContent& found) {
     iconAndNameHolder->addChild(icon);
 }
 
-// A spell slides the spell list in (already in, it stays); an item opens the inventory, which
-// refuses while the buttons are away or a fight runs.
+// A spell slides the spell list in (already in, it stays); an item opens the inventory on it,
+// which refuses while the buttons are away or a fight runs.
 void TreasureWindow::onTap() {
     WindowClass* layer = global::windows.get();
     if (!layer) return;
     if (item.spell && layer->magicWindow)
         layer->magicWindow->show();
     else if (item.item)
-        layer->showItemWindow();
+        layer->showItemWindow(item.item);
     layer->closeTreasureWindow();
 }

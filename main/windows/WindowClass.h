@@ -11,6 +11,8 @@
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
+class EquipmentWindow;
+class ItemWindow;
 class MagicWindow;
 class MenuWindow;
 class PotionWindow;
@@ -88,14 +90,21 @@ public:
     void updateGold();
     void updateFloor();
     void updateZoom();
-    void showItemWindow();
+    // ---- The inventory and the equipment window (ItemHosting.cpp) ----
+    // Opens both, unless the buttons are away or a fight runs; an item named is selected in
+    // its tab as if tapped once.
+    void showItemWindow(const Ptr<Item>& item = nullptr);
     void closeEquipmentAndItems();
+    void closeEquipmentButtonTap();
+    // The inventory's select action: the comparison while the equipment window shows.
+    void itemWinSelectItem(const Ptr<Item>& item);
+    bool itemWindowsOpen() const;
     void closeTreasureWindow();
     // The "You found:" pop-up (TreasureHosting.cpp): slides in with the find and counts down.
     void showTreasureWindow(const ChestContent& found);
-    // Refreshers that the inventory and the equipment window answer once they exist.
+    // The inventory rebuilds its list and the potion bar; the equipment window its values.
     void updateItemWindow();
-    void updateEquipmentWindow() { updateHud(); }
+    void updateEquipmentWindow();
 
     Ptr<pf::Container> top_menu;
     Ptr<pf::TextField> floor_text;
@@ -113,8 +122,8 @@ public:
     Ptr<MenuWindow> menu_window;
     Ptr<pf::Shape> black;  // the shade the shop lays behind its quick sale
     Ptr<TreasureWindow> treasureWindow;
-    Ptr<pf::Container> item_window;
-    Ptr<pf::Container> equip_window;
+    Ptr<ItemWindow> item_window;
+    Ptr<EquipmentWindow> equip_window;
     Ptr<ShopWindow> shop_window;
     Ptr<pf::Container> helpWinWings;
     Ptr<pf::Container> helpWinShop;
@@ -137,8 +146,11 @@ public:
     // The slot a ring from the pack goes into: the equipment window's choice when it made one,
     // else the first empty ring slot, else the first ring slot. Never anything but 8 or 9.
     int ringSlotFor() const;
-    // Stand-ins until the item screens land (ItemUseStandIns.cpp).
+    // The "Use the Escape Wings?" prompt (HelpWindows.cpp) and its answers.
     void showWingsWindow();
+    void yesWings();
+    void noWings();
+    // The equipment window's chosen ring slot (its selRingSlot); 0 means none chosen.
     int equipmentRingSlot() const;
 
     // ---- The quest's exits and the escape (QuestExits.cpp) ----
@@ -272,6 +284,8 @@ private:
                                   pf::Rect bodyBox, void (WindowClass::*onOk)());
     void openHelp(const Ptr<pf::Container>& window, bool& flag, const std::string& storeKey);
     void closeHelp(const Ptr<pf::Container>& window);
+    // Whether a window that put the buttons away, other than this one, is still open.
+    bool modalOpenBesides(const pf::DisplayObject* window) const;
     void showHelpWings();
     void showHelpShop();
     void wingsHelpOKClick();

@@ -180,6 +180,21 @@ TEST_F(HeroStepping, FightsWaitForTheFlagsAndNeverRestartOnADefeatedMonster) {
     EXPECT_TRUE(global::battle_instance);
 }
 
+// The hero may walk on while the bag opens; a fight it walks into closes the item screens, so
+// no gear is changed in a fight and the fight's buttons come back.
+TEST_F(HeroStepping, AFightThatStartsUnderTheInventoryClosesIt) {
+    const Cell monster{1, 8};
+    enterRoom('m', monster);
+    hero().setPosition(monster.x + 1, monster.y + 1);
+    global::windows->showItemWindow();
+    ASSERT_TRUE(global::windows->itemWindowsOpen());
+    game.frames(1);
+    ASSERT_TRUE(global::battle_instance);
+    EXPECT_FALSE(global::windows->itemWindowsOpen());
+    EXPECT_FALSE(global::windows->uiDisabled);
+    EXPECT_FALSE(hero().freeze_movement);
+}
+
 TEST_F(HeroStepping, ArrivingOnTheStairsUnderAFadeDescendsOnceTheFadeEnds) {
     const Cell stairs{1, 8};
     enterRoom('>', stairs);

@@ -315,15 +315,6 @@ TEST(StatusPanel, SlidesInForAnObjectAndOutWhenItIsGoneOrNone) {
 TEST(InventoryButton, OpensTheItemScreensUnlessTheGroupsAreAway) {
     QuestLayer game;
     WindowClass& l = game.windows();
-    // While the item screens are empty holders the bag opens nothing and takes nothing away.
-    game.tapOn(*l.inventoryButton(), 40, 40);
-    game.frames(10);
-    EXPECT_FALSE(l.item_window->visible);
-    EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(l.uiDisabled);
-    EXPECT_EQ(l.rightGroup()->x, global::WINDOWS_SCREEN_WIDTH - 95);
-
-    l.item_window->addChild(std::make_shared<pf::Container>());
     game.tapOn(*l.inventoryButton(), 40, 40);
     EXPECT_TRUE(l.item_window->visible);
     EXPECT_TRUE(l.equip_window->visible);

@@ -119,7 +119,6 @@ TEST(MessageWindow, FollowUpsChainMessagesAndTheLastOkRunsTheDefault) {
 TEST(MessageWindow, AFollowUpThatOpensAWindowKeepsTheHeroFrozen) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.item_window->addChild(std::make_shared<pf::Container>());  // the item screens in place
     layer.newMessageWindow("Welcome to my shop!");
     layer.msgCloseFunction = [&] { layer.showItemWindow(); };
     game.tapButton(*okOf(*layer.msg_window));

@@ -9,6 +9,8 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "items/EquipmentWindow.h"
+#include "items/ItemWindow.h"
 #include "platform/LocalStore.h"
 #include "support/GameHarness.h"
 #include "windows/WindowClass.h"

@@ -93,7 +93,6 @@ TEST_F(TreasureWindowTest, FirstWingsOpenTheirHelpAndLaterOnesDoNot) {
 }
 
 TEST_F(TreasureWindowTest, TapOpensTheInventoryUnlessAFightRuns) {
-    game.windows().item_window->addChild(std::make_shared<pf::Container>());  // the item screens in place
     game.windows().showTreasureWindow(itemNamed(ITEM_WEAPON, 2));
     game.frames(10);
     global::battle = true;
