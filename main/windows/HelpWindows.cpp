@@ -158,20 +158,6 @@ void WindowClass::showWingsWindow() {
     if (global::hero) global::hero->freeze_movement.take(useWingsWin.get());
 }
 
-void WindowClass::noWings() {
-    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
-    useWingsWin->visible = false;
-    showUIButtons();
-}
-
-// The hero stays held from the prompt on: the escape ends the quest at the fade's middle.
-void WindowClass::yesWings() {
-    playSe(SE_WINGS);
-    useWingsWin->visible = false;
-    wait_for_wings_exit = true;
-    startWingsAnimation();
-}
-
 void WindowClass::showHelpWings() { openHelp(helpWinWings, global::helpWings, "helpWings"); }
 void WindowClass::showHelpShop() { openHelp(helpWinShop, global::helpShop, "helpShop"); }
 void WindowClass::showHelpLowHealth() { openHelp(helpWinLowHealth, global::helpHealth, "helpHealth"); }

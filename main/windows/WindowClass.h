@@ -146,10 +146,8 @@ public:
     // The slot a ring from the pack goes into: the equipment window's choice when it made one,
     // else the first empty ring slot, else the first ring slot. Never anything but 8 or 9.
     int ringSlotFor() const;
-    // The "Use the Escape Wings?" prompt (HelpWindows.cpp) and its answers.
+    // The "Use the Escape Wings?" prompt (HelpWindows.cpp); its answers are the exits'.
     void showWingsWindow();
-    void yesWings();
-    void noWings();
     // The equipment window's chosen ring slot (its selRingSlot); 0 means none chosen.
     int equipmentRingSlot() const;
 

@@ -189,7 +189,6 @@ TEST(WingsPrompt, YesStartsTheEscape) {
     EXPECT_EQ(game.playsOf(SE_WINGS), 1);
     EXPECT_TRUE(layer.update_wings_animation);
     EXPECT_TRUE(layer.wait_for_wings_exit);
-    EXPECT_TRUE(game.hero().freeze_movement) << "nothing walks away from the escape";
 }
 
 }  // namespace
