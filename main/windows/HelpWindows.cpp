@@ -3,6 +3,7 @@
 #include "core/SoundIds.h"
 #include "items/EquipmentWindow.h"
 #include "items/ItemWindow.h"
+#include "items/ShopWindow.h"
 #include "windows/MenuWindow.h"
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"

@@ -5,6 +5,7 @@
 #include "items/EquipmentWindow.h"
 #include "items/ItemInfo.h"
 #include "items/ItemWindow.h"
+#include "items/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -75,8 +76,9 @@ void WindowClass::itemWinSelectItem(const Ptr<Item>& item) {
     if (itemWindowsOpen()) {
         equip_window->deselectItem();
         equip_window->updateNewStats(item);
+    } else if (shopShowing()) {
+        shop_window->selectOwnedItem(item);
     }
-    // With the shop open instead, the shop offers the item for sale.
 }
 
 void WindowClass::updateItemWindow() {

@@ -3,6 +3,7 @@
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
+#include "items/ItemWindow.h"
 #include "items/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
@@ -54,8 +55,9 @@ void WindowClass::closeShop() {
 
 bool WindowClass::shopShowing() const { return shop_window && shop_window->visible; }
 
-// The inventory comes with the item screens; until then the shop has no selection in it to clear.
-void WindowClass::deselectInventory() {}
+void WindowClass::deselectInventory() {
+    if (item_window) item_window->deselectItem();
+}
 
 void WindowClass::showItemDetails(bool shown) {
     if (global::itemInfo && global::itemInfo->itemDetails) global::itemInfo->itemDetails->visible = shown;
