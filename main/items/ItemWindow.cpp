@@ -8,7 +8,6 @@
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
-#include "items/PickerRefresh.h"
 #include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
 
@@ -106,7 +105,7 @@ const std::string& ItemWindow::tabOf(const Item& item) {
 
 void ItemWindow::update() {
     itemScroller->setItems(itemsOfTab(currentTab->name));
-    if (global::windows && global::windows->potionWindow) refreshPicker(*global::windows->potionWindow);
+    if (global::windows && global::windows->potionWindow) global::windows->potionWindow->update();
 }
 
 void ItemWindow::deselectItem() { itemScroller->deselectItem(); }

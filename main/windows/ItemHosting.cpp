@@ -81,6 +81,7 @@ void WindowClass::itemWinSelectItem(const Ptr<Item>& item) {
     }
 }
 
+// Every change to the pack comes through here: the list and, through it, the potion bar.
 void WindowClass::updateItemWindow() {
     if (item_window) item_window->update();
 }
@@ -95,9 +96,3 @@ void WindowClass::updateEquipmentWindow() {
 int WindowClass::equipmentRingSlot() const { return equip_window ? equip_window->selRingSlot : 0; }
 
 void WindowClass::uiInvClick() { showItemWindow(); }
-
-// Every change to the pack comes through here; the potion bar shows what is left. The inventory
-// rebuilds its own list here too once it exists.
-void WindowClass::updateItemWindow() {
-    if (potionWindow) potionWindow->update();
-}
