@@ -72,6 +72,7 @@ void registerItemScreenArt(AssetLibrary& library);
 void registerMonsterArt(AssetLibrary& library);
 void registerDungeonArt(AssetLibrary& library);
 void registerEffectArt(AssetLibrary& library);
+void registerBattleArt(AssetLibrary& library);
 void registerSoundEffects(AssetLibrary& library);
 void registerMusic(AssetLibrary& library);
 void registerAllSymbols(AssetLibrary& library);

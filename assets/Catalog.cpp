@@ -11,6 +11,7 @@ void registerAllSymbols(AssetLibrary& library) {
     registerMonsterArt(library);
     registerDungeonArt(library);
     registerEffectArt(library);
+    registerBattleArt(library);
     registerSoundEffects(library);
     registerMusic(library);
 }

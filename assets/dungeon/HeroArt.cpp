@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "assets/dungeon/DungeonPictures.h"
+#include "assets/dungeon/HeroLook.h"
 #include "assets/pixel/SheetBuilder.h"
 
 namespace assets::dungeon {
@@ -10,18 +11,6 @@ namespace {
 using pixel::Argb;
 using pixel::Canvas;
 using pixel::Ramp;
-
-// A young adventurer in a blue tunic and a red cape: blue and red stand out on every area's
-// ground, from sandstone to basalt.
-const Ramp SKIN = Ramp::fromRgb(0xF0C090);
-const Ramp HAIR = Ramp::fromRgb(0x8A4A20);
-const Ramp TUNIC = Ramp::fromRgb(0x3A70C0);
-const Ramp CAPE = Ramp::fromRgb(0xB83030);
-const Ramp PANTS = Ramp::fromRgb(0x6A5040);
-const Ramp BOOTS = Ramp::fromRgb(0x5A3418);
-constexpr Argb BELT = 0xFF3A2410;
-constexpr Argb BUCKLE = 0xFFE8C040;
-constexpr Argb EYE = 0xFF201818;
 
 // The sprite is 14 units wide, its left edge here, its head's top at `top` (1, or 2 while a
 // stride lowers him); the feet always rest on row 32, the outline taking rows 0 and 33.
@@ -57,27 +46,6 @@ const pixel::Sprite HEAD_BACK = {
     ".hhhhhhhhhhhh.",
     "..hhhhhhhhhh..",
 };
-// Facing right: the hair at the back of the head, the face and nose to the right.
-const pixel::Sprite HEAD_SIDE = {
-    "....hhhhhh....",
-    "..hhhhhhhhhh..",
-    ".hhhhhhhhhhhh.",
-    "hhhhhhhhhhhhh.",
-    "hhhhhhhhsssss.",
-    "hhhhhhhssssss.",
-    "hhhhhhssssess.",
-    "hhhhhhssssesss",
-    ".hhhhhsssssss.",
-    "..hhhsssssss..",
-    "....ssssssss..",
-};
-
-pixel::Palette heroPalette() {
-    pixel::Palette palette;
-    palette.shaded('h', HAIR).shaded('s', SKIN).flat('e', EYE);
-    return palette;
-}
-
 // A block of one material, lit on its left column and in shade on its right.
 void block(Canvas& canvas, int x, int y, int w, int h, const Ramp& ramp) {
     canvas.fillRect(x, y, w, h, ramp.mid);

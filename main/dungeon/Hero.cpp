@@ -395,7 +395,7 @@ void Hero::triggerCell() {
         if (monster == nullptr || monster->gone || !fightMayStart()) return;
         // Nothing the options menu offers may run under a fight.
         if (WindowClass* windows = questWindows()) windows->closeMenuForFight();
-        global::battle_instance = std::make_shared<Battle>(monster);
+        global::battle_instance = Battle::start(monster);
         closeFoundPopUp();
         closeItemScreens();
     } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {

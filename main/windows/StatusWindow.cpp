@@ -52,7 +52,7 @@ void reveal(pf::TextField& field, bool shown, const std::string& value, const st
 // fight counts down to 0: the killing blow must not read as "no fight" and refill the bar.
 int currentHp(const Monster& monster) {
     const Battle* fight = global::battle_instance.get();
-    if (fight && fight->enemy.lock().get() == &monster) return fight->enemy_hp;
+    if (fight && fight->monster_obj.get() == &monster) return fight->enemy_hp;
     return monster.monster_ref ? monster.monster_ref->hp : 0;
 }
 

@@ -106,7 +106,8 @@ protected:
     }
 
     // The shortest way over open floor that never enters a chest or the merchant's stall;
-    // monsters stand aside for now, so their cells count as open. Empty when there is none.
+    // monsters are taken as beaten (beatMonsters), so their cells count as open. Empty when
+    // there is none.
     std::vector<Cell> wayTo(Cell goal) {
         const int size = TilesetData::SIZE;
         std::vector<int> cameFrom(size * size, -1);
@@ -133,6 +134,14 @@ protected:
         for (int at = goal.y * size + goal.x; at != start.y * size + start.x; at = cameFrom[at])
             way.insert(way.begin(), Cell{at % size, at / size});
         return way;
+    }
+
+    // The soak walks the floors, not the fights: every monster but `spared` is taken as beaten.
+    void beatMonsters(const Ptr<Monster>& spared = nullptr) {
+        for (const auto& column : global::floor_objects)
+            for (const auto& object : column)
+                if (auto monster = std::dynamic_pointer_cast<Monster>(object); monster && monster != spared)
+                    monster->loadActivated();
     }
 
     // One tap on the next cell, then frames until the hero stands on it with no search or walk
@@ -246,6 +255,7 @@ TEST_F(DescentSoak, WalksEveryFloorDownToTheFinalBoss) {
         const std::optional<Cell> stairs = cellWith(TilesetData::STAIRS);
         ASSERT_TRUE(stairs) << "floor " << floor << " has no stairs";
         game.sound().clearPlays();
+        beatMonsters();
         ASSERT_NO_FATAL_FAILURE(walkTo(*stairs));
         ASSERT_TRUE(hero().descending()) << "floor " << floor << ": the stairs did not take the hero down";
         feedRandom();
@@ -263,16 +273,17 @@ TEST_F(DescentSoak, WalksEveryFloorDownToTheFinalBoss) {
     // Sixteen draws from the first pool and seventeen or eighteen from each of the others.
     EXPECT_EQ(regularLayoutsSeen.size(), 16u + 17 * 3 + 18);
 
-    // Up the guarded corridor to the boss; every guard on the way yields for now.
+    // Up the guarded corridor to the boss, the guards taken as beaten.
     const std::optional<Cell> boss = cellWith(TilesetData::FINAL_BOSS);
     ASSERT_TRUE(boss);
     const auto bossOnMap = std::dynamic_pointer_cast<Monster>(global::floor_objects[boss->x][boss->y]);
     ASSERT_TRUE(bossOnMap);
     ASSERT_NO_FATAL_FAILURE(readFinalBossWords());
+    beatMonsters(bossOnMap);
     ASSERT_NO_FATAL_FAILURE(walkTo(*boss));
     EXPECT_EQ(heroCell(), *boss);
     ASSERT_TRUE(global::battle_instance);
-    EXPECT_EQ(global::battle_instance->enemy.lock(), bossOnMap);
+    EXPECT_EQ(global::battle_instance->monster_obj, bossOnMap);
     EXPECT_EQ(global::saveData->get("total_floors").asInt(), LAST_FLOOR - 1);
     // Nothing went wrong quietly on the way: the game logs only what failed.
     for (const std::string& message : game.log()) ADD_FAILURE() << "logged: " << message;

@@ -4,6 +4,7 @@
 
 #include "dungeon/MapObject.h"
 #include "dungeon/WalkingFixture.h"
+#include "platform/FrameDispatcher.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ TEST_F(HeroStepping, AFightAtTheEndOfAnNCellPathStartsOnFrameThreePlusSixN) {
         const int fight = framesUntil([] { return global::battle_instance != nullptr; });
         EXPECT_EQ(fight, 3 + 6 * c.cells);
         EXPECT_EQ(heroCell(), c.monster);
+        // Ends the fight where it stands: its handler is keyed by the fight's address.
+        pf::frames().remove(global::battle_instance.get());
+        global::battle = false;
         global::battle_instance.reset();
     }
 }

@@ -1,0 +1,121 @@
+#include "battle/BattleRules.h"
+
+#include <algorithm>
+
+#include "core/CharmRules.h"
+#include "core/Enemy.h"
+#include "core/GameConstants.h"
+#include "core/GameMath.h"
+#include "dungeon/Hero.h"
+
+namespace BattleRules {
+
+namespace {
+
+constexpr int BASE_TURN = 20;
+constexpr int FOE_SHORT = 10;   // the foe's meter when the hero starts first
+constexpr int HERO_SHORT = 5;   // the hero's meter when the foe starts first
+constexpr int NUMBER_MIN = 12;
+constexpr int NUMBER_MAX = 18;
+constexpr double CAST_BAR = 35;
+
+double spread(const Draw& draw) { return 0.8 + 0.4 * draw(); }
+
+// One elemental term: the attacker's attack times the factor, when the factor is above 0;
+// the sum is a whole number after each term.
+int addTerm(int damage, int att, double factor) {
+    return factor > 0 ? GameMath::cut(damage + att * factor) : damage;
+}
+
+double factor(int attack, int defence) { return (attack - defence) / 100.0; }
+
+}  // namespace
+
+FighterValues valuesOf(const Hero& hero) {
+    return {.att = hero.att,
+            .def = hero.def,
+            .elem_att_fire = hero.elem_att_fire,
+            .elem_att_water = hero.elem_att_water,
+            .elem_att_air = hero.elem_att_air,
+            .elem_att_earth = hero.elem_att_earth,
+            .elem_def_fire = hero.elem_def_fire,
+            .elem_def_water = hero.elem_def_water,
+            .elem_def_air = hero.elem_def_air,
+            .elem_def_earth = hero.elem_def_earth};
+}
+
+FighterValues valuesOf(const Enemy& kind) {
+    return {.att = kind.att,
+            .def = kind.def,
+            .elem_att_fire = kind.elem_att_fire,
+            .elem_att_water = kind.elem_att_water,
+            .elem_att_air = kind.elem_att_air,
+            .elem_att_earth = kind.elem_att_earth,
+            .elem_def_fire = kind.elem_def_fire,
+            .elem_def_water = kind.elem_def_water,
+            .elem_def_air = kind.elem_def_air,
+            .elem_def_earth = kind.elem_def_earth};
+}
+
+int turnLength(int agility) { return std::max(0, GameMath::cut(BASE_TURN - agility / 2.0)); }
+
+int enemyTurnLength(int agility, int charm_id) { return turnLength(CharmRules::enemyAgility(charm_id, agility)); }
+
+Meters startingMeters(int hero_turn, int enemy_turn) {
+    if (hero_turn <= enemy_turn) return {.hero = hero_turn, .enemy = enemy_turn - FOE_SHORT};
+    return {.hero = hero_turn - HERO_SHORT, .enemy = enemy_turn};
+}
+
+int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charm_id, const Draw& draw) {
+    int damage = std::max(0, hero.att - foe.def);
+    // The swing's own element adds a whole 1 to its factor; the terms go air, fire, water, earth.
+    auto own = [element](int code) { return element == code ? 1.0 : 0.0; };
+    damage = addTerm(damage, hero.att, factor(hero.elem_att_air, foe.elem_def_air) + own(ELEM_AIR));
+    damage = addTerm(damage, hero.att, factor(hero.elem_att_fire, foe.elem_def_fire) + own(ELEM_FIRE));
+    damage = addTerm(damage, hero.att, factor(hero.elem_att_water, foe.elem_def_water) + own(ELEM_WATER));
+    damage = addTerm(damage, hero.att, factor(hero.elem_att_earth, foe.elem_def_earth) + own(ELEM_EARTH));
+    damage = CharmRules::heroDamage(charm_id, damage, draw);
+    damage = GameMath::roundHalfUp(damage * spread(draw));
+    return std::max(1, damage);
+}
+
+int damageToHero(const FighterValues& foe, const FighterValues& hero, int charm_id, const Draw& draw) {
+    int damage = std::max(0, foe.att - hero.def);
+    damage = addTerm(damage, foe.att, factor(foe.elem_att_air, hero.elem_def_air));
+    damage = addTerm(damage, foe.att, factor(foe.elem_att_fire, hero.elem_def_fire));
+    damage = addTerm(damage, foe.att, factor(foe.elem_att_water, hero.elem_def_water));
+    damage = addTerm(damage, foe.att, factor(foe.elem_att_earth, hero.elem_def_earth));
+    damage = GameMath::roundHalfUp(damage * spread(draw));
+    // This charm acts after the spread, unlike the hero's damage charms.
+    damage = CharmRules::damageTaken(charm_id, damage);
+    return std::max(1, damage);
+}
+
+int victoryGold(int base_gold, int charm_id, double r) {
+    return CharmRules::goldGained(charm_id, GameMath::roundHalfUp(base_gold * (0.8 + 0.4 * r)));
+}
+
+int castCost(int mp_cost, int charm_id) { return CharmRules::spellCost(charm_id, mp_cost, true); }
+
+double castBarWidth(int cast_timer, int casting_time) {
+    if (casting_time <= 0) return CAST_BAR;
+    return std::clamp(static_cast<double>(cast_timer) / casting_time, 0.0, 1.0) * CAST_BAR;
+}
+
+int enemyNumberSize(int damage) { return std::clamp(damage / 2, NUMBER_MIN, NUMBER_MAX); }
+
+int heroNumberSize(int damage) { return std::clamp(damage / 4, NUMBER_MIN, NUMBER_MAX); }
+
+std::uint32_t enemyNumberColour(int element) {
+    switch (element) {
+        case ELEM_AIR: return 0xFFFFFF;
+        case ELEM_EARTH: return 0xEEDDAA;
+        case ELEM_FIRE: return 0xFF9966;
+        case ELEM_WATER: return 0x9999FF;
+        default: return HERO_NUMBER_COLOUR;
+    }
+}
+
+bool enemyNumberBold(int element) { return element != ELEM_PLAIN; }
+
+}  // namespace BattleRules

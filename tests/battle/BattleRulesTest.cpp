@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "battle/BattleRules.h"
+#include "core/DataTables.h"
+#include "core/Enemy.h"
+#include "core/GameConstants.h"
+
+namespace {
+
+using namespace BattleRules;
+
+// The starting hero: attack 15, defence 18, nothing elemental.
+const FighterValues STARTING_HERO{.att = 15, .def = 18};
+
+const Enemy& kindNamed(const std::string& name) {
+    for (const Enemy& kind : DataTables::monsters())
+        if (kind.enemy_name == name) return kind;
+    throw std::runtime_error("no kind " + name);
+}
+
+// A source that hands out the values given, in order.
+Draw draws(std::deque<double> values) {
+    return [values]() mutable {
+        double next = values.front();
+        values.pop_front();
+        return next;
+    };
+}
+
+constexpr double ALMOST_ONE = 0.9999999;
+
+TEST(TurnLength, TwentyLessHalfTheAgilityCutNeverBelowZero) {
+    struct Case {
+        int agility;
+        int charm;
+        int hero;
+        int foe;
+    };
+    const std::vector<Case> cases = {
+        {.agility = 12, .charm = 0, .hero = 14, .foe = 14},
+        {.agility = 8, .charm = 0, .hero = 16, .foe = 16},
+        {.agility = 14, .charm = 0, .hero = 13, .foe = 13},
+        {.agility = 25, .charm = 0, .hero = 7, .foe = 7},   // 7.5 cut
+        {.agility = 38, .charm = 0, .hero = 1, .foe = 1},
+        {.agility = 39, .charm = 0, .hero = 0, .foe = 0},   // 0.5 cut
+        {.agility = 60, .charm = 0, .hero = 0, .foe = 0},   // never below 0
+        {.agility = 1, .charm = 0, .hero = 19, .foe = 19},  // 19.5 cut
+        {.agility = 8, .charm = CHARM_ENEMY_AGI_DOWN_5, .hero = 16, .foe = 18},
+        {.agility = 3, .charm = CHARM_ENEMY_AGI_DOWN_5, .hero = 18, .foe = 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "agility " << c.agility << " charm " << c.charm);
+        EXPECT_EQ(turnLength(c.agility), c.hero);
+        EXPECT_EQ(enemyTurnLength(c.agility, c.charm), c.foe);
+    }
+}
+
+TEST(StartingMeters, TheQuickerSideStartsFullAndATieFavoursTheHero) {
+    struct Case {
+        int heroTurn;
+        int enemyTurn;
+        Meters meters;
+    };
+    const std::vector<Case> cases = {
+        {.heroTurn = 14, .enemyTurn = 16, .meters = {.hero = 14, .enemy = 6}},  // the Green Goo
+        {.heroTurn = 14, .enemyTurn = 13, .meters = {.hero = 9, .enemy = 13}},  // the Mad Bat
+        {.heroTurn = 14, .enemyTurn = 14, .meters = {.hero = 14, .enemy = 4}},
+        {.heroTurn = 0, .enemyTurn = 0, .meters = {.hero = 0, .enemy = -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heroTurn << " vs " << c.enemyTurn);
+        const Meters m = startingMeters(c.heroTurn, c.enemyTurn);
+        EXPECT_EQ(m.hero, c.meters.hero);
+        EXPECT_EQ(m.enemy, c.meters.enemy);
+    }
+}
+
+TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
+    struct Case {
+        const char* what;
+        FighterValues hero;
+        FighterValues foe;
+        int element;
+        int charm;
+        std::deque<double> draws;
+        int damage;
+    };
+    const FighterValues goo = valuesOf(kindNamed("Green Goo"));
+    const FighterValues bat = valuesOf(kindNamed("Mad Bat"));
+    const std::vector<Case> cases = {
+        {"Goo, lowest spread", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.0}, 10},        // 12 x 0.8 = 9.6
+        {"Goo, highest spread", STARTING_HERO, goo, ELEM_PLAIN, 0, {ALMOST_ONE}, 14},  // 12 x 1.2
+        {"Goo, middle", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.5}, 12},
+        {"Air Strike on the Mad Bat", STARTING_HERO, bat, ELEM_AIR, 0, {0.5}, 19},  // 10 + 15 x 0.6
+        {"a plain swing on the Mad Bat", STARTING_HERO, bat, ELEM_PLAIN, 0, {0.5}, 10},
+        {"a product is cut: 90 x 0.70 adds 62", {.att = 90, .elem_att_fire = 70}, {.def = 90}, ELEM_PLAIN, 0, {0.5}, 62},
+        {"defence above attack deals 1", STARTING_HERO, {.def = 40}, ELEM_PLAIN, 0, {0.0}, 1},
+        {"a negative factor never subtracts", {.att = 20}, {.def = 10, .elem_def_air = 80}, ELEM_PLAIN, 0, {0.5}, 10},
+        {"each term is cut as it is added", {.att = 15, .elem_att_fire = 33, .elem_att_earth = 33}, {}, ELEM_PLAIN, 0, {0.5}, 23},
+        {"Amulet of Might before the spread", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_UP_10, {0.5}, 13},  // 13.2
+        {"Gambler's Amulet wins above 0.5", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_GAMBLE_50, {0.6, 0.5}, 18},
+        {"Gambler's Amulet loses at 0.5", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_GAMBLE_50, {0.5, 0.5}, 6},
+        {"Gambler's Amulet on a hit of 1", {.att = 10}, {.def = 9}, ELEM_PLAIN, CHARM_DAMAGE_GAMBLE_50, {0.1, 0.0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(damageToEnemy(c.hero, c.foe, c.element, c.charm, draws(c.draws)), c.damage);
+    }
+}
+
+TEST(DamageToHero, SpreadsThenTheFrightCharmAndAtLeastOne) {
+    struct Case {
+        const char* what;
+        FighterValues foe;
+        FighterValues hero;
+        int charm;
+        double draw;
+        int damage;
+    };
+    const FighterValues goo = valuesOf(kindNamed("Green Goo"));
+    const std::vector<Case> cases = {
+        {"Goo, lowest spread", goo, STARTING_HERO, 0, 0.0, 2},  // 1.6 rounds to 2
+        {"Goo, highest spread", goo, STARTING_HERO, 0, ALMOST_ONE, 2},
+        {"attack below defence", {.att = 10}, STARTING_HERO, 0, 0.0, 1},
+        {"elemental attack over no defence", {.att = 100, .elem_att_fire = 50}, {.def = 50}, 0, 0.5, 100},
+        {"Amulet of Fright after the spread", {.att = 118}, STARTING_HERO, CHARM_DAMAGE_TAKEN_DOWN_10, 0.5, 90},
+        {"Amulet of Fright never below 1", {.att = 10}, STARTING_HERO, CHARM_DAMAGE_TAKEN_DOWN_10, 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(damageToHero(c.foe, c.hero, c.charm, [d = c.draw] { return d; }), c.damage);
+    }
+}
+
+TEST(VictoryGold, SpreadThenTheGoldCharms) {
+    struct Case {
+        int gold;
+        int charm;
+        int lowest;   // r = 0
+        int highest;  // r just below 1
+    };
+    const std::vector<Case> cases = {
+        {.gold = 2, .charm = 0, .lowest = 2, .highest = 2},
+        {.gold = 2, .charm = CHARM_GOLD_UP_10, .lowest = 2, .highest = 2},
+        {.gold = 2, .charm = CHARM_GOLD_UP_25, .lowest = 3, .highest = 3},  // 2.5 goes up
+        {.gold = 2, .charm = CHARM_GOLD_UP_50, .lowest = 3, .highest = 3},
+        {.gold = 2, .charm = CHARM_DAMAGE_UP_10, .lowest = 2, .highest = 2},
+        {.gold = 500, .charm = 0, .lowest = 400, .highest = 600},
+        {.gold = 500, .charm = CHARM_GOLD_UP_10, .lowest = 440, .highest = 660},
+        {.gold = 500, .charm = CHARM_GOLD_UP_25, .lowest = 500, .highest = 750},
+        {.gold = 500, .charm = CHARM_GOLD_UP_50, .lowest = 600, .highest = 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gold << " gold, charm " << c.charm);
+        EXPECT_EQ(victoryGold(c.gold, c.charm, 0.0), c.lowest);
+        EXPECT_EQ(victoryGold(c.gold, c.charm, ALMOST_ONE), c.highest);
+    }
+}
+
+TEST(Numbers, SizeByTheDamageColourByTheElement) {
+    struct Size {
+        int damage;
+        int foe;
+        int hero;
+    };
+    for (const Size& c : std::vector<Size>{{.damage = 1, .foe = 12, .hero = 12},
+                                           {.damage = 20, .foe = 12, .hero = 12},
+                                           {.damage = 30, .foe = 15, .hero = 12},
+                                           {.damage = 37, .foe = 18, .hero = 12},
+                                           {.damage = 60, .foe = 18, .hero = 15},
+                                           {.damage = 100, .foe = 18, .hero = 18}}) {
+        SCOPED_TRACE(c.damage);
+        EXPECT_EQ(enemyNumberSize(c.damage), c.foe);
+        EXPECT_EQ(heroNumberSize(c.damage), c.hero);
+    }
+    struct Colour {
+        int element;
+        std::uint32_t rgb;
+        bool bold;
+    };
+    for (const Colour& c : std::vector<Colour>{{.element = ELEM_PLAIN, .rgb = 0xDDDDDD, .bold = false},
+                                               {.element = ELEM_AIR, .rgb = 0xFFFFFF, .bold = true},
+                                               {.element = ELEM_EARTH, .rgb = 0xEEDDAA, .bold = true},
+                                               {.element = ELEM_FIRE, .rgb = 0xFF9966, .bold = true},
+                                               {.element = ELEM_WATER, .rgb = 0x9999FF, .bold = true}}) {
+        EXPECT_EQ(enemyNumberColour(c.element), c.rgb) << c.element;
+        EXPECT_EQ(enemyNumberBold(c.element), c.bold) << c.element;
+    }
+}
+
+TEST(CastRules, CostWithTheThriftCharmsAndABarThatNeverDividesByZero) {
+    EXPECT_EQ(castCost(30, CHARM_MP_COST_DOWN_15), 26);
+    EXPECT_EQ(castCost(50, CHARM_MP_COST_DOWN_15), 43);
+    EXPECT_EQ(castCost(5, CHARM_MP_COST_DOWN_40), 3);
+    EXPECT_EQ(castCost(5, 0), 5);
+    EXPECT_DOUBLE_EQ(castBarWidth(0, 15), 0);
+    EXPECT_DOUBLE_EQ(castBarWidth(6, 15), 14);
+    EXPECT_DOUBLE_EQ(castBarWidth(15, 15), 35);
+    EXPECT_DOUBLE_EQ(castBarWidth(0, 0), 35);
+    EXPECT_DOUBLE_EQ(castBarWidth(20, 15), 35);
+}
+
+}  // namespace
