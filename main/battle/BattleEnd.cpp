@@ -3,7 +3,6 @@
 #include "assets/AssetLibrary.h"
 #include "battle/Battle.h"
 #include "battle/BattleRules.h"
-#include "battle/QuestExitStandIns.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/SoundIds.h"
@@ -16,6 +15,8 @@
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
+#include "title/SaveData.h"
+#include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
@@ -190,7 +191,7 @@ void Battle::stageClick() {
 }
 
 void Battle::updateExit() {
-    // A fade that never reaches its middle frame must not leave the player on this screen.
+    // A fade that was refused, or never reaches its middle, must not leave the player here.
     if (!global::fade_mid_point && ++exit_frames_ <= FADE_FRAMES) return;
     playBgm(BGM_TITLE_THEME);
     global::fade_mid_point = false;
@@ -201,22 +202,16 @@ void Battle::updateExit() {
 }
 
 void Battle::leaveQuest() {
-    if (global::game_stage) {
-        for (const Ptr<pf::DisplayObject>& layer : {std::static_pointer_cast<pf::DisplayObject>(global::floorHolder),
-                                                   std::static_pointer_cast<pf::DisplayObject>(global::windows),
-                                                   std::static_pointer_cast<pf::DisplayObject>(global::stage_mc)})
-            if (layer && layer->parent() == global::game_stage.get()) layer->removeFromParent();
-    }
-    QuestExitStandIns::resetEverything();
+    // The reset takes the quest's layers off the stage before it drops them.
+    if (global::saveClass) global::saveClass->resetEverything();
     global::game_over = false;
     global::stop_movement = false;
     if (global::hero) global::hero->freeze_movement.releaseAll();
     global::battle = false;
     global::battle_instance = nullptr;
     global::casting = false;
-    if (global::saveData) {
-        global::saveData->set("saved_game", false);
-        global::saveData->flush();
-    }
-    QuestExitStandIns::returnToTitleScreen();
+    // Nothing of the lost quest is banked; only the snapshot of its last descent is dropped.
+    if (global::saveData) global::saveData->set(store_keys::SAVED_GAME, false);
+    if (global::saveClass) global::saveClass->flush("the game over");
+    if (global::titleScreen) global::titleScreen->returnToTitleScreen();
 }

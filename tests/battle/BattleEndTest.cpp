@@ -10,6 +10,7 @@
 #include "core/Audio.h"
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
+#include "title/TitleScreen.h"
 
 namespace {
 
@@ -206,12 +207,13 @@ TEST_F(GameOver, TheHeroFallsTheShadeComesAndOnlyATapAfterItLeads) {
     EXPECT_TRUE(fallen().exiting);
 }
 
-TEST_F(GameOver, TheTapLeadsToAFreshQuestAndTheFallenFightLetsGo) {
+TEST_F(GameOver, TheTapFadesBackToTheTitleAndTheFallenFightLetsGo) {
     loseTheFight();
     const Ptr<Hero> fallenHero = global::hero;
-    global::saveData->set("saved_game", true);
+    global::saveData->set("saved_game", true);  // saved at the last descent
     afterDefeat(88);
     game.tap(275, 200);
+    EXPECT_TRUE(global::titleScreen->fading());
     game.tap(275, 200);  // a later tap does nothing more
     for (int i = 0; i < 40 && !weak_.expired(); ++i) step();
     EXPECT_TRUE(weak_.expired());
@@ -220,11 +222,15 @@ TEST_F(GameOver, TheTapLeadsToAFreshQuestAndTheFallenFightLetsGo) {
     EXPECT_FALSE(global::battle_instance);
     EXPECT_FALSE(global::stop_movement);
     EXPECT_FALSE(global::casting);
+    EXPECT_FALSE(global::fade_mid_point);
     EXPECT_NE(global::hero, fallenHero);
-    EXPECT_EQ(global::hero->hp, global::hero->maxHP);
+    EXPECT_EQ(global::audio->bgm_id, BGM_TITLE_THEME);
+    // The title is back with Enter, not Continue, and the lost quest's layers are gone.
+    EXPECT_EQ(global::titleScreen->parent(), global::game_stage.get());
+    EXPECT_FALSE(global::windows->parent());
     EXPECT_FALSE(global::saveData->get("saved_game").asBool(true));
-    EXPECT_EQ(global::audio->bgm_id == BGM_GAME_OVER, false);
-    EXPECT_EQ(global::windows->parent(), global::game_stage.get());
+    EXPECT_TRUE(global::titleScreen->enterButtonUp->visible);
+    EXPECT_FALSE(global::titleScreen->continueButtonUp->visible);
 }
 
 TEST_F(GameOver, APendingCastIsDroppedWhenTheHeroFalls) {
