@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/FrameDispatcher.h"
+
 #include <utility>
 #include <vector>
 
 #include "QuestLayer.h"
 #include "core/Audio.h"
+#include "battle/Battle.h"
 #include "dungeon/Monster.h"
 #include "dungeon/TilesetData.h"
 #include "title/QuestStart.h"
@@ -153,7 +156,14 @@ TEST(OptionsMenu, AFightStartingBehindItClosesItAndItsConfirmations) {
         EXPECT_EQ(menu.endWindow->parent(), nullptr);
         EXPECT_FALSE(layer.menu_open);
         EXPECT_FALSE(global::hero->freeze_movement.heldBy(&menu));
+        // Ends the fight where it stands, the monster taken as beaten: the fight's handler is
+        // keyed by the fight's address.
+        global::battle_instance->monster_obj->loadActivated();
+        pf::frames().remove(global::battle_instance.get());
+        global::battle = false;
         global::battle_instance.reset();
+        global::statusObject = nullptr;  // and its status panel slides away, as after a victory
+        layer.updateStatusWindow();
         game.frames(10);
     }
 }

@@ -113,8 +113,8 @@ TEST(StatusPanel, TheBarFollowsThisMonstersFightDownToTheKillingBlow) {
     giveEye(EYE_LIFE);
     const Ptr<Monster> foe = testMonster();
     const Ptr<Monster> bystander = testMonster();
-    global::battle_instance = std::make_shared<Battle>();
-    global::battle_instance->enemy = foe;
+    // A fight with the foe, its frames never run: the test sets the HP it stands at.
+    global::battle_instance = std::make_shared<Battle>(foe);
     struct Case {
         int hp;
         double bar;
@@ -134,6 +134,7 @@ TEST(StatusPanel, TheBarFollowsThisMonstersFightDownToTheKillingBlow) {
     // Another monster of the floor is not the one being fought.
     EXPECT_EQ(show(game, bystander).texts.at("hp"), "200 / 200");
     global::battle_instance.reset();
+    global::battle = false;
 }
 
 TEST(StatusPanel, TreasureContentLinesNeedTheEyeOfWealth) {
