@@ -8,6 +8,7 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
+#include "items/ItemScroller.h"
 #include "platform/LocalStore.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowKit.h"
@@ -20,6 +21,9 @@ constexpr double BAND_X = 20;
 constexpr double BAND_Y = 55;
 constexpr int BAND_WIDTH = 460;
 constexpr int BAND_HEIGHT = 85;
+constexpr double LIST_X = 55;
+constexpr double LIST_Y = 56;
+constexpr int LIST_WIDTH = 390;
 constexpr double GEMS_X = 195;
 constexpr double GEMS_Y = 150;
 constexpr double GEM_PITCH = 48;
@@ -57,6 +61,11 @@ void TitleScreen::createArtifactsWindow() {
     band->y = BAND_Y;
     band->mouseEnabled = false;
     artifactsWindow->addChild(band);
+
+    itemScroller = std::make_shared<ItemScroller>(LIST_WIDTH, [this](const Ptr<Item>& item) { selectArtifact(item); });
+    itemScroller->x = LIST_X;
+    itemScroller->y = LIST_Y;
+    artifactsWindow->addChild(itemScroller);
 
     Ptr<pf::TextField>* texts[STAT_COUNT] = {&hp_gem_text, &mp_gem_text, &att_gem_text,
                                              &def_gem_text, &intel_gem_text, &agi_gem_text};
@@ -130,8 +139,15 @@ void TitleScreen::showGemGains(const std::array<int, 6>& gains) {
     }
 }
 
-// The list widget comes with the item screens; until then the entries are kept for it.
-void TitleScreen::showArtifactEntries() {}
+void TitleScreen::showArtifactEntries() {
+    std::vector<ItemScroller::Entry> list;
+    std::vector<int> counts;
+    for (const ArtifactEntry& entry : artifactEntries_) {
+        list.push_back({.item = entry.item, .spell = entry.spell});
+        counts.push_back(entry.count);
+    }
+    itemScroller->setItems(list, false, counts);
+}
 
 void TitleScreen::showArtifactsWindow(bool found) {
     if (found) {
@@ -147,6 +163,7 @@ void TitleScreen::showArtifactsWindow(bool found) {
     if (global::itemInfo) {
         global::itemInfo->x = INFO_X;
         global::itemInfo->y = INFO_Y;
+        global::itemInfo->itemDetails->visible = false;
         artifactsWindow->addChild(global::itemInfo);
     }
     disableButtons();
@@ -164,4 +181,8 @@ void TitleScreen::callFoundArtifactsWindow() {
     showArtifactsWindow(true);
 }
 
-void TitleScreen::selectArtifact(const Ptr<Item>&) {}
+void TitleScreen::selectArtifact(const Ptr<Item>& item) {
+    if (!item || !global::itemInfo) return;
+    global::itemInfo->itemDetails->visible = true;
+    global::itemInfo->setItem(*item);
+}

@@ -103,4 +103,5 @@ void TitleScreen::yesErase() {
     updateArtifactsWindow();
     updateMedalsWindow();
     setEnterContinueButton();
+    createChooseFloorWindow();
 }

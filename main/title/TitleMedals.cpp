@@ -1,5 +1,7 @@
 // The title's medal window: the grid of the 28 medals with their count, and the name and
 // description of the one tapped last.
+#include <algorithm>
+
 #include "core/SoundIds.h"
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
@@ -23,6 +25,7 @@ constexpr double NAME_ABOVE_BOTTOM = 65;
 constexpr double DESC_ABOVE_BOTTOM = 40;
 constexpr double OK_CENTRE = WINDOW_WIDTH * 0.85;
 constexpr double OK_TOP = 260;
+constexpr double TEXT_MARGIN = 8;
 
 Ptr<pf::TextField> fittedText(const std::string& text, int size, double height) {
     auto field = WindowClass::averiaTextField(text, size);
@@ -32,9 +35,11 @@ Ptr<pf::TextField> fittedText(const std::string& text, int size, double height) 
     return field;
 }
 
+// Centred on x, but never reaching left past the window's frame: the longest descriptions
+// are wider than twice the room left of their centre.
 void centreOn(pf::TextField& field, double centreX) {
     field.setWidth(field.textWidth() + 4);
-    field.x = centreX - field.width() / 2;
+    field.x = std::max(TEXT_MARGIN, centreX - field.width() / 2);
 }
 
 }  // namespace

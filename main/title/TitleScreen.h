@@ -9,6 +9,7 @@
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
+class ItemScroller;
 class Medal;
 struct Item;
 struct Spell;
@@ -131,6 +132,7 @@ public:
     const std::vector<ArtifactEntry>& artifactEntries() const { return artifactEntries_; }
 
     Ptr<pf::Container> artifactsWindow;
+    Ptr<ItemScroller> itemScroller;
     Ptr<pf::TextField> artWinLabel;
     Ptr<pf::TextField> hp_gem_text;
     Ptr<pf::TextField> mp_gem_text;

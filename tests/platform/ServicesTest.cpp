@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Scripted.h"
 #include "platform/Services.h"
@@ -154,4 +157,34 @@ TEST(ServicesTest, OpenUrlRefusesAnythingButWebAddresses) {
     };
     for (const std::string& url : refused) EXPECT_FALSE(pf::openUrl(url)) << url;
     EXPECT_EQ(log.lines.size(), std::size(refused));
+}
+
+TEST(ServicesTest, OpenFilePageHandsOverOnlyAnExistingPageAsAnEncodedFileAddress) {
+    LogCapture log;
+    std::vector<std::string> opened;
+    bool works = true;
+    pf::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return works;
+    });
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hd services page";
+    std::filesystem::create_directories(folder);
+    const std::string page = (folder / "next game.html").string();
+    std::ofstream(page) << "<p>hello</p>";
+
+    EXPECT_TRUE(pf::openFilePage(page));
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(opened[0], "file://" + temp + "/hd%20services%20page/next%20game.html");
+
+    for (const std::string& refused : {std::string(), std::string("next game.html"), page + ".missing", folder.string()})
+        EXPECT_FALSE(pf::openFilePage(refused)) << refused;
+    EXPECT_EQ(opened.size(), 1u);
+
+    works = false;  // the desktop could not open it: reported, and logged
+    log.lines.clear();
+    EXPECT_FALSE(pf::openFilePage(page));
+    EXPECT_FALSE(log.lines.empty());
+    pf::setUrlOpener({});
+    std::filesystem::remove_all(folder);
 }

@@ -41,6 +41,8 @@ TestStage::TestStage(int deviceWidth, int deviceHeight) : dataDir_(makeTemporary
     pf::setClock(std::move(clock));
     pf::setDataDir(dataDir_);
     pf::setLogSink([this](const std::string& line) { log_.push_back(line); });
+    // No test ever starts a browser: addresses to open are only taken in.
+    pf::setUrlOpener([](const std::string&) { return true; });
     render::installRasterizer();
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
 }
@@ -53,6 +55,7 @@ TestStage::~TestStage() {
     pf::setRandom(nullptr);
     pf::setClock(nullptr);
     pf::setLogSink({});
+    pf::setUrlOpener({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

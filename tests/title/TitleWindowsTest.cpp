@@ -48,7 +48,9 @@ struct Browser {
             return works;
         });
     }
-    ~Browser() { pf::setUrlOpener({}); }
+    ~Browser() {
+        pf::setUrlOpener([](const std::string&) { return true; });
+    }
 };
 
 TEST(TitleLaunch, AFirstLaunchOnAnEmptyStore) {
@@ -262,6 +264,7 @@ TEST(Deletion, NoKeepsEverythingAndYesLeavesOnlyAFreshStart) {
     };
     GameHarness game(550, 400, seed);
     global::statgemsfound[12] = 2;
+    ASSERT_TRUE(title().floor_buttons[1]);  // floor 9 and deeper on offer
 
     tapOn(game, *title().deleteButtonUp);
     EXPECT_FALSE(title().buttonsArmed());
@@ -282,6 +285,10 @@ TEST(Deletion, NoKeepsEverythingAndYesLeavesOnlyAFreshStart) {
     EXPECT_TRUE(title().enterButtonUp->visible);
     EXPECT_EQ(title().medalsTotal->text(), "0 / 28");
     EXPECT_EQ(title().hp_gem_text->text(), "+0");
+    EXPECT_TRUE(title().artifactEntries().empty());
+    // The chooser offers floor 1 alone, so Enter starts there at once.
+    EXPECT_TRUE(title().floor_buttons[0]);
+    for (std::size_t i = 1; i < TitleScreen::START_FLOORS.size(); ++i) EXPECT_FALSE(title().floor_buttons[i]) << i;
     // Settings already loaded stay in force for this run.
     EXPECT_EQ(global::audio->se_transform.volume, 0.0);
     EXPECT_TRUE(global::helpWings);
