@@ -185,11 +185,6 @@ public:
     // A fight starting behind the options menu takes it down with its confirmations.
     void closeMenuForFight();
 
-    // ---- Called by the fight (stand-ins until their owners land) ----
-    // Medal checks for one hit of the hero and for an instant kill (MedalCheckStandIns.cpp).
-    void checkBattleMedals(int damage);
-    void checkAssassinMedal();
-
     // ---- The frame loop ----
     void masterUpdate();
     void updateItemAnimation();
