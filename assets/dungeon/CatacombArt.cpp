@@ -4,6 +4,7 @@
 #include "assets/dungeon/AreaArt.h"
 #include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -18,10 +19,10 @@ constexpr Argb BRICK_LIGHT = 0xFFB0ACA0;
 constexpr Argb BRICK = 0xFF787468;
 constexpr Argb BRICK_DARK = 0xFF403C38;
 constexpr Argb LINE = 0xFF28262A;
-constexpr Argb BONE = 0xFFE8E0C8;
-constexpr Argb CANDLE = 0xFFF0C060;
+constexpr Argb BONE = pixel::BONE;
+constexpr Argb CANDLE = pixel::CANDLE;
 constexpr Argb FLAME = 0xFFFFF0B0;
-constexpr Argb RUST = 0xFF8A3A2A;
+constexpr Argb RUST = pixel::RUST;
 
 const TileNoise NOISE{61};
 

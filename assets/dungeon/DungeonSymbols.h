@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/MapCell.h"
+
 namespace assets::dungeon {
 
 // One cell of the map, in units.
-constexpr int CELL = 35;
+constexpr int CELL = MAP_CELL;
 
 // The neighbours of a wall cell that are walls too, as bits of a mask (0 to 15).
 constexpr int SIDE_RIGHT = 1;

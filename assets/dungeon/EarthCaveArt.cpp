@@ -3,6 +3,7 @@
 #include "assets/dungeon/AreaArt.h"
 #include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -17,9 +18,9 @@ constexpr Argb ROCK_LIGHT = 0xFFA08060;
 constexpr Argb ROCK = 0xFF705038;
 constexpr Argb ROCK_DARK = 0xFF402818;
 constexpr Argb LINE = 0xFF2A180C;
-constexpr Argb ROOT = 0xFF5A3A20;
+constexpr Argb ROOT = pixel::ROOTS;
 constexpr Argb AMBER_LIGHT = 0xFFF8D070;
-constexpr Argb AMBER = 0xFFE0A030;
+constexpr Argb AMBER = pixel::AMBER_CRYSTAL;
 constexpr Argb AMBER_DARK = 0xFFA06818;
 
 void setWrapped(Canvas& canvas, int x, int y, Argb ink) { canvas.set(((x % CELL) + CELL) % CELL, y, ink); }

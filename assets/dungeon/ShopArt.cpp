@@ -1,4 +1,5 @@
 #include "assets/dungeon/DungeonPictures.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -19,7 +20,7 @@ constexpr Argb EYE = 0xFF201818;
 constexpr Argb HEALTH = 0xFFD83030;
 constexpr Argb ETHER = 0xFF3870E0;
 constexpr Argb GLASS = 0xFFC8E0E8;
-constexpr Argb GOLD = 0xFFE8C040;
+constexpr Argb GOLD = pixel::GOLD_LEAF;
 constexpr Argb GOLD_DARK = 0xFFA88020;
 
 void flask(Canvas& canvas, int x, int y, Argb liquid) {

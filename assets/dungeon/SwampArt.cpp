@@ -4,6 +4,7 @@
 #include "assets/dungeon/DungeonPictures.h"
 #include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -20,9 +21,9 @@ constexpr Argb STONE = 0xFF4A5A3A;
 constexpr Argb STONE_DARK = 0xFF283020;
 constexpr Argb LINE = 0xFF181C14;
 constexpr Argb WATER_LIGHT = 0xFF5A8A80;
-constexpr Argb WATER = 0xFF3A6A6A;
+constexpr Argb WATER = pixel::BOG_WATER;
 constexpr Argb WATER_DARK = 0xFF2A4A4A;
-constexpr Argb LILY = 0xFFC8D870;
+constexpr Argb LILY = pixel::LILY;
 
 const TileNoise NOISE{41};
 

@@ -3,6 +3,7 @@
 #include "assets/dungeon/AreaArt.h"
 #include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -17,9 +18,9 @@ constexpr Argb STONE = 0xFF98784C;
 constexpr Argb STONE_DARK = 0xFF584028;
 constexpr Argb LINE = 0xFF3A2818;
 constexpr Argb BRIGHT = 0xFFECDCB8;
-constexpr Argb MOSS = 0xFF6A8A3A;
+constexpr Argb MOSS = pixel::MOSS_GREEN;
 constexpr Argb MOSS_DARK = 0xFF4A6A2A;
-constexpr Argb GOLD = 0xFFE8C040;
+constexpr Argb GOLD = pixel::GOLD_LEAF;
 constexpr Argb GOLD_DARK = 0xFFA88020;
 
 // Where a course of blocks has its joints: two blocks a cell, every other course shifted.

@@ -3,6 +3,7 @@
 #include "assets/dungeon/AreaArt.h"
 #include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
+#include "assets/pixel/Accents.h"
 
 namespace assets::dungeon {
 
@@ -18,9 +19,9 @@ constexpr Argb OBSIDIAN = 0xFF382830;
 constexpr Argb OBSIDIAN_DARK = 0xFF201418;
 constexpr Argb LINE = 0xFF100808;
 constexpr Argb LAVA_DARK = 0xFFA03818;
-constexpr Argb LAVA = 0xFFF06020;
-constexpr Argb EMBER = 0xFFFFB040;
-constexpr Argb ASH = 0xFF908080;
+constexpr Argb LAVA = pixel::LAVA;
+constexpr Argb EMBER = pixel::EMBER;
+constexpr Argb ASH = pixel::ASH;
 constexpr Argb ASH_DARK = 0xFF605058;
 
 const TileNoise NOISE{83};

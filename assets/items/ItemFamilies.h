@@ -31,11 +31,16 @@ void finishItem(pixel::Canvas& canvas, bool artifact);
 // A small four-pointed glint centred on (x, y).
 void drawGlint(pixel::Canvas& canvas, int x, int y, pixel::Argb color);
 
-// A family's table, looked up by id from 1; ids outside it give the first record so a
-// caller's mistake draws something rather than nothing.
+// Logs, once per table and id, that a look was asked for an id its table lacks.
+void warnMissingLook(const void* table, int count, int id);
+
+// A family's table, looked up by id from 1. An id outside it is a caller's mistake: it is
+// logged once, like an unknown symbol, and the first record stands in so something draws.
 template <class Look, std::size_t N>
 const Look& lookFor(const Look (&table)[N], int id) {
-    return table[(id >= 1 && id <= static_cast<int>(N)) ? id - 1 : 0];
+    if (id >= 1 && id <= static_cast<int>(N)) return table[id - 1];
+    warnMissingLook(table, static_cast<int>(N), id);
+    return table[0];
 }
 
 }  // namespace assets::items

@@ -1,12 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "assets/MapCell.h"
 #include "assets/monsters/Pose.h"
 #include "assets/pixel/Canvas.h"
 
 namespace assets::monsters {
 
-constexpr int MAP_CELL = 35;    // width of a map picture cell
+constexpr int MAP_CELL = assets::MAP_CELL;  // width of a map picture cell
 constexpr int MAP_CELLS = 4;    // idle cells of a map picture
 constexpr int SHEET_COLUMNS = 5;
 

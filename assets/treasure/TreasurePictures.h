@@ -1,5 +1,6 @@
 #pragma once
 #include "assets/AssetLibrary.h"
+#include "assets/MapCell.h"
 #include "assets/pixel/Canvas.h"
 #include "platform/BitmapData.h"
 
@@ -11,7 +12,7 @@ using pixel::Ramp;
 
 // Treasure stands on the map like every object: a 35-unit cell drawn 4 units above its ground
 // piece, so an object's foot sits at about row 32.
-constexpr int CELL = 35;
+constexpr int CELL = MAP_CELL;
 constexpr int GLOW_CELL = 32;
 
 // Chest sheets: 0 closed, 1 to 3 opening, 4 open, 5 the front alone (laid over a rising item).

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "assets/pixel/Accents.h"
 #include "assets/pixel/Canvas.h"
 #include "platform/BitmapData.h"
 #include "platform/Clip.h"
@@ -10,11 +11,11 @@
 namespace assets::ui {
 
 // Parchment and wood, shared by every panel and button so they read as one set.
-inline constexpr pixel::Argb PARCHMENT = 0xFFF0E0B8;
-inline constexpr pixel::Argb RIM = 0xFFC8A870;
-inline constexpr pixel::Argb FRAME = 0xFF6A4A2A;
+inline constexpr pixel::Argb PARCHMENT = pixel::PARCHMENT;
+inline constexpr pixel::Argb RIM = pixel::PARCHMENT_RIM;
+inline constexpr pixel::Argb FRAME = pixel::PARCHMENT_FRAME;
 inline constexpr pixel::Argb FRAME_EDGE = 0xFF4A3018;  // the outline, a step darker than the frame
-inline constexpr pixel::Argb GOLD = 0xFFE8C040;
+inline constexpr pixel::Argb GOLD = pixel::GOLD_LEAF;
 
 // The sources of the stretchable pictures and how far in their corners reach.
 struct FrameInsets {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "assets/pixel/Accents.h"
 #include "platform/Container.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
@@ -11,7 +12,7 @@ class PauseCover : public pf::Container {
 public:
     static constexpr std::uint32_t SHADE_RGB = 0x000000;
     static constexpr double SHADE_ALPHA = 0.6;
-    static constexpr std::uint32_t TEXT_RGB = 0xf0e0b8;
+    static constexpr std::uint32_t TEXT_RGB = assets::pixel::rgbOf(assets::pixel::PARCHMENT);
     static constexpr double TEXT_SIZE = 36;
 
     // onTap runs when the cover is clicked.

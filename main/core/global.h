@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/FloorGrid.h"
 #include "platform/Container.h"
 #include "platform/LocalStore.h"
 #include "platform/Ptr.h"
@@ -37,8 +38,8 @@ class global {
 public:
     global() = delete;
 
-    static constexpr int FLOOR_COLUMNS = 11;
-    static constexpr int FLOOR_ROWS = 11;
+    static constexpr int FLOOR_COLUMNS = FLOOR_GRID_SIZE;
+    static constexpr int FLOOR_ROWS = FLOOR_GRID_SIZE;
     using FloorColumn = std::array<Ptr<pf::DisplayObject>, FLOOR_ROWS>;
 
     static constexpr double itemScale = 1.5;  // scale of item and spell icons

@@ -2,6 +2,8 @@
 #include <array>
 #include <vector>
 
+#include "assets/MapCell.h"
+#include "core/FloorGrid.h"
 #include "dungeon/PathNode.h"
 #include "dungeon/Tile.h"
 #include "platform/Container.h"
@@ -25,8 +27,8 @@ class FloorHolder : public pf::Container {
 public:
     static constexpr int HOLD_TIME = 20;          // frames a press is held to become a look-up
     static constexpr double SEARCH_BUDGET_MS = 25;  // clock time one frame may spend searching
-    static constexpr int GRID_SIZE = 11;
-    static constexpr int CELL = 35;
+    static constexpr int GRID_SIZE = FLOOR_GRID_SIZE;
+    static constexpr int CELL = assets::MAP_CELL;
     static constexpr int GROUND_OFFSET_Y = 26;    // row r lies at 35r + 26
     static constexpr double START_SCALE = 1.5;
     static constexpr double CATCHER_WIDTH = 550;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/MapCell.h"
 #include "dungeon/Holds.h"
 #include "dungeon/TilesetData.h"
 #include "platform/Bitmap.h"
@@ -33,7 +34,7 @@ public:
     // The walk sheet: cells of 21 by 34, a row per facing, the standing picture in column 0.
     static constexpr int SPRITE_WIDTH = 21;
     static constexpr int SPRITE_HEIGHT = 34;
-    static constexpr int CELL = 35;
+    static constexpr int CELL = assets::MAP_CELL;
 
     // Equipment slots, the index into all_equipment; slot 0 is always empty.
     static constexpr int SLOT_COUNT = 11;
@@ -42,7 +43,7 @@ public:
     static constexpr int CHARM_SLOT = 10;
     static constexpr int LABEL_FRAMES = 40;  // a gain label's last frame
 
-    double walkSpeed = 35.0 / 6;
+    double walkSpeed = CELL / 6.0;
     int gainmp_timer = 0;
     int gold_timer = 0;
     int hp = 500;

@@ -1,14 +1,16 @@
 #pragma once
 #include <span>
 
+#include "core/FloorGrid.h"
+
 // One hand-made floor layout as the data files write it: the facing the hero takes on arrival
-// and a merged map of 11 rows of 11 characters, row 0 at the top. A cell shows its wall code
+// and a merged map of a row of characters per grid row, row 0 at the top. A cell shows its wall code
 // when it is a wall, else the object standing on it, else open floor. The characters are
 // read by TilesetData::readCell (legend in docs/layouts.md).
 struct LayoutRecord {
     int id;
     int facing;
-    char rows[11][12];
+    char rows[FLOOR_GRID_SIZE][FLOOR_GRID_SIZE + 1];
 };
 
 // The layouts of each pool, one data file each.

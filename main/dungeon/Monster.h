@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/MapCell.h"
 #include "core/Enemy.h"
 #include "dungeon/MapObject.h"
 #include "platform/FrameToken.h"
@@ -12,7 +13,7 @@
 // with it.
 class Monster : public MapObject {
 public:
-    static constexpr int CELL_WIDTH = 35;
+    static constexpr int CELL_WIDTH = assets::MAP_CELL;
     static constexpr int IDLE_CELLS = 4;
 
     Ptr<const Enemy> monster_ref;  // a record of the bestiary, never a copy

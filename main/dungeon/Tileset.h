@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/MapCell.h"
 #include "dungeon/TilesetData.h"
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
@@ -20,7 +21,7 @@ public:
     static constexpr int LAYER_OBJECTS = 1;
     static constexpr int LAYER_TOPS = 2;
 
-    static constexpr int CELL = 35;
+    static constexpr int CELL = assets::MAP_CELL;
     static constexpr int PICTURE_WIDTH = 385;
     static constexpr int PICTURE_HEIGHT = 420;
     static constexpr int GROUND_OFFSET_Y = 26;  // a ground piece lies at (35c, 35r + 26)

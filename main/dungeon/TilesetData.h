@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "core/FloorGrid.h"
+
 struct LayoutRecord;
 
 // The 103 hand-made floor layouts: for each id a wall grid, an object grid and the facing the
@@ -8,7 +10,7 @@ struct LayoutRecord;
 // that a layout id indexes it directly. Built complete by the constructor, read-only after.
 class TilesetData {
 public:
-    static constexpr int SIZE = 11;
+    static constexpr int SIZE = FLOOR_GRID_SIZE;
     static constexpr int LAYOUT_COUNT = 103;
     static constexpr int REGULAR_LAYOUT_COUNT = 100;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "assets/MapCell.h"
 #include "dungeon/ChestContent.h"
 #include "dungeon/MapObject.h"
 #include "platform/FrameToken.h"
@@ -21,7 +22,7 @@ class GameItems;
 // Each opening freezes the hero under the treasure's own hold and releases only that one.
 class Treasure : public MapObject {
 public:
-    static constexpr int CELL = 35;
+    static constexpr int CELL = assets::MAP_CELL;
     static constexpr int OPEN_CELL = 4;
     static constexpr int FRONT_CELL = 5;
     static constexpr int GLOW_CELL = 32;

@@ -68,8 +68,8 @@ void WindowClass::showCell(pf::DisplayObject& sheet, int cell) {
 
 Ptr<pf::DisplayObject> WindowClass::animationOverHero(const std::string& sheet) {
     auto picture = library().bitmap(sheet);
-    picture->x = 35 * (global::hero->grid_x - 1) - 5;
-    picture->y = 35 * (global::hero->grid_y - 1) + 10;
+    picture->x = Hero::CELL * (global::hero->grid_x - 1) - 5;
+    picture->y = Hero::CELL * (global::hero->grid_y - 1) + 10;
     picture->mouseEnabled = false;
     showCell(*picture, 0);
     if (global::floorHolder) global::floorHolder->addChild(picture);
@@ -95,8 +95,8 @@ void WindowClass::updateItemAnimation() {
 }
 
 void WindowClass::notEnoughMP() {
-    NEMP->x = 35 * (global::hero->grid_x - 1) + 17 - NEMP->width() / 2;
-    NEMP->y = 35 * (global::hero->grid_y - 1) - 10;
+    NEMP->x = Hero::CELL * (global::hero->grid_x - 1) + 17 - NEMP->width() / 2;
+    NEMP->y = Hero::CELL * (global::hero->grid_y - 1) - 10;
     NEMP->alpha = 1;
     NEMP_timer = 0;
     if (global::floorHolder) global::floorHolder->addChild(NEMP);

@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "assets/AssetLibrary.h"
+#include "assets/items/ItemFamilies.h"
 #include "assets/items/ItemPictures.h"
+#include "core/GameItems.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using assets::AssetLibrary;
 namespace items = assets::items;
+namespace pixel = assets::pixel;
 
 constexpr int CELL = 24;
 constexpr int COUNTS[] = {6, 23, 15, 16, 13, 15, 13, 13, 20, 20, 10, 1};
-
-// The artifacts of each item table, by id.
-const std::vector<std::set<int>> ARTIFACTS = {
-    {},
-    {4, 7, 11, 15, 18, 21, 23},
-    {5, 9, 12, 15},
-    {4, 8, 13, 14, 16},
-    {4, 8, 11, 13},
-    {3, 7, 10, 12, 14},
-    {4, 8, 10, 13},
-    {4, 6, 11, 13},
-    {5, 8, 10, 13, 20},
-    {4, 5, 6, 12, 13, 14, 15, 17, 18, 19},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-    {1},
-};
 
 std::vector<std::uint32_t> cellPixels(const pf::BitmapData& sheet, int column, int row) {
     std::vector<std::uint32_t> out;
@@ -73,17 +60,35 @@ TEST(ItemArtTest, NoTwoItemsOfOneTableLookAlike) {
                     << "type " << type << ": ids " << a + 1 << " and " << b + 1;
 }
 
-TEST(ItemArtTest, OnlyArtifactsWearTheGoldGlow) {
+// Which items are artifacts is the item tables' to say; the art keeps its own flag only to draw
+// the glow, and this is where the two are held together.
+TEST(ItemArtTest, OnlyTheTablesArtifactsWearTheGoldGlow) {
     auto sheet = AssetLibrary::instance().bitmapData("allitems");
+    const GameItems tables;
     for (int type = 0; type < 12; ++type)
         for (int id = 1; id <= COUNTS[type]; ++id) {
-            bool artifact = ARTIFACTS[static_cast<std::size_t>(type)].count(id) != 0;
+            const Ptr<Item> record = tables.find(type, id);
+            ASSERT_TRUE(record) << "type " << type << " id " << id << " has a picture but no record";
+            const bool artifact = record->star;
             EXPECT_EQ(items::isArtifact(type, id), artifact) << "type " << type << " id " << id;
             EXPECT_EQ(hasGoldGlow(cellPixels(*sheet, id - 1, type)), artifact) << "type " << type << " id " << id;
         }
     EXPECT_FALSE(items::isArtifact(12, 1));
     EXPECT_FALSE(items::isArtifact(1, 0));
     EXPECT_FALSE(items::isArtifact(1, 24));
+}
+
+TEST(ItemArtTest, ALookAskedForAnIdItsFamilyLacksIsLoggedOnce) {
+    hdtest::LogCapture log;
+    const items::ItemFamily weapons = items::weaponFamily();
+    const pixel::Canvas first = weapons.draw(1);
+    const pixel::Canvas stray = weapons.draw(weapons.count + 1);
+    weapons.draw(weapons.count + 1);
+    weapons.artifact(0);
+    EXPECT_EQ(cellPixels(*stray.data(), 0, 0), cellPixels(*first.data(), 0, 0)) << "the first look stands in";
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], "no item look for id 24 in a family of 23; its first look stands in");
+    EXPECT_EQ(log.lines[1], "no item look for id 0 in a family of 23; its first look stands in");
 }
 
 TEST(ItemArtTest, BackgroundsAreIconSizedAndTellArtifactsApart) {

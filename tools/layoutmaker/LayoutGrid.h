@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FloorGrid.h"
+
 class TilesetData;
 
 struct Cell {
@@ -15,7 +17,7 @@ struct Cell {
 // measures the pools are made to.
 class LayoutGrid {
 public:
-    static constexpr int SIZE = 11;
+    static constexpr int SIZE = FLOOR_GRID_SIZE;
 
     std::array<std::array<int, SIZE>, SIZE> wall{};
     std::array<std::array<int, SIZE>, SIZE> object{};
