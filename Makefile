@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 GENERATE = cmake -G Ninja -S .
 
-.PHONY: play test bench gallery setup release asan clean
+.PHONY: play test soak bench gallery setup release asan clean
 
 setup:
 	@./tools/install-deps.sh
@@ -22,6 +22,13 @@ play: release
 test: asan
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The long proving runs: a million frames of the monkey under the sanitizers.
+soak: asan
+	rm -rf $(BUILD)/soak && mkdir -p $(BUILD)/soak
+	ASAN_OPTIONS=detect_leaks=1 $(BUILD)/asan/app/hundred-deep --no-draw --monkey --seed 1 --frames 1000000 \
+	  --data-dir $(BUILD)/soak/data --report $(BUILD)/soak/monkey.json
+	@cat $(BUILD)/soak/monkey.json
 
 bench: release
 	$(BUILD)/release/bench/hd_bench $(ARGS)

@@ -16,7 +16,7 @@ constexpr const char* HEADER = "hundred-deep input 1";
 constexpr std::size_t MAX_LINE = 200;
 constexpr long MAX_FRAME = 1000000000;
 constexpr double MAX_COORDINATE = 100000;
-constexpr long MAX_KEY = 1000000;
+constexpr long MAX_KEY = 2147483647;
 constexpr long MAX_SIDE = 8192;
 constexpr std::size_t MAX_EVENTS = 20000000;
 
@@ -110,7 +110,7 @@ std::string readEvent(const std::vector<std::string>& w, pf::Stage::InputNote& n
         }
         case Kind::Key: {
             auto code = wholeNumber(w[2], 0, MAX_KEY);
-            if (!code) return "a key code is a whole number from 0 to 1000000";
+            if (!code) return "a key code is a whole number from 0 to 2147483647";
             note.code = static_cast<int>(*code);
             break;
         }

@@ -156,6 +156,10 @@ const std::vector<OptionRule>& optionTable() {
              o.noDraw = true;
              return std::string();
          }},
+        {.name = "--monkey", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.monkey = true;
+             return std::string();
+         }},
     };
     return table;
 }
@@ -202,6 +206,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options& o = result.options;
     if (o.recordFile && o.replayFile) return failure("--record and --replay cannot be used together");
     if (o.replayFile && o.seed) return failure("--seed cannot be used with --replay: the tape carries its seed");
+    if (o.replayFile && o.monkey) return failure("--monkey cannot be used with --replay: the tape holds the monkey's input");
     if (o.replayFile && o.newQuest) return failure("--new-quest cannot be used with --replay: the tape says how it began");
     // A replay and a run that draws nothing have no window.
     if (o.replayFile || o.noDraw) o.headless = true;
@@ -233,7 +238,8 @@ std::string usageText(const std::string& program) {
         << "  --record FILE      write the run's input, frame by frame, with its seed to FILE\n"
         << "  --replay FILE      play a recorded run again exactly, without a window\n"
         << "  --report FILE      write a JSON summary of the run to FILE at exit\n"
-        << "  --no-draw          run headless without drawing frames (the state stays the same)\n";
+        << "  --no-draw          run headless without drawing frames (the state stays the same)\n"
+        << "  --monkey           feed seeded random input and check the game's invariants every frame\n";
     return out.str();
 }
 

@@ -36,6 +36,7 @@ struct Options {
     std::optional<std::string> replayFile;
     std::optional<std::string> reportFile;
     bool noDraw = false;
+    bool monkey = false;  // seeded random input, with the game's invariants checked every frame
     std::shared_ptr<const InputTape> replay;  // the tape of --replay, once read
 };
 

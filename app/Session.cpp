@@ -7,6 +7,7 @@
 #include "app/Content.h"
 #include "app/FrameStep.h"
 #include "app/InputTape.h"
+#include "app/Monkey.h"
 #include "app/RunProbe.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
@@ -61,6 +62,10 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
         pf::setClock(std::move(clock));
     }
     if (options.reportFile) probe_ = std::make_unique<RunProbe>();
+    if (options.monkey) {
+        monkey_ = std::make_unique<Monkey>(seed_);
+        invariants_ = std::make_unique<InvariantCheck>();
+    }
 
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
     if (options.recordFile) {
@@ -121,10 +126,12 @@ void Session::feedTape(long upToFrame) {
 
 void Session::frame() {
     feedTape(framesRun_);
+    if (monkey_) monkey_->beforeFrame(*this);
     advanceFrame();
     ++framesRun_;
     if (clock_) clock_->nextFrame();
     if (probe_) probe_->afterFrame();
+    if (invariants_) invariants_->afterFrame(*this);
 }
 
 bool Session::finished() const { return options_.frames && framesRun_ >= *options_.frames; }
@@ -148,12 +155,17 @@ bool Session::finish() {
         recorder_->finish(framesRun_);
     }
     if (options_.recordFile || options_.replay) std::printf("digest %s\n", digestText(digest()).c_str());
-    if (!options_.reportFile || !probe_) return true;
+    bool sound = true;
+    if (invariants_ && invariants_->broken() > 0) {
+        std::fprintf(stderr, "hundred-deep: %ld invariant check(s) broke\n", invariants_->broken());
+        sound = false;
+    }
+    if (!options_.reportFile || !probe_) return sound;
     const RunReport report = probe_->report(*stage_, framesRun_, random_ ? random_->draws() : 0);
     std::ofstream out(*options_.reportFile, std::ios::trunc);
     out << reportJson(report);
     out.close();
-    if (out) return true;
+    if (out) return sound;
     std::fprintf(stderr, "hundred-deep: cannot write the report %s\n", options_.reportFile->c_str());
     return false;
 }

@@ -10,6 +10,8 @@
 namespace app {
 
 class CountingRandom;
+class InvariantCheck;
+class Monkey;
 class FrameClock;
 class RunProbe;
 class TapeWriter;
@@ -51,7 +53,8 @@ public:
     bool replaying() const { return options_.replay != nullptr; }
     // Ends the run: feeds the tape's input that came after the last frame, closes the
     // recording, prints the digest of a recorded or replayed run and writes the report.
-    // False when the report could not be written. Runs once; the destructor calls it too.
+    // False when the report could not be written or an invariant broke. Runs once; the
+    // destructor calls it too.
     bool finish();
     std::uint64_t digest() const;
 
@@ -67,6 +70,8 @@ private:
     FrameClock* clock_ = nullptr;       // owned by the platform's clock slot, when installed
     std::unique_ptr<TapeWriter> recorder_;
     std::unique_ptr<RunProbe> probe_;
+    std::unique_ptr<Monkey> monkey_;
+    std::unique_ptr<InvariantCheck> invariants_;
     std::size_t nextEvent_ = 0;
     bool finished_ = false;
 };

@@ -95,6 +95,12 @@ std::size_t FrameDispatcher::size() const {
         std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
+std::size_t FrameDispatcher::countOutside(HandlerGroup group) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [group](const auto& e) {
+        return !e->removed && e->group != RUN_GROUP && e->group != group;
+    }));
+}
+
 void FrameDispatcher::dispatch() {
     ++frame_;
     {

@@ -41,6 +41,9 @@ public:
     void setCurrentGroup(HandlerGroup group) { current_ = group; }
     HandlerGroup currentGroup() const { return current_; }
     void cancelGroup(HandlerGroup group);
+    // Live handlers that belong neither to the run nor to the given group (the running
+    // quest's): after a reset there should be none.
+    std::size_t countOutside(HandlerGroup group) const;
 
     // Drops every handler and tween (tests start from nothing).
     void clear();

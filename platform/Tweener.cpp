@@ -143,3 +143,15 @@ void Tweener::compact() {
 }
 
 }  // namespace pf
+
+namespace pf {
+
+std::size_t Tweener::countOutside(HandlerGroup group) const {
+    std::size_t count = 0;
+    for (const auto& tween : tweens_) {
+        if (!tween->dead && tween->group != RUN_GROUP && tween->group != group) ++count;
+    }
+    return count;
+}
+
+}  // namespace pf

@@ -33,6 +33,8 @@ public:
     void killTweensOf(const DisplayObject* target);
     bool isTweening(const DisplayObject* target) const;
     std::size_t size() const { return tweens_.size(); }
+    // Running tweens that belong neither to the run nor to the given group.
+    std::size_t countOutside(HandlerGroup group) const;
 
     // Driven by the frame dispatcher.
     void step();

@@ -178,7 +178,7 @@ TEST_F(ReplayTest, ADamagedTapeIsRefusedWithItsLine) {
         {.text = head + "-1 up 1 1\nend 9\n", .line = 6, .says = "frame number"},
         {.text = head + "3 jump 1 1\nend 9\n", .line = 6, .says = "unknown event"},
         {.text = head + "3 resize 0 400\nend 9\n", .line = 6, .says = "1 to 8192"},
-        {.text = head + "3 key 9999999\nend 9\n", .line = 6, .says = "key code"},
+        {.text = head + "3 key 99999999999\nend 9\n", .line = 6, .says = "key code"},
         {.text = head + "12 up 1 1\nend 9\n", .line = 7, .says = "before the last event"},
         {.text = head + "end 9\n3 up 1 1\n", .line = 7, .says = "follow the end"},
         {.text = "hundred-deep input 1\n3 up 1 1\n", .line = 2, .says = "come after"},
