@@ -23,12 +23,16 @@ test: asan
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The long proving runs: a million frames of the monkey under the sanitizers.
+# The long proving runs: a million frames of the monkey under the sanitizers, and fifty quests
+# in a release build, whose resident memory must stay flat.
 soak: asan
 	rm -rf $(BUILD)/soak && mkdir -p $(BUILD)/soak
 	ASAN_OPTIONS=detect_leaks=1 $(BUILD)/asan/app/hundred-deep --no-draw --monkey --seed 1 --frames 1000000 \
 	  --data-dir $(BUILD)/soak/data --report $(BUILD)/soak/monkey.json
 	@cat $(BUILD)/soak/monkey.json
+	@$(GENERATE) -B $(BUILD)/release-tests -DCMAKE_BUILD_TYPE=Release -DHD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)/release-tests -j $(JOBS) --target test_proof_ManyQuestsTest
+	$(BUILD)/release-tests/tests/test_proof_ManyQuestsTest
 
 bench: release
 	$(BUILD)/release/bench/hd_bench $(ARGS)
