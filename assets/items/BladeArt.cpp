@@ -57,12 +57,19 @@ Argb toneBetween(const Ramp& ramp, int offset, BladeEdges edges) {
 
 // Half-width of the blade at a fraction s (0 at the guard, 1 at the point).
 int widthAt(const BladeLook& look, double s) {
+    if (look.flared) return s > 0.88 ? 0 : s > 0.45 ? look.halfWidth + 1 : look.halfWidth;
     if (look.leafShaped) return std::max(0, static_cast<int>(std::lround(look.halfWidth * (0.7 + std::sin(s * 3.1) * 0.6) * (1 - s * 0.6))));
     if (s > 0.8) return std::max(0, static_cast<int>(std::floor(look.halfWidth * (1 - s) / 0.2 + 0.2)));
     return look.halfWidth;
 }
 
-double curveAt(const BladeLook& look, double s) { return -look.curve * s * s; }
+// Where the blade's centre line sits across the diagonal: a curve bends it back evenly from
+// the guard (so it reads as a sabre, not a bent tip), a wavy blade snakes about it.
+double curveAt(const BladeLook& look, double s) {
+    double offset = -look.curve * std::pow(s, 1.5);
+    if (look.wavy && s < 0.85) offset += std::sin(s * 17.0);
+    return offset;
+}
 
 void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, double start, double end) {
     Ramp steel = Ramp::fromRgb(look.blade);
@@ -76,7 +83,8 @@ void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, doub
             int offset = axis.across(x, y) - centre;
             int hw = widthAt(look, s);
             BladeEdges edges = edgesAt(look, hw);
-            bool teeth = look.detail == BladeDetail::Serrated && offset == edges.shadowed + 1 && std::fmod(u, 2.0) == 0 && s < 0.85;
+            // Serration: teeth standing off the lit edge, every other step, so they catch the light.
+            bool teeth = look.detail == BladeDetail::Serrated && offset == edges.lit - 1 && std::fmod(u, 2.0) == 0 && s < 0.85;
             bool spikes = look.detail == BladeDetail::Spikes && offset == edges.lit - 1 && std::fmod(u, 3.0) == 0 && s < 0.8;
             if ((offset < edges.lit || offset > edges.shadowed) && !teeth && !spikes) continue;
             Argb color = toneBetween(steel, offset, edges);
@@ -103,10 +111,15 @@ void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, doub
             case BladeDetail::Radiant:
                 if (offset == 0) color = accent.light;
                 break;
+            case BladeDetail::HonedEdge:
+                // A dark blade's honed edge catching the light, so it shows on a dark ground.
+                if (offset == edges.lit || s > 0.85) color = accent.mid;
+                break;
             default:
                 break;
             }
-            if (teeth || spikes) color = steel.dark;
+            if (spikes) color = steel.dark;
+            if (teeth) color = steel.light;
             canvas.set(x, y, color);
         }
 }
@@ -149,6 +162,25 @@ void drawHammerHead(Canvas& canvas, const BladeLook& look, const Axis& axis, dou
     canvas.set(cx + 1, cy - 1, pixel::opaque(look.accent));
 }
 
+// A great axe's head near the haft's top: a crescent blade on the lit side, its edge the
+// light steel, and a spike behind.
+void drawAxeHead(Canvas& canvas, const BladeLook& look, const Axis& axis, double at) {
+    Ramp steel = Ramp::fromRgb(look.blade);
+    for (int y = 0; y < ITEM_CELL; ++y)
+        for (int x = 0; x < ITEM_CELL; ++x) {
+            const double u = axis.along(x, y) - at;
+            const int v = axis.across(x, y);
+            // The blade: from the haft out to a curved edge that sweeps wider at both horns.
+            const double reach = 6.5 + 0.15 * u * u;
+            if (v < -1 && v >= -reach && std::abs(u) <= 4.0 - (v < -5 ? 0 : 1.5)) {
+                canvas.set(x, y, v <= -reach + 1.2 ? steel.light : v < -4 ? steel.mid : steel.dark);
+                continue;
+            }
+            // The back spike.
+            if (v > 1 && v <= 4 && std::abs(u) <= (4 - v) * 0.5) canvas.set(x, y, steel.dark);
+        }
+}
+
 }  // namespace
 
 Canvas drawBlade(const BladeLook& look) {
@@ -163,6 +195,13 @@ Canvas drawBlade(const BladeLook& look) {
         drawKnob(canvas, axis, 0.5, 1, look.pommel);
         return canvas;
     }
+    if (look.kind == BladeKind::Axe) {
+        drawBand(canvas, axis, 0.5, DIAGONAL_STEPS - 1, 1, look.grip);
+        drawAxeHead(canvas, look, axis, DIAGONAL_STEPS - 6);
+        drawKnob(canvas, axis, DIAGONAL_STEPS - 1, 1, look.pommel);  // the haft's cap
+        drawBand(canvas, axis, 2, 4, 1, look.guard);                // a leather wrap for the hands
+        return canvas;
+    }
     drawBladeBody(canvas, look, axis, guardAt + 0.5, guardAt + look.length);
     drawBand(canvas, axis, 1, guardAt - 0.5, 1, look.grip);
     if (look.kind == BladeKind::Kunai) {
@@ -173,12 +212,28 @@ Canvas drawBlade(const BladeLook& look) {
     } else {
         drawKnob(canvas, axis, 0.5, 1, look.pommel);
     }
-    if (look.guardReach > 0) {
+    if (look.roundGuard) {
+        int gx = axis.pointX(guardAt), gy = axis.pointY(guardAt);
+        canvas.fillShadedEllipse(gx - 2, gy - 2, 5, 5, Ramp::fromRgb(look.guard));
+        // The grip's wrap: diamonds of a lighter cord.
+        for (double u = 1.5; u < guardAt - 0.5; u += 2) canvas.set(axis.pointX(u), axis.pointY(u), pixel::lighter(pixel::opaque(look.grip), 2));
+    } else if (look.guardReach > 0) {
         Ramp guard = Ramp::fromRgb(look.guard);
         for (int y = 0; y < ITEM_CELL; ++y)
             for (int x = 0; x < ITEM_CELL; ++x)
                 if (std::abs(axis.along(x, y) - guardAt) <= 0.5 && std::abs(axis.across(x, y)) <= look.guardReach + look.halfWidth)
                     canvas.set(x, y, axis.across(x, y) < 0 ? guard.light : guard.dark);
+    }
+    if (look.knuckleBow) {
+        // From the lit end of the guard down round the knuckles to the pommel.
+        const int reach = look.guardReach + look.halfWidth;
+        const Argb bow = Ramp::fromRgb(look.guard).mid;
+        for (double u = 0.5; u <= guardAt; u += 0.5) {
+            const double t = u / guardAt;
+            const int v = -static_cast<int>(std::lround(reach + 1 - (1 - t) * (1 - t) * (reach + 1)));
+            // along = (dx − dy) / 2 and across = dx + dy, turned back into a pixel.
+            canvas.set(axis.x0 + static_cast<int>(std::floor((2 * u + v) / 2.0)), axis.y0 + static_cast<int>(std::floor((v - 2 * u) / 2.0)), bow);
+        }
     }
     if (look.detail == BladeDetail::Gem) {
         int gx = axis.pointX(guardAt), gy = axis.pointY(guardAt);

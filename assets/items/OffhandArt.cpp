@@ -75,14 +75,14 @@ constexpr OffhandLook OFFHANDS[] = {
     {.shape = OffhandShape::Round, .face = 0x5A7A30, .rim = 0x5A4028, .mark = ShieldMark::Face, .accent = 0xE8E0C8, .blade = NO_BLADE, .artifact = true},  // Goblin Shield
     {.shape = OffhandShape::Round, .face = 0xA8B0BC, .rim = 0x6A7080, .mark = ShieldMark::Boss, .accent = 0xD0D4DC, .blade = NO_BLADE, .artifact = false},  // Round Shield
     {.shape = OffhandShape::Blade, .face = 0, .rim = 0, .mark = ShieldMark::None, .accent = 0,
-     .blade = {.length = 8, .halfWidth = 1, .blade = 0x9098A0, .guard = 0x3A3A40, .grip = 0x2A2A30, .pommel = 0x3A3A40, .guardReach = 1, .gripLength = 4, .detail = BladeDetail::Fuller}, .artifact = false},  // Hidden Dagger
+     .blade = {.length = 8, .halfWidth = 1, .blade = 0x9AA2AE, .guard = 0x5A5A68, .grip = 0x4A4656, .pommel = 0x6A6A78, .guardReach = 1, .gripLength = 4, .detail = BladeDetail::HonedEdge, .accent = 0xE8EEF4}, .artifact = false},  // Hidden Dagger
     {.shape = OffhandShape::Round, .face = 0xC08848, .rim = 0x7A5028, .mark = ShieldMark::Boss, .accent = 0xE0B060, .blade = NO_BLADE, .artifact = false},  // Bronze Shield
     {.shape = OffhandShape::Blade, .face = 0, .rim = 0, .mark = ShieldMark::None, .accent = 0,
      .blade = {.length = 7, .halfWidth = 1, .curve = 2, .blade = 0xC8D0D8, .guard = 0xE0B040, .grip = 0x3A2A4A, .pommel = 0xE0B040, .guardReach = 1, .gripLength = 3, .detail = BladeDetail::Gem, .accent = 0x40C040}, .artifact = true},  // Thief Knife
     {.shape = OffhandShape::Heater, .face = 0xB0B8C4, .rim = 0x6A7080, .mark = ShieldMark::Cross, .accent = 0xB83030, .blade = NO_BLADE, .artifact = false},  // Steel Knight's Shield
     {.shape = OffhandShape::Tower, .face = 0xB0B8C4, .rim = 0xE0B040, .mark = ShieldMark::Emblem, .accent = 0x3060C0, .blade = NO_BLADE, .artifact = true},  // Steel Tower Shield
     {.shape = OffhandShape::Blade, .face = 0, .rim = 0, .mark = ShieldMark::None, .accent = 0,
-     .blade = {.kind = BladeKind::Kunai, .length = 8, .halfWidth = 2, .leafShaped = true, .blade = 0x585860, .guard = 0x303038, .grip = 0xC03030, .pommel = 0x404048, .guardReach = 0, .gripLength = 4}, .artifact = false},  // Ninja Knife
+     .blade = {.kind = BladeKind::Kunai, .length = 8, .halfWidth = 2, .leafShaped = true, .blade = 0x6A6E7C, .guard = 0x303038, .grip = 0xC03030, .pommel = 0x8A8A98, .guardReach = 0, .gripLength = 4, .detail = BladeDetail::HonedEdge, .accent = 0xD8E0EC}, .artifact = false},  // Ninja Knife
     {.shape = OffhandShape::Heater, .face = 0x4A4A3A, .rim = 0x2A2420, .mark = ShieldMark::Spikes, .accent = 0x9A9A90, .blade = NO_BLADE, .artifact = false},  // Orcish Shield
     {.shape = OffhandShape::Kite, .face = 0xD8DCE4, .rim = 0xE0B040, .mark = ShieldMark::Emblem, .accent = 0x3080E0, .blade = NO_BLADE, .artifact = true},  // Titanium Shield
 };

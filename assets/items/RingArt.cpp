@@ -34,15 +34,35 @@ constexpr RingLook RINGS[] = {
     {.band = 0xE8E8F0, .stone = 0, .stoneSize = 0, .style = RingStyle::Feather, .artifact = false},        // Feather Ring
     {.band = 0xE0E4EC, .stone = 0xE03030, .stoneSize = 5, .style = RingStyle::Band, .artifact = false},    // Platinum Power Ring
     {.band = 0x4A2A5A, .stone = 0x40E060, .stoneSize = 4, .style = RingStyle::Engraved, .artifact = false},// Warlock's Ring
-    {.band = 0x6A6C74, .stone = 0xA07040, .stoneSize = 6, .style = RingStyle::Band, .artifact = false},    // Titan Ring
+    {.band = 0x6A6C74, .stone = 0xA07040, .stoneSize = 5, .style = RingStyle::Band, .artifact = false},    // Titan Ring
     {.band = 0x3A8A4A, .stone = 0xE0B040, .stoneSize = 4, .style = RingStyle::Scales, .artifact = false},  // Dragon Scale Ring
     {.band = 0x202028, .stone = 0x9A40C0, .stoneSize = 3, .style = RingStyle::Spikes, .artifact = false},  // Assassin Ring
     {.band = 0xF0C840, .stone = 0xE03060, .stoneSize = 5, .style = RingStyle::Crown, .artifact = true},    // Mega Ring
 };
 
+// A dark metal (obsidian, iron, blackened steel) reads as a blob on the dark icon background
+// unless its edges catch the light: such a band gets a bright rim along its outer and inner
+// edges and a pale setting, so it still reads as a ring with a stone.
+bool darkMetal(const RingLook& look) { return pixel::luminance(pixel::opaque(look.band)) < 120; }
+
+void rimDarkBand(Canvas& canvas, const RingLook& look) {
+    const Ramp band = Ramp::fromRgb(look.band);
+    const pixel::Argb rim = pixel::lighter(band.mid, 3), soft = pixel::lighter(band.mid, 2);
+    Canvas before = canvas;
+    for (int y = 0; y < ITEM_CELL; ++y)
+        for (int x = 0; x < ITEM_CELL; ++x) {
+            if (!before.solid(x, y)) continue;
+            const bool outerTop = !before.solid(x, y - 1) && y < 14;
+            const bool outerLeft = !before.solid(x - 1, y) && x < 12;
+            const bool innerBottom = !before.solid(x, y - 1) && y >= 14;  // the hole's near rim, lit from above
+            if (outerTop || outerLeft) canvas.set(x, y, rim);
+            else if (innerBottom) canvas.set(x, y, soft);
+        }
+}
+
 void drawBand(Canvas& canvas, const RingLook& look) {
     Ramp band = Ramp::fromRgb(look.band);
-    int thickness = look.style == RingStyle::Thin ? 2 : look.style == RingStyle::Band ? 4 : 3;
+    int thickness = look.style == RingStyle::Thin ? 2 : look.style == RingStyle::Band && !darkMetal(look) ? 4 : 3;
     canvas.fillShadedEllipse(4, 8, 16, 13, band);
     // The hole, and its far rim seen through it in the band's shadow tone.
     Canvas hole(ITEM_CELL, ITEM_CELL);
@@ -50,6 +70,7 @@ void drawBand(Canvas& canvas, const RingLook& look) {
     for (int y = 0; y < ITEM_CELL; ++y)
         for (int x = 0; x < ITEM_CELL; ++x)
             if (hole.solid(x, y)) canvas.set(x, y, hole.solid(x, y - 1) ? 0 : band.dark);
+    if (darkMetal(look)) rimDarkBand(canvas, look);
 }
 
 void drawStyle(Canvas& canvas, const RingLook& look) {
@@ -92,8 +113,13 @@ void drawStone(Canvas& canvas, const RingLook& look) {
     if (look.stone == 0) return;
     int size = look.stoneSize;
     int x = 12 - size / 2, y = 9 - size / 2 - 1;
-    Ramp setting = Ramp::fromRgb(look.band);
+    Ramp setting = darkMetal(look) ? Ramp::from(pixel::opaque(0xC8C4D0)) : Ramp::fromRgb(look.band);
     canvas.fillRect(x - 1, y + size - 1, size + 2, 2, setting.mid);
+    if (darkMetal(look)) {
+        // Claws holding the stone, bright against the dark band.
+        canvas.set(x - 1, y + size - 2, setting.light);
+        canvas.set(x + size, y + size - 2, setting.mid);
+    }
     canvas.fillShadedEllipse(x, y, size, size, Ramp::fromRgb(look.stone));
     canvas.set(x + size / 3, y + size / 3, pixel::opaque(0xFFFFFF));
 }
