@@ -13,6 +13,7 @@
 #include "dungeon/Hero.h"
 #include "items/ContentIcon.h"
 #include "items/ItemScrollIcon.h"
+#include "items/ShopRules.h"
 #include "platform/FrameDispatcher.h"
 #include "windows/WindowClass.h"
 
@@ -28,12 +29,6 @@ constexpr double COIN_SCALE = 1.2;
 constexpr double ARROW_Y = 20;
 constexpr double ARROW_GAP = 3;   // between the view and each arrow
 constexpr double ARROW_WIDTH = 11;
-
-int wornCharmId() {
-    if (!global::hero) return 0;
-    const Ptr<Item>& charm = global::hero->all_equipment[10];
-    return charm ? charm->_id : 0;
-}
 
 }  // namespace
 
@@ -136,7 +131,7 @@ void ItemScroller::setItems(const std::vector<Entry>& list, bool found, const st
 }
 
 int ItemScroller::priceOf(const Item& item) const {
-    return showSellPrice ? CharmRules::salePrice(item.gold) : CharmRules::buyPrice(wornCharmId(), item.gold);
+    return showSellPrice ? CharmRules::salePrice(item.gold) : ShopRules::buyPrice(item);
 }
 
 void ItemScroller::addPrice(const Item& item, int index) {

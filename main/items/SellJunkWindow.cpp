@@ -8,6 +8,7 @@
 #include "core/GameItems.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
+#include "items/ItemScroller.h"
 #include "items/ShopRules.h"
 #include "items/ShopWindow.h"
 #include "platform/Shape.h"
@@ -50,18 +51,14 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     hint->y = 37;
     addChild(hint);
 
-    auto box = std::make_shared<pf::Shape>();
-    box->graphics.beginFill(0x6A4A2A, 1);
-    box->graphics.drawRect(0, 0, W - 40, LIST_BOX_HEIGHT);
-    box->graphics.endFill();
-    box->graphics.beginFill(0xE0CC9C, 1);
-    box->graphics.drawRect(2, 2, W - 44, LIST_BOX_HEIGHT - 4);
-    box->graphics.endFill();
-    box->x = LIST_BOX_X;
-    box->y = LIST_BOX_Y;
-    box->mouseEnabled = false;
+    auto box = ShopWindow::listBox(LIST_BOX_X, LIST_BOX_Y, W - 40, LIST_BOX_HEIGHT);
     addChild(box);
-    listJunk();
+    // A first tap only selects; the second takes one unit off the sale.
+    junkScroller = std::make_shared<ItemScroller>(
+        w - 60, [](const Ptr<Item>&) {}, [this](const Ptr<Item>& item) { takeOff(item); }, true, true);
+    junkScroller->x = 55;
+    junkScroller->y = 56;
+    addChild(junkScroller);
 
     auto total = label("Total:", 18);
     total->x = 0.35 * W;
@@ -161,4 +158,4 @@ void SellJunkWindow::close() {
     removeFromParent();
 }
 
-void SellJunkWindow::listJunk() {}
+void SellJunkWindow::listJunk() { junkScroller->setItems(junkItems); }

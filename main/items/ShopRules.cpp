@@ -13,8 +13,6 @@ namespace ShopRules {
 
 namespace {
 
-constexpr int CHARM_SLOT = 10;  // the last slot of all_equipment
-
 // A share of `most` units from one draw: a draw of exactly 0 gives none.
 int unitsOf(double draw, int most) { return static_cast<int>(std::ceil(draw * most)); }
 
@@ -46,7 +44,7 @@ bool isJunk(const Item& item) {
 
 int wornCharm() {
     if (!global::hero) return 0;
-    const Ptr<Item>& charm = global::hero->all_equipment[CHARM_SLOT];
+    const Ptr<Item>& charm = global::hero->all_equipment[Hero::CHARM_SLOT];
     return charm ? charm->_id : 0;
 }
 

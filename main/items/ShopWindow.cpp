@@ -6,6 +6,8 @@
 #include "core/GameItems.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
+#include "items/ItemInfo.h"
+#include "items/ItemScroller.h"
 #include "items/SellJunkWindow.h"
 #include "items/ShopRules.h"
 #include "platform/Services.h"
@@ -25,6 +27,7 @@ constexpr double SELL_BOX_X = 180;
 constexpr double SELL_BOX_Y = 215;
 constexpr double SELL_BOX_WIDTH = 80;
 constexpr double SELL_BOX_HEIGHT = 29;
+constexpr double PRICE_SHELF = 17;
 
 const char* const WELCOME = "Welcome!";
 const char* const BROWSING = "Take your time!";
@@ -38,21 +41,6 @@ void playEffect(int id) {
 }
 
 WindowClass* layer() { return global::windows.get(); }
-
-// The sunken box the lists lie in: a darker parchment well inside a wooden rim.
-Ptr<pf::Shape> listBox(double x, double y, double width, double height) {
-    auto box = std::make_shared<pf::Shape>();
-    box->graphics.beginFill(0x6A4A2A, 1);
-    box->graphics.drawRect(0, 0, width, height);
-    box->graphics.endFill();
-    box->graphics.beginFill(0xE0CC9C, 1);
-    box->graphics.drawRect(2, 2, width - 4, height - 4);
-    box->graphics.endFill();
-    box->x = x;
-    box->y = y;
-    box->mouseEnabled = false;
-    return box;
-}
 
 Ptr<pf::TextField> label(const std::string& text, int size) {
     auto field = WindowClass::averiaTextField(text, size);
@@ -107,12 +95,39 @@ ShopWindow::ShopWindow() {
 
 ShopWindow::~ShopWindow() = default;
 
+Ptr<pf::Shape> ShopWindow::listBox(double x, double y, double width, double height) {
+    // A wooden rim round a light shelf for the prices and a dark well below it, like the details
+    // panel, so that both the dark prices and the white names under the icons read.
+    auto box = std::make_shared<pf::Shape>();
+    box->graphics.beginFill(0x6A4A2A, 1);
+    box->graphics.drawRect(0, 0, width, height);
+    box->graphics.endFill();
+    box->graphics.beginFill(0xE0CC9C, 1);
+    box->graphics.drawRect(2, 2, width - 4, PRICE_SHELF);
+    box->graphics.endFill();
+    box->graphics.beginFill(0x3A281C, 1);
+    box->graphics.drawRect(2, 2 + PRICE_SHELF, width - 4, height - 4 - PRICE_SHELF);
+    box->graphics.endFill();
+    box->x = x;
+    box->y = y;
+    box->mouseEnabled = false;
+    return box;
+}
+
 void ShopWindow::buildSellBox() {
     sellBox = std::make_shared<pf::Container>();
     sellBox->x = SELL_BOX_X;
     sellBox->y = SELL_BOX_Y;
     sellBox->visible = false;
-    sellBox->addChild(listBox(0, 0, SELL_BOX_WIDTH, SELL_BOX_HEIGHT));
+    auto well = std::make_shared<pf::Shape>();
+    well->graphics.beginFill(0x6A4A2A, 1);
+    well->graphics.drawRect(0, 0, SELL_BOX_WIDTH, SELL_BOX_HEIGHT);
+    well->graphics.endFill();
+    well->graphics.beginFill(0xE0CC9C, 1);
+    well->graphics.drawRect(2, 2, SELL_BOX_WIDTH - 4, SELL_BOX_HEIGHT - 4);
+    well->graphics.endFill();
+    well->mouseEnabled = false;
+    sellBox->addChild(well);
     auto caption = label("Price for 1:", 14);
     caption->x = SELL_BOX_WIDTH / 2 - caption->width() / 2;
     caption->y = -20;
@@ -262,12 +277,23 @@ void ShopWindow::openJunkWindow() {
 // ---------------------------------------------------------------------------------------
 // The stock list and the details panel
 
-void ShopWindow::buildStockList(double, double) {}
+void ShopWindow::buildStockList(double x, double y) {
+    itemScroller = std::make_shared<ItemScroller>(
+        LIST_WIDTH, [this](const Ptr<Item>& item) { selectStockItem(item); },
+        [this](const Ptr<Item>& item) { buyItem(item); }, true, false);
+    itemScroller->x = x;
+    itemScroller->y = y;
+    addChild(itemScroller);
+}
 
-void ShopWindow::listStock(const std::vector<Ptr<Item>>& stock) { listed_ = stock; }
+void ShopWindow::listStock(const std::vector<Ptr<Item>>& stock) {
+    listed_ = stock;
+    itemScroller->setItems(stock);
+}
 
-void ShopWindow::clearStockSelection() {}
+void ShopWindow::clearStockSelection() { itemScroller->deselectItem(); }
 
-void ShopWindow::showDetails(const Ptr<Item>&) {
+void ShopWindow::showDetails(const Ptr<Item>& item) {
+    if (global::itemInfo && item) global::itemInfo->setItem(*item);
     if (WindowClass* windows = layer()) windows->showItemDetails(true);
 }

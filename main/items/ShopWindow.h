@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 
 class ItemScroller;
@@ -47,6 +48,9 @@ public:
     void merchantSay(const std::string& text);
     // Marks all junk and lays the quick sale over the layer, behind a shade.
     void openJunkWindow();
+
+    // The framed box a list of the shop lies in.
+    static Ptr<pf::Shape> listBox(double x, double y, double width, double height);
 
     // The stock entries listed last, in table and id order.
     const std::vector<Ptr<Item>>& listedStock() const { return listed_; }

@@ -9,6 +9,8 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
+#include "items/SellJunkWindow.h"
+#include "items/ShopWindow.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Shape.h"
 #include "tools/gallery/QuestBoot.h"
@@ -116,6 +118,33 @@ void endQuestWindow(pf::Stage& stage) {
     settle();
 }
 
+// The merchant's shop on floor 9, his stock rolled, a ring from the pack offered for sale.
+WindowClass& shopOnFloorNine(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    global::current_floor = 9;
+    GameItems& items = *global::game_items;
+    items.find(ITEM_RING, 1)->amount = 3;
+    items.find(ITEM_WEAPON, 2)->amount = 1;
+    items.find(ITEM_HEAD, 1)->amount = 2;
+    items.find(ITEM_CONSUMABLE, 1)->amount = 2;
+    layer.setShopInventory();
+    layer.hideUIButtons();
+    layer.openShopWindow();
+    return layer;
+}
+
+void shopWindow(pf::Stage& stage) {
+    WindowClass& layer = shopOnFloorNine(stage);
+    layer.shop_window->selectOwnedItem(global::game_items->find(ITEM_RING, 1));
+    settle();
+}
+
+void junkSale(pf::Stage& stage) {
+    WindowClass& layer = shopOnFloorNine(stage);
+    layer.shop_window->openJunkWindow();
+    settle();
+}
+
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("panel-icons", Scene{.width = 1000, .height = 560, .build = panelIcons});
@@ -123,6 +152,9 @@ const bool REGISTERED = [] {
     scenes.add("pickers-and-status-wide", Scene{.width = 800, .height = 480, .build = pickersAndStatus});
     scenes.add("options-menu", Scene{.width = 550, .height = 400, .build = optionsMenu});
     scenes.add("end-quest", Scene{.width = 550, .height = 400, .build = endQuestWindow});
+    scenes.add("shop", Scene{.width = 550, .height = 400, .build = shopWindow});
+    scenes.add("shop-wide", Scene{.width = 800, .height = 480, .build = shopWindow});
+    scenes.add("junk-sale", Scene{.width = 550, .height = 400, .build = junkSale});
     return true;
 }();
 
