@@ -2,6 +2,7 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 GENERATE = cmake -G Ninja -S .
+CONFIGURE_RELEASE = $(GENERATE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DHD_TESTS=OFF >/dev/null
 
 .PHONY: play test soak bench gallery setup release asan clean
 
@@ -9,14 +10,19 @@ setup:
 	@./tools/install-deps.sh
 
 release: setup
-	@$(GENERATE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DHD_TESTS=OFF >/dev/null
+	@$(CONFIGURE_RELEASE)
 	@cmake --build $(BUILD)/release -j $(JOBS)
 
 asan: setup
-	@$(GENERATE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON -DHD_BENCH=OFF >/dev/null
+	@$(GENERATE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)/asan -j $(JOBS)
 
-play: release
+# The game alone: no benchmarks, gallery or tools are built on the way to playing.
+play: setup
+	@$(CONFIGURE_RELEASE)
+	@cmake --build $(BUILD)/release -j $(JOBS) --target hundred-deep
+	@echo "Tap or click to walk, open and fight; press and hold where the game asks. M mutes, Escape pauses."
+	@echo "F11 or Alt+Enter: fullscreen. Leaving the window pauses. make play ARGS=--new-quest starts on floor 1."
 	$(BUILD)/release/app/hundred-deep $(ARGS)
 
 test: asan

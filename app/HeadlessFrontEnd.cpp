@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "platform/BitmapData.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
 #include "render/Renderer.h"
 

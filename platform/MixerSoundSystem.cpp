@@ -38,8 +38,6 @@ void SDLCALL channelFinished(int channel) {
     queue.channels.push_back(channel);
 }
 
-double clampVolume(double volume) { return volume > 0.0 ? std::min(volume, 1.0) : 0.0; }
-
 int mixerVolume(double volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 
 }  // namespace

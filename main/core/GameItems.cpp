@@ -3,32 +3,32 @@
 #include "DataTables.h"
 
 GameItems::GameItems() {
-  createWeapons();
-  createItems();
-  createArmorHead();
-  createArmorBody();
-  createArmorLegs();
-  createArmorHands();
-  createArmorOffhand();
-  createArmorBoots();
-  createRings();
-  createCharms();
-  createEyes();
-  createWings();
+    createWeapons();
+    createItems();
+    createArmorHead();
+    createArmorBody();
+    createArmorLegs();
+    createArmorHands();
+    createArmorOffhand();
+    createArmorBoots();
+    createRings();
+    createCharms();
+    createEyes();
+    createWings();
 }
 
 Ptr<Item> GameItems::find(int type, int id) const {
-  if (type < 0 || type >= ITEM_TABLE_COUNT) return nullptr;
-  const Table& table = all_items[type];
-  if (id < 1 || id >= static_cast<int>(table.size())) return nullptr;
-  return table[id];
+    if (type < 0 || type >= ITEM_TABLE_COUNT) return nullptr;
+    const Table& table = all_items[type];
+    if (id < 1 || id >= static_cast<int>(table.size())) return nullptr;
+    return table[id];
 }
 
 Ptr<Item> GameItems::findByName(const std::string& name) const {
-  for (const Table& table : all_items)
-    for (const Ptr<Item>& item : table)
-      if (item && item->item_name == name) return item;
-  return nullptr;
+    for (const Table& table : all_items)
+        for (const Ptr<Item>& item : table)
+            if (item && item->item_name == name) return item;
+    return nullptr;
 }
 
 void GameItems::createItems() { fill(ITEM_CONSUMABLE, DataTables::consumables()); }
@@ -46,11 +46,11 @@ void GameItems::createWings() { fill(ITEM_WINGS, DataTables::wings()); }
 
 // A fresh record per row, so no count survives from another catalogue.
 void GameItems::fill(int type, const std::vector<Item>& rows) {
-  Table& table = all_items[type];
-  table.assign(1, nullptr);
-  for (const Item& row : rows) {
-    auto item = std::make_shared<Item>(row);
-    item->_type = type;
-    table.push_back(item);
-  }
+    Table& table = all_items[type];
+    table.assign(1, nullptr);
+    for (const Item& row : rows) {
+        auto item = std::make_shared<Item>(row);
+        item->_type = type;
+        table.push_back(item);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessFrontEnd.h"
 #include "platform/FrameDispatcher.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
 #include "platform/Tweener.h"
 #include "support/LogCapture.h"

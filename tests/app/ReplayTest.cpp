@@ -10,6 +10,7 @@
 #include "app/InputTape.h"
 #include "app/Options.h"
 #include "app/Session.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
 
 namespace {

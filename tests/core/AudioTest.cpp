@@ -10,6 +10,7 @@
 #include "assets/AssetLibrary.h"
 #include "core/MusicTable.h"
 #include "core/SoundEffectTable.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/MixerSoundSystem.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/Scripted.h"
 #include "platform/Services.h"
 #include "platform/SoundSystem.h"

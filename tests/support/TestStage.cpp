@@ -8,6 +8,7 @@
 
 #include "app/FrameStep.h"
 #include "platform/FrameDispatcher.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "render/Renderer.h"

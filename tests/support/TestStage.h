@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/BitmapData.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/Ptr.h"
 #include "platform/Scripted.h"
 #include "platform/SoundSystem.h"
