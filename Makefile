@@ -14,7 +14,7 @@ release: setup
 	@cmake --build $(BUILD)/release -j $(JOBS)
 
 asan: setup
-	@$(GENERATE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON >/dev/null
+	@$(GENERATE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON -DHD_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)/asan -j $(JOBS)
 
 # The game alone: no benchmarks, gallery or tools are built on the way to playing.

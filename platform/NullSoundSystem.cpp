@@ -22,7 +22,11 @@ NullSoundSystem::NullSoundSystem(double framesPerSecond) : fps_(framesPerSecond 
 ChannelId NullSoundSystem::play(const Ptr<const SoundData>& sound, double volume) {
     const ChannelId id = next_++;
     const std::string name = sound ? sound->name : std::string();
-    channels_.push_back({.id = id, .name = name, .framesLeft = lengthInFrames(sound.get(), fps_), .volume = clampVolume(volume), .onComplete = {}});
+    channels_.push_back({.id = id,
+                         .name = name,
+                         .framesLeft = lengthInFrames(sound.get(), fps_),
+                         .volume = clampVolume(volume),
+                         .onComplete = {}});
     plays_.push_back({.channel = id, .name = name, .volume = clampVolume(volume)});
     return id;
 }
