@@ -187,7 +187,8 @@ void EquipmentWindow::buildElementBox() {
     elemBox->addChild(label("Elem Atk", 12, 6, 0));
     elemBox->addChild(label("Elem Def", 12, COLUMN + 6, 0));
     for (int row = 0; row < 4; ++row) {
-        const double y = 17 + 18.0 * row;
+        // Rows close enough that all four stay inside the box, over the details panel.
+        const double y = 15 + 14.0 * row;
         for (int column = 0; column < 2; ++column) {
             const double x = 4 + COLUMN * column;
             const int value = 4 + 4 * column + row;

@@ -1,4 +1,6 @@
 // The help windows shown once per player, and the Escape Wings prompt.
+#include <algorithm>
+
 #include "core/GameConstants.h"
 #include "core/SoundIds.h"
 #include "items/EquipmentWindow.h"
@@ -36,6 +38,18 @@ void underOk(pf::Container& window, const Ptr<pf::DisplayObject>& part) {
 
 Ptr<pf::Bitmap> wingsPicture(double x, double y) { return cellPicture("allitems", {0, WINGS_CELL_Y, 24, 24}, 3, x, y); }
 
+// A help text, word-wrapped, its lines set close enough that each text fits its box.
+Ptr<pf::TextField> bodyText(const std::string& body) {
+    constexpr double LINE = 19;
+    auto text = WindowClass::averiaTextField(body, 14);
+    pf::TextFormat format = text->format();
+    format.leading = std::min(0.0, LINE - text->lineHeight());
+    text->setFormat(format);
+    text->setWordWrap(true);
+    text->mouseEnabled = false;
+    return text;
+}
+
 // A caption centred on x.
 Ptr<pf::TextField> captionOn(const std::string& text, double centreX, double y) {
     auto field = WindowClass::averiaTextField(text, 14);
@@ -58,8 +72,7 @@ Ptr<pf::Container> WindowClass::helpWindow(int width, int height, const std::str
     heading->setHeight(30);
     heading->x = width / 2.0 - heading->textWidth() / 2;
     heading->y = 15;
-    auto text = averiaTextField(body, 14);
-    text->setWordWrap(true);
+    auto text = bodyText(body);
     text->x = bodyBox.x;
     text->y = bodyBox.y;
     text->setWidth(bodyBox.width);
@@ -84,10 +97,8 @@ void WindowClass::createHelpWindows() {
     underOk(*helpWinWings, captionOn("Artifact", 100, 200));
     underOk(*helpWinWings, cellPicture("statgems", {0, MAP_CELL, MAP_CELL, MAP_CELL}, 2, 165, 135));
     underOk(*helpWinWings, captionOn("Stat Gem", 200, 200));
-    auto keep = averiaTextField("You get to keep these items so that the next time you explore the cave, you're better "
-                                "prepared and can go even deeper!",
-                                14);
-    keep->setWordWrap(true);
+    auto keep = bodyText("You get to keep these items so that the next time you explore the cave, you're better "
+                         "prepared and can go even deeper!");
     keep->x = 20;
     keep->y = 240;
     keep->setWidth(260);

@@ -1,0 +1,128 @@
+// The item screens on the in-quest layer: the inventory under the equipment window on each of
+// its tabs, the equipment window comparing a ring, the help windows and the Escape Wings
+// prompt, each at the design size and on a wide screen.
+#include <string>
+#include <vector>
+
+#include "core/GameItems.h"
+#include "core/global.h"
+#include "dungeon/Hero.h"
+#include "items/EquipmentWindow.h"
+#include "items/ItemWindow.h"
+#include "platform/FrameDispatcher.h"
+#include "tools/gallery/QuestBoot.h"
+#include "tools/gallery/SceneRegistry.h"
+#include "windows/WindowClass.h"
+
+namespace gallery {
+
+namespace {
+
+struct Held {
+    int type;
+    int id;
+    int amount;
+};
+
+// A pack from some way down: a few of most kinds, counts, artifacts and the Wings.
+constexpr Held PACK[] = {
+    {.type = 0, .id = 1, .amount = 4},  {.type = 0, .id = 2, .amount = 1},  {.type = 0, .id = 4, .amount = 2},
+    {.type = 1, .id = 2, .amount = 1},  {.type = 1, .id = 4, .amount = 1},  {.type = 1, .id = 7, .amount = 1},
+    {.type = 1, .id = 9, .amount = 1},  {.type = 2, .id = 2, .amount = 1},  {.type = 2, .id = 5, .amount = 1},
+    {.type = 3, .id = 3, .amount = 1},  {.type = 4, .id = 2, .amount = 1},  {.type = 5, .id = 3, .amount = 1},
+    {.type = 6, .id = 1, .amount = 1},  {.type = 6, .id = 4, .amount = 1},  {.type = 7, .id = 3, .amount = 2},
+    {.type = 8, .id = 2, .amount = 1},  {.type = 8, .id = 6, .amount = 1},  {.type = 8, .id = 9, .amount = 1},
+    {.type = 9, .id = 3, .amount = 1},  {.type = 9, .id = 18, .amount = 1}, {.type = 10, .id = 2, .amount = 1},
+    {.type = 10, .id = 7, .amount = 1}, {.type = 11, .id = 1, .amount = 1},
+};
+
+struct Worn {
+    int type;
+    int id;
+    int slot;
+};
+constexpr Worn GEAR[] = {
+    {.type = 1, .id = 5, .slot = 1}, {.type = 2, .id = 1, .slot = 2}, {.type = 3, .id = 2, .slot = 3},
+    {.type = 4, .id = 1, .slot = 4}, {.type = 7, .id = 1, .slot = 7}, {.type = 8, .id = 1, .slot = 8},
+    {.type = 9, .id = 9, .slot = 10},
+};
+
+WindowClass& packedLayer(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    for (const Held& held : PACK) global::game_items->find(held.type, held.id)->amount = held.amount;
+    for (const Worn& worn : GEAR) {
+        const Ptr<Item> item = global::game_items->find(worn.type, worn.id);
+        ++item->amount;
+        layer.equipItem(item, worn.slot);
+    }
+    layer.updateEquipmentWindow();
+    layer.updateItemWindow();
+    return layer;
+}
+
+void settle() {
+    for (int i = 0; i < 12; ++i) pf::frames().dispatch();
+}
+
+void inventoryOn(pf::Stage& stage, const std::string& tab) {
+    WindowClass& layer = packedLayer(stage);
+    layer.showItemWindow();
+    layer.item_window->showTab(tab);
+    // Something selected, so the details panel and a comparison show too.
+    const std::vector<Ptr<Item>> listed = ItemWindow::itemsOfTab(tab);
+    if (!listed.empty()) layer.item_window->itemScroller->findAndSelectItem(listed[listed.size() > 1 ? 1 : 0]);
+    settle();
+}
+
+void comparingARing(pf::Stage& stage) {
+    WindowClass& layer = packedLayer(stage);
+    layer.showItemWindow(global::game_items->find(ITEM_RING, 6));
+    settle();
+}
+
+void helpWindow(pf::Stage& stage, int which) {
+    WindowClass& layer = bootLayer(stage);
+    switch (which) {
+        case 0:
+            global::helpWings = false;
+            layer.showTreasureWindow(ChestContent{.item = global::game_items->find(ITEM_WINGS, 1)});
+            break;
+        case 1:
+            global::helpShop = false;
+            global::current_floor = 9;
+            layer.updateFloor();
+            break;
+        case 2: layer.showHelpLowHealth(); break;
+        default: layer.useItem(global::game_items->find(ITEM_WINGS, 1)); break;
+    }
+    settle();
+}
+
+const bool REGISTERED = [] {
+    auto& scenes = SceneRegistry::shared();
+    const std::pair<const char*, const std::string*> tabs[] = {
+        {"all", &ItemWindow::TAB_ALL},        {"items", &ItemWindow::TAB_ITEM},   {"weapons", &ItemWindow::TAB_WEAPON},
+        {"offhand", &ItemWindow::TAB_OFFHAND}, {"head", &ItemWindow::TAB_HEAD},    {"body", &ItemWindow::TAB_BODY},
+        {"hands", &ItemWindow::TAB_HANDS},    {"legs", &ItemWindow::TAB_LEGS},    {"boots", &ItemWindow::TAB_BOOTS},
+        {"rings", &ItemWindow::TAB_RINGS},    {"charms", &ItemWindow::TAB_CHARMS}, {"artifacts", &ItemWindow::TAB_ARTIFACTS},
+    };
+    for (const auto& [name, key] : tabs) {
+        const std::string tab = *key;
+        scenes.add(std::string("inventory-") + name, Scene{.width = 550, .height = 400, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
+        scenes.add(std::string("inventory-") + name + "-wide",
+                   Scene{.width = 800, .height = 480, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
+    }
+    scenes.add("equipment-ring", Scene{.width = 550, .height = 400, .build = comparingARing});
+    scenes.add("equipment-ring-wide", Scene{.width = 800, .height = 480, .build = comparingARing});
+    const char* helps[] = {"help-wings", "help-shop", "help-health", "wings-prompt"};
+    for (int which = 0; which < 4; ++which) {
+        scenes.add(helps[which], Scene{.width = 550, .height = 400, .build = [which](pf::Stage& s) { helpWindow(s, which); }});
+        scenes.add(std::string(helps[which]) + "-wide",
+                   Scene{.width = 800, .height = 480, .build = [which](pf::Stage& s) { helpWindow(s, which); }});
+    }
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace gallery
