@@ -32,10 +32,6 @@ constexpr int HEAL_CELLS = assets::ui::HEAL_CELLS;
 
 assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 
-void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 // Moves of one opening frame by the hero's facing: the hero always ends left of the foe.
 struct OpeningStep {
     int facing;

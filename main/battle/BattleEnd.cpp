@@ -29,9 +29,6 @@ constexpr int FADE_FRAMES = 30;
 constexpr int GAME_OVER_TEXT_SIZE = 30;
 constexpr std::uint32_t GAME_OVER_TEXT_COLOUR = 0xFFFFFF;
 
-void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
 void playBgm(int id) {
     if (global::audio) global::audio->play_bgm(id);
 }

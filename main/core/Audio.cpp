@@ -6,6 +6,7 @@
 #include "assets/AssetLibrary.h"
 #include "core/MusicTable.h"
 #include "core/SoundEffectTable.h"
+#include "core/global.h"
 
 namespace {
 
@@ -87,3 +88,7 @@ void Audio::stopMusic() {
 }
 
 double Audio::effective(const VolumeSetting& setting) const { return muted_ ? 0.0 : setting.volume; }
+
+void playSe(int id) {
+    if (global::audio) global::audio->play_se(id);
+}

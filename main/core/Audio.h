@@ -67,3 +67,7 @@ private:
     bool muted_ = false;
     bool musicHeld_ = false;
 };
+
+// Plays effect `id` on the game's audio player; nothing before the registry has one (tests,
+// tools, a window made before start-up).
+void playSe(int id);

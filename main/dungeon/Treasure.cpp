@@ -28,10 +28,6 @@ constexpr int GLOW_CELLS = 5;
 
 double draw() { return pf::random().next(); }
 
-void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
 
 int gemsTakenOn(int floor) {

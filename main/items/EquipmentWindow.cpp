@@ -59,10 +59,6 @@ const char* const ELEMENT_DEFENCE_ICONS[] = {"deffireicon", "defwatericon", "def
 
 assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 
-void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 ItemWindow* inventory() {
     return global::windows && global::windows->item_window ? global::windows->item_window.get() : nullptr;
 }

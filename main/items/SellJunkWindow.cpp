@@ -21,32 +21,20 @@ constexpr double LIST_BOX_Y = 55;
 constexpr double LIST_BOX_HEIGHT = 100;
 constexpr double TOTAL_Y = 165;
 
-void playEffect(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
-Ptr<pf::TextField> label(const std::string& text, int size) {
-    auto field = WindowClass::averiaTextField(text, size);
-    field->setWidth(field->textWidth() + 4);
-    field->setHeight(size + 8);
-    field->mouseEnabled = false;
-    return field;
-}
-
 }  // namespace
 
 SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     const double W = width_;
     addChild(WindowClass::newWindow(0, 0, width_, HEIGHT));
-    auto title = label("Sell Junk", 20);
+    auto title = ShopWindow::label("Sell Junk", 20);
     title->x = W / 2 - title->width() / 2;
     title->y = 8;
     addChild(title);
-    auto intro = label("These items will be sold:", 12);
+    auto intro = ShopWindow::label("These items will be sold:", 12);
     intro->x = 30;
     intro->y = 35;
     addChild(intro);
-    auto hint = label("(Tap an item twice to deselect it)", 10);
+    auto hint = ShopWindow::label("(Tap an item twice to deselect it)", 10);
     hint->x = W - 75 - hint->width();
     hint->y = 37;
     addChild(hint);
@@ -60,7 +48,7 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     junkScroller->y = 56;
     addChild(junkScroller);
 
-    auto total = label("Total:", 18);
+    auto total = ShopWindow::label("Total:", 18);
     total->x = 0.35 * W;
     total->y = TOTAL_Y;
     addChild(total);
@@ -70,7 +58,7 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     coin->y = TOTAL_Y + 4;
     coin->mouseEnabled = false;
     addChild(coin);
-    junkTotal = label("0", 16);
+    junkTotal = ShopWindow::label("0", 16);
     junkTotal->x = coin->x + coin->width() + 2;
     junkTotal->y = TOTAL_Y + 1;
     addChild(junkTotal);
@@ -119,7 +107,7 @@ void SellJunkWindow::clearJunk() {
 
 void SellJunkWindow::takeOff(const Ptr<Item>& item) {
     if (!item || item->junk_amount <= 0) return;
-    playEffect(SE_UNEQUIP);
+    playSe(SE_UNEQUIP);
     --item->junk_amount;
     updateJunkWindow(false);
 }
@@ -128,7 +116,7 @@ void SellJunkWindow::sellJunk() {
     // The marks are checked against the pack again: nothing sold is never paid for.
     updateJunkWindow(false);
     if (!junkItems.empty()) {
-        playEffect(SE_TRADE);
+        playSe(SE_TRADE);
         for (const auto& item : junkItems) {
             item->amount -= item->junk_amount;
             item->shop_amount += item->junk_amount;

@@ -36,19 +36,7 @@ const char* const THANKS = "Thank you!";
 const char* const OFFERED = "What's for sale?";
 const char* const REFUSED = "I don't want that junk!";
 
-void playEffect(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 WindowClass* layer() { return global::windows.get(); }
-
-Ptr<pf::TextField> label(const std::string& text, int size) {
-    auto field = WindowClass::averiaTextField(text, size);
-    field->setWidth(field->textWidth() + 4);
-    field->setHeight(size + 8);
-    field->mouseEnabled = false;
-    return field;
-}
 
 void placeButton(pf::DisplayObject& button, double centreX, double y) {
     button.x = centreX - (button.width() - global::buttonPadding) / 2;
@@ -112,6 +100,14 @@ Ptr<pf::Shape> ShopWindow::listBox(double x, double y, double width, double heig
     box->y = y;
     box->mouseEnabled = false;
     return box;
+}
+
+Ptr<pf::TextField> ShopWindow::label(const std::string& text, int size) {
+    auto field = WindowClass::averiaTextField(text, size);
+    field->setWidth(field->textWidth() + 4);
+    field->setHeight(size + 8);
+    field->mouseEnabled = false;
+    return field;
 }
 
 void ShopWindow::buildSellBox() {
@@ -187,7 +183,7 @@ void ShopWindow::buyItem(const Ptr<Item>& item) {
     --item->shop_amount;
     ++item->amount;
     afterTrade();
-    playEffect(SE_TRADE);
+    playSe(SE_TRADE);
 }
 
 void ShopWindow::selectOwnedItem(const Ptr<Item>& item) {
@@ -239,7 +235,7 @@ void ShopWindow::sellAll() {
 }
 
 void ShopWindow::completeSale(Item& item, int units) {
-    playEffect(SE_GAIN_GOLD);
+    playSe(SE_GAIN_GOLD);
     global::gold += CharmRules::salePrice(item.gold) * units;
     if (WindowClass* windows = layer()) windows->checkGoldMedal();
     item.shop_amount += units;

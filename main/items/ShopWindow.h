@@ -51,6 +51,8 @@ public:
 
     // The framed box a list of the shop lies in.
     static Ptr<pf::Shape> listBox(double x, double y, double width, double height);
+    // A line of the shop's and the quick sale's text: sized to itself, taking no taps.
+    static Ptr<pf::TextField> label(const std::string& text, int size);
 
     // The stock entries listed last, in table and id order.
     const std::vector<Ptr<Item>>& listedStock() const { return listed_; }

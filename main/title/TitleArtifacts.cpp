@@ -158,7 +158,7 @@ void TitleScreen::showArtifactsWindow(bool found) {
     }
     artWinLabel->setWidth(artWinLabel->textWidth() + 4);
     artWinLabel->x = WINDOW_WIDTH / 2.0 - artWinLabel->width() / 2;
-    windowkit::playSe(SE_SHOW_WINDOW);
+    playSe(SE_SHOW_WINDOW);
     artifactsWindow->visible = true;
     if (global::itemInfo) {
         global::itemInfo->x = INFO_X;

@@ -68,7 +68,7 @@ void TitleScreen::createDeletionWindows() {
 
 void TitleScreen::askToDeleteAll() {
     disableButtons();
-    windowkit::playSe(SE_SHOW_WINDOW);
+    playSe(SE_SHOW_WINDOW);
     titleLayer().addChild(dataClearConfirmWindow);
 }
 
@@ -97,7 +97,7 @@ void TitleScreen::yesErase() {
         global::statgemsfound.clear();
         global::art_found = true;
     }
-    windowkit::playSe(SE_SHOW_WINDOW);
+    playSe(SE_SHOW_WINDOW);
     titleLayer().addChild(deletionWorked_ ? data_cleared_window : data_not_cleared_window);
 
     updateArtifactsWindow();

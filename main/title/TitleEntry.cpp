@@ -32,9 +32,9 @@ int deepestFloor() { return BankedProgress::read(*global::saveData, *global::gam
 
 void TitleScreen::newQuest() {
     if (fading()) return;
-    windowkit::playSe(SE_BUTTON_CLICK);
+    playSe(SE_BUTTON_CLICK);
     if (deepestFloor() >= FIRST_CHOOSER_FLOOR) {
-        windowkit::playSe(SE_SHOW_WINDOW);
+        playSe(SE_SHOW_WINDOW);
         disableButtons();
         if (!floor_window) createChooseFloorWindow();
         floor_window->visible = true;
@@ -52,7 +52,7 @@ void TitleScreen::startOnFloor(int floor) {
 
 void TitleScreen::loadQuest() {
     if (fading()) return;
-    windowkit::playSe(SE_BUTTON_CLICK);
+    playSe(SE_BUTTON_CLICK);
     fadeInto(&TitleScreen::loadFade);
 }
 

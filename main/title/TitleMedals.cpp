@@ -100,7 +100,7 @@ void TitleScreen::updateMedalsWindow() {
 }
 
 void TitleScreen::showMedalsWindow() {
-    windowkit::playSe(SE_SHOW_WINDOW);
+    playSe(SE_SHOW_WINDOW);
     medal_window->visible = true;
     disableButtons();
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 // The slot of an item type put on from the pack; 0 for what is never worn.
 int slotOfType(int type) {
     if (type >= ITEM_WEAPON && type <= ITEM_BOOTS) return type;

@@ -31,7 +31,7 @@ Ptr<pf::TextField> label(const std::string& text, int size, double height) {
 }  // namespace
 
 void WindowClass::gainMedal(int id) {
-    windowkit::playSe(SE_MEDAL_GAINED);
+    playSe(SE_MEDAL_GAINED);
     auto popup = newWindow(POPUP_X, -POPUP_HEIGHT, POPUP_WIDTH, POPUP_HEIGHT);
     // A notice, not a window: taps pass through it to whatever lies below.
     popup->mouseEnabled = false;

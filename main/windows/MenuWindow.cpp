@@ -35,10 +35,6 @@ Ptr<pf::Bitmap> picture(const std::string& symbol) {
     return bitmap;
 }
 
-void playEffect(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 }  // namespace
 
 MenuWindow::MenuWindow() {
@@ -148,7 +144,7 @@ void MenuWindow::seClick() {
 }
 
 void MenuWindow::endClick() {
-    playEffect(SE_SHOW_WINDOW);
+    playSe(SE_SHOW_WINDOW);
     visible = false;
     global::windows->addChild(endWindow);
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-void playEffect(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
-
 void giveFocusBack() {
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
 }
@@ -60,7 +56,7 @@ void WindowClass::defeatedFinalBoss() {
 }
 
 void WindowClass::FBFour() {
-    playEffect(SE_ARTIFACT_JINGLE);
+    playSe(SE_ARTIFACT_JINGLE);
     if (global::game_items) {
         if (const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN)) {
             ++blade->amount;
@@ -81,7 +77,7 @@ void WindowClass::FBFive() {
 void WindowClass::FBSix() {
     if (global::hero) global::hero->freeze_movement.release(&final_hold_);
     giveFocusBack();
-    playEffect(SE_WINGS);
+    playSe(SE_WINGS);
     wait_for_wings_exit = true;
     startWingsAnimation();
 }

@@ -162,7 +162,7 @@ void WindowClass::waitForWingsExit() {
 
 void WindowClass::yesWings() {
     if (!mayLeaveQuest()) return;
-    windowkit::playSe(SE_WINGS);
+    playSe(SE_WINGS);
     useWingsWin->visible = false;
     wait_for_wings_exit = true;
     // The wings lift the hero off; their 12th step starts the fade.

@@ -14,9 +14,6 @@ namespace windowkit {
 inline assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 inline double layerWidth() { return global::WINDOWS_SCREEN_WIDTH; }
 inline double layerHeight() { return global::WINDOWS_SCREEN_HEIGHT; }
-inline void playSe(int id) {
-    if (global::audio) global::audio->play_se(id);
-}
 
 // Buttons are placed by their art: the measured width less the touch margin.
 inline void centreButtonOn(pf::DisplayObject& button, double centreX, double y) {
