@@ -206,32 +206,26 @@ void ShopWindow::selectOwnedItem(const Ptr<Item>& item) {
 }
 
 void ShopWindow::sellItem(const Ptr<Item>& item) {
-    if (!item) return;
-    if (ShopRules::refusesToBuy(*item)) {
-        merchantSay(REFUSED);
-        return;
-    }
-    // Only a unit still in the pack can be sold; worn units never are.
-    if (item->amount <= 0) {
-        deselectItem();
-        return;
-    }
-    completeSale(*item, 1);
+    if (item) sell(*item, 1);
 }
 
 void ShopWindow::sellAll() {
     const Ptr<Item> item = selOwnedItem;
-    if (!item || !sellBox->visible) return;
-    if (ShopRules::refusesToBuy(*item)) {
+    if (item && sellBox->visible) sell(*item, item->amount);
+}
+
+// Junk he does not buy the merchant refuses. Only units still in the pack can be sold (worn
+// ones never are), and nothing left to sell is no sale: no coin, no sound and no thanks.
+void ShopWindow::sell(Item& item, int units) {
+    if (ShopRules::refusesToBuy(item)) {
         merchantSay(REFUSED);
         return;
     }
-    // Nothing left to sell is no sale: no coin, no sound and no thanks.
-    if (item->amount <= 0) {
+    if (item.amount <= 0) {
         deselectItem();
         return;
     }
-    completeSale(*item, item->amount);
+    completeSale(item, units);
 }
 
 void ShopWindow::completeSale(Item& item, int units) {

@@ -63,6 +63,8 @@ private:
     void listStock(const std::vector<Ptr<Item>>& stock);
     void clearStockSelection();
     void showDetails(const Ptr<Item>& item);
+    // A sale of n units of a pack item, unless the merchant refuses it or none is left.
+    void sell(Item& item, int units);
     // One sale of n units already checked: the gold, the stock, the pack and every display.
     void completeSale(Item& item, int units);
     void afterTrade();
