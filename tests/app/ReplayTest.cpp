@@ -133,7 +133,9 @@ TEST_F(ReplayTest, AReplayEndsInTheRecordedState) {
         replaying.replayFile = folder_ + "/fewer.tape";
         replaying.dataDir = freshDataDir();
         // On the title the taps may miss every button; in a quest each one walks.
-        if (newQuest) EXPECT_NE(replay(replaying), recorded);
+        if (newQuest) {
+            EXPECT_NE(replay(replaying), recorded);
+        }
     }
 }
 

@@ -36,7 +36,7 @@ void leave(QuestGame& game, bool saveFirst) {
 TEST(ManyQuests, FiftyQuestsLeaveNothingBehind) {
     QuestGame game;
     const double taps[][2] = {{275, 160}, {240, 240}, {310, 200}, {275, 120}};
-    long residentAfterFive = 0;
+    [[maybe_unused]] long residentAfterFive = 0;  // read only without the sanitizers
     for (int quest = 1; quest <= 50; ++quest) {
         SCOPED_TRACE("quest " + std::to_string(quest));
         game.enter();
