@@ -26,15 +26,32 @@ Argb faded(Argb color, double strength) {
     return pixel::withAlpha(color, static_cast<std::uint32_t>(pixel::alphaOf(color) * strength));
 }
 
-// A disc of one colour, its rim a little ragged so the blast never reads as a plain circle.
+// A disc of one colour, its rim a little ragged so no blob reads as a plain circle.
 void puff(Canvas& canvas, double cx, double cy, double radius, Argb color, int seed) {
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
             const double angle = std::atan2(dy, dx);
-            const double rim = radius * (0.88 + 0.12 * std::sin(angle * 5 + seed));
+            const double rim = radius * (0.9 + 0.06 * std::sin(angle * 3 + seed) + 0.04 * std::sin(angle * 7 + 2 * seed));
             if (std::hypot(dx, dy) <= rim) canvas.blend(x, y, color);
         }
+}
+
+// A billow: a ring of balls round a middle one, so the cloud's edge is a run of bumps.
+void billow(Canvas& canvas, double cx, double cy, double radius, Argb color, int seed) {
+    puff(canvas, cx, cy, radius * 0.7, color, seed);
+    static constexpr double OFFSETS[6] = {0.2, 1.3, 2.2, 3.3, 4.1, 5.3};
+    for (int i = 0; i < 6; ++i) {
+        const double a = OFFSETS[(i + seed) % 6] + seed * 0.7;
+        const double reach = radius * (0.45 + 0.08 * ((i * 7 + seed) % 3));
+        puff(canvas, cx + std::cos(a) * reach, cy + std::sin(a) * reach * 0.85, radius * 0.45, color, seed + i);
+    }
+}
+
+// A smoke ball lit from the top left: its shadow tone, then its light tone a step up and left.
+void smokeBall(Canvas& canvas, double cx, double cy, double radius, double strength, int seed) {
+    puff(canvas, cx, cy, radius, faded(SMOKE, strength), seed);
+    puff(canvas, cx - radius * 0.25, cy - radius * 0.25, radius * 0.65, faded(SMOKE_LIGHT, strength), seed + 1);
 }
 
 // Cell k of 20: a white flash, a fireball that swells and darkens at its rim, then smoke
@@ -43,26 +60,26 @@ Canvas explosionCell(int k) {
     Canvas cell(EXPLOSION_CELL, EXPLOSION_CELL);
     const double c = EXPLOSION_CELL / 2.0;
     if (k < 3) {
-        puff(cell, c, c + 2, 4 + k * 4, FIRE, k);
+        billow(cell, c, c + 2, 4 + k * 4, FIRE, k);
         puff(cell, c, c + 2, 3 + k * 3, FLASH, k + 1);
         monsters::impactStar(cell, static_cast<int>(c), static_cast<int>(c) + 2, 5 + k * 3, FLASH);
         return cell;
     }
     const double t = (k - 3) / 16.0;  // 0 at the fireball's height, 1 at the last wisp
     const double rise = t * 8;
-    if (k < 12) {
-        const double r = 12 + (k - 3) * 0.6;
-        puff(cell, c, c + 2 - rise, r, faded(FIRE_EDGE, 1 - t * 0.6), k);
-        puff(cell, c, c + 2 - rise, r * 0.8, faded(FIRE, 1 - t), k + 2);
-        puff(cell, c - 1, c + 1 - rise, r * 0.5 * (1 - t), faded(FIRE_CORE, 1 - t * 1.2), k + 3);
-    }
-    // Smoke puffs gather over the fire and drift apart as they fade.
+    // Smoke gathers behind the fire and drifts apart as it thins.
     const double smoke = k < 8 ? (k - 3) / 5.0 : 1 - (k - 8) / 12.0;
-    for (int i = 0; i < 4; ++i) {
-        const double a = i * 1.57 + 0.6;
-        const double d = 5 + t * 9;
-        const double r = 5 + t * 4;
-        puff(cell, c + std::cos(a) * d, c - rise + std::sin(a) * d * 0.7, r, faded(i % 2 ? SMOKE : SMOKE_LIGHT, smoke * 0.85), i);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 1.26 + 0.4;
+        const double d = 4 + t * 10;
+        smokeBall(cell, c + std::cos(a) * d, c - rise + std::sin(a) * d * 0.7, 4.5 + t * 4, smoke * 0.85, i + k);
+    }
+    if (k < 12) {
+        const double r = 11 + (k - 3) * 0.5;
+        const double heat = 1 - (k - 3) / 9.0;
+        billow(cell, c, c + 2 - rise, r, faded(FIRE_EDGE, 0.4 + 0.6 * heat), k);
+        billow(cell, c - 0.5, c + 1.5 - rise, r * 0.75, faded(FIRE, heat), k + 1);
+        puff(cell, c - 1, c + 1 - rise, r * 0.45 * heat, faded(FIRE_CORE, heat), k + 3);
     }
     if (k < 15) monsters::specks(cell, c, c - rise, 8 + (k - 3) * 1.2, 10 - (k - 3) / 2, EMBER, 31 + k);
     return cell;

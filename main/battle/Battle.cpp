@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "assets/AssetLibrary.h"
+#include "assets/MapCell.h"
 #include "assets/ui/UiPictures.h"
+#include "battle/BattleKit.h"
 #include "battle/BattleRules.h"
 #include "battle/BattleSheets.h"
 #include "core/Audio.h"
@@ -22,13 +24,15 @@
 
 namespace {
 
-constexpr int CELL = 35;
+constexpr int CELL = assets::MAP_CELL;
 constexpr int HERO_OFFSET_X = -10;  // the battle hero's cell is wider than a map cell
 constexpr int FIGHTER_OFFSET_Y = 20;
 constexpr int CAST_METER_X = -6;
 constexpr int CAST_METER_Y = 24;
 constexpr int HEAL_OFFSET_Y = -7;
 constexpr int HEAL_CELLS = assets::ui::HEAL_CELLS;
+
+using namespace battlekit;
 
 assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 
@@ -72,10 +76,6 @@ int swingSound(int element) {
         case ELEM_WATER: return SE_WATER_STRIKE;
         default: return SE_SWORD;
     }
-}
-
-pf::Rect cellRect(int cell, double width, double height) {
-    return {width * (cell % Battle::SHEET_COLUMNS), height * (cell / Battle::SHEET_COLUMNS), width, height};
 }
 
 }  // namespace

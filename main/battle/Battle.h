@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "assets/battle/BattlePictures.h"
 #include "core/Enemy.h"
 #include "platform/Bitmap.h"
 #include "platform/Clip.h"
@@ -28,15 +29,14 @@ public:
     static constexpr int OPENING_FRAMES = 10;
     static constexpr int SWING_FRAMES = 30;
     static constexpr int HERO_HIT_FRAME = 12;
-    static constexpr int HERO_CELL_WIDTH = 56;
-    static constexpr int HERO_CELL_HEIGHT = 35;
-    static constexpr int SHEET_COLUMNS = 5;
+    static constexpr int HERO_CELL_WIDTH = assets::battle::HERO_CELL_WIDTH;
+    static constexpr int HERO_CELL_HEIGHT = assets::battle::HERO_CELL_HEIGHT;
+    static constexpr int SHEET_COLUMNS = assets::battle::SHEET_COLUMNS;
     static constexpr int FLYING_FIRST_FRAME = 4;  // a flyer's attack counts on from here
-    static constexpr int CAST_BAR_WIDTH = 35;
     static constexpr int NUMBER_FRAMES = 21;
-    static constexpr int EXPLOSION_CELLS = 20;
+    static constexpr int EXPLOSION_CELLS = assets::battle::EXPLOSION_CELLS;
     static constexpr int HAND_BACK_FRAME = 20;  // hero_frame at which the map is handed back
-    static constexpr int DEATH_CELLS = 9;
+    static constexpr int DEATH_CELLS = assets::battle::DEATH_CELLS;
     static constexpr int DEATH_CELL_FRAMES = 4;
     static constexpr int SHADE_FRAMES = 50;
     static constexpr int GAME_OVER_TEXT_Y = 180;

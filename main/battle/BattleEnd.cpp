@@ -2,6 +2,7 @@
 // screen, the tap and the way back.
 #include "assets/AssetLibrary.h"
 #include "battle/Battle.h"
+#include "battle/BattleKit.h"
 #include "battle/BattleRules.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
@@ -22,21 +23,13 @@
 
 namespace {
 
-constexpr int CELL = 35;
-constexpr int EXPLOSION_CELL = 35;
+using namespace battlekit;
+
+constexpr int EXPLOSION_CELL = assets::battle::EXPLOSION_CELL;
 constexpr double LOW_HEALTH_SHARE = 0.2;
 constexpr int FADE_FRAMES = 30;
 constexpr int GAME_OVER_TEXT_SIZE = 30;
 constexpr std::uint32_t GAME_OVER_TEXT_COLOUR = 0xFFFFFF;
-
-void playBgm(int id) {
-    if (global::audio) global::audio->play_bgm(id);
-}
-WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
-
-pf::Rect cellRect(int cell, double width, double height) {
-    return {width * (cell % Battle::SHEET_COLUMNS), height * (cell / Battle::SHEET_COLUMNS), width, height};
-}
 
 }  // namespace
 

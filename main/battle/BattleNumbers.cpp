@@ -1,5 +1,6 @@
 // The damage of each hit and the number that flies up from the one who was hit.
 #include "battle/Battle.h"
+#include "battle/BattleKit.h"
 #include "battle/BattleRules.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
@@ -7,6 +8,8 @@
 #include "windows/WindowClass.h"
 
 namespace {
+
+using battlekit::questLayer;
 
 constexpr double GRAVITY = 9.8;
 constexpr double SPEED_SCALE = 10;  // speeds are tenths of a unit a frame
@@ -40,8 +43,6 @@ bool flyNumber(pf::TextField& field, double& velocityY, double velocityX, int& t
     timer = 0;
     return false;
 }
-
-WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
 
 }  // namespace
 

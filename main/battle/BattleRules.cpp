@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/battle/BattlePictures.h"
 #include "core/CharmRules.h"
 #include "core/Enemy.h"
 #include "core/GameConstants.h"
@@ -17,7 +18,7 @@ constexpr int FOE_SHORT = 10;   // the foe's meter when the hero starts first
 constexpr int HERO_SHORT = 5;   // the hero's meter when the foe starts first
 constexpr int NUMBER_MIN = 12;
 constexpr int NUMBER_MAX = 18;
-constexpr double CAST_BAR = 35;
+constexpr double CAST_BAR = assets::battle::CAST_BAR_WIDTH;
 
 double spread(const Draw& draw) { return 0.8 + 0.4 * draw(); }
 

@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
+#include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
 #include "windows/WindowClass.h"
 
@@ -25,16 +26,15 @@ namespace gallery {
 
 namespace {
 
-using Seed = std::function<void(pf::LocalStore&)>;
-
 std::string freshDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hd-gallery-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path().string();
     return pattern;
 }
 
-// Boots the game at the title on the scene's stage; the seed writes the store first.
-TitleScreen& bootTitle(pf::Stage& stage, const Seed& seed = {}) {
+}  // namespace
+
+TitleScreen& bootTitle(pf::Stage& stage, const StoreSeed& seed) {
     static Ptr<pf::Stage> device;
     static std::unique_ptr<Main> game;
     static std::string folder;
@@ -56,6 +56,8 @@ TitleScreen& bootTitle(pf::Stage& stage, const Seed& seed = {}) {
     });
     return *global::titleScreen;
 }
+
+namespace {
 
 void earnHalf(pf::LocalStore& store) {
     pf::StoreValue medals = pf::StoreValue::array();

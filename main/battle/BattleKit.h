@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers that the fight's files share; not part of its interface. Effects go through
+// the game's one playSe, beside the audio player.
+#include "core/Audio.h"
+#include "core/global.h"
+#include "platform/Geometry.h"
+#include "windows/WindowClass.h"
+
+namespace battlekit {
+
+inline void playBgm(int id) {
+    if (global::audio) global::audio->play_bgm(id);
+}
+
+// The in-quest layer once it is set up; the fight's HUD, panel and help calls go to it.
+inline WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
+
+// Cell `cell` of a sheet of `width` by `height` cells, five to a row.
+inline pf::Rect cellRect(int cell, double width, double height) {
+    constexpr int columns = 5;
+    return {width * (cell % columns), height * (cell / columns), width, height};
+}
+
+}  // namespace battlekit
