@@ -12,29 +12,43 @@ struct Named {
     int value;
 };
 
+// clang-format off
 constexpr Named STAT_ICONS[] = {
     {.symbol = "atticon", .value = static_cast<int>(ui::Stat::Attack)},
     {.symbol = "deficon", .value = static_cast<int>(ui::Stat::Defence)},
     {.symbol = "inticon", .value = static_cast<int>(ui::Stat::Intelligence)},
     {.symbol = "agiicon", .value = static_cast<int>(ui::Stat::Agility)},
 };
+// clang-format on
 
+// clang-format off
 constexpr Named ELEMENTS[] = {
     {.symbol = "fire", .value = static_cast<int>(ui::Element::Fire)},
     {.symbol = "water", .value = static_cast<int>(ui::Element::Water)},
     {.symbol = "air", .value = static_cast<int>(ui::Element::Air)},
     {.symbol = "earth", .value = static_cast<int>(ui::Element::Earth)},
 };
+// clang-format on
 
 // The empty-slot pictures by the item type whose shape they show.
+// clang-format off
 constexpr Named EMPTY_SLOTS[] = {
-    {.symbol = "emptyweapon", .value = 1}, {.symbol = "emptyhelmet", .value = 2}, {.symbol = "emptybody", .value = 3},
-    {.symbol = "emptylegs", .value = 4},   {.symbol = "emptyhands", .value = 5},  {.symbol = "emptyoffhand", .value = 6},
-    {.symbol = "emptyboots", .value = 7},  {.symbol = "emptyring", .value = 8},   {.symbol = "emptycharm", .value = 9},
+    {.symbol = "emptyweapon", .value = 1},
+    {.symbol = "emptyhelmet", .value = 2},
+    {.symbol = "emptybody", .value = 3},
+    {.symbol = "emptylegs", .value = 4},
+    {.symbol = "emptyhands", .value = 5},
+    {.symbol = "emptyoffhand", .value = 6},
+    {.symbol = "emptyboots", .value = 7},
+    {.symbol = "emptyring", .value = 8},
+    {.symbol = "emptycharm", .value = 9},
 };
+// clang-format on
 
+// clang-format off
 const char* const TABS[] = {"allTab",   "itemsTab",  "weaponsTab", "offHandTab", "headTab",     "bodyTab",
                             "handsTab", "legsTab",   "bootsTab",   "ringsTab",   "charmTab",    "artifactsTab"};
+// clang-format on
 
 }  // namespace
 

@@ -15,10 +15,19 @@ struct SlotShape {
     int type;
     int id;
 };
+// clang-format off
 constexpr SlotShape SLOT_SHAPES[] = {
-    {.type = 1, .id = 2}, {.type = 2, .id = 1}, {.type = 3, .id = 1}, {.type = 4, .id = 1}, {.type = 5, .id = 1},
-    {.type = 6, .id = 1}, {.type = 7, .id = 1}, {.type = 8, .id = 1}, {.type = 9, .id = 1},
+    {.type = 1, .id = 2},
+    {.type = 2, .id = 1},
+    {.type = 3, .id = 1},
+    {.type = 4, .id = 1},
+    {.type = 5, .id = 1},
+    {.type = 6, .id = 1},
+    {.type = 7, .id = 1},
+    {.type = 8, .id = 1},
+    {.type = 9, .id = 1},
 };
+// clang-format on
 
 }  // namespace
 
@@ -27,24 +36,24 @@ Ptr<pf::BitmapData> drawEquipmentFigure() {
     pixel::Canvas canvas(FIGURE_WIDTH, FIGURE_HEIGHT);
     const pixel::Ramp wood = pixel::Ramp::from(FIGURE);
     const int mid = FIGURE_WIDTH / 2;
-    canvas.fillShadedEllipse(mid - 8, 1, 16, 19, wood);               // head
-    canvas.fillRect(mid - 3, 19, 6, 5, wood.dark);                     // neck
-    canvas.fillRect(mid - 16, 24, 32, 8, wood.mid);                    // shoulders
-    for (int y = 32; y < 62; ++y) {                                    // chest narrowing to the waist
+    canvas.fillShadedEllipse(mid - 8, 1, 16, 19, wood);  // head
+    canvas.fillRect(mid - 3, 19, 6, 5, wood.dark);       // neck
+    canvas.fillRect(mid - 16, 24, 32, 8, wood.mid);      // shoulders
+    for (int y = 32; y < 62; ++y) {                      // chest narrowing to the waist
         const int half = 16 - (y - 32) / 5;
         canvas.fillRect(mid - half, y, 2 * half, 1, y < 46 ? wood.mid : wood.dark);
     }
-    canvas.fillRect(mid - 12, 62, 24, 12, wood.mid);                   // hips
+    canvas.fillRect(mid - 12, 62, 24, 12, wood.mid);  // hips
     for (int side : {-1, 1}) {
         const int armX = side < 0 ? mid - 22 : mid + 16;
-        canvas.fillRect(armX, 26, 6, 26, side < 0 ? wood.light : wood.mid);   // upper arm
-        canvas.fillRect(armX, 53, 6, 24, side < 0 ? wood.mid : wood.dark);    // forearm
-        canvas.fillShadedEllipse(armX - 1, 77, 8, 9, wood);                    // hand
+        canvas.fillRect(armX, 26, 6, 26, side < 0 ? wood.light : wood.mid);  // upper arm
+        canvas.fillRect(armX, 53, 6, 24, side < 0 ? wood.mid : wood.dark);   // forearm
+        canvas.fillShadedEllipse(armX - 1, 77, 8, 9, wood);                  // hand
         const int legX = side < 0 ? mid - 12 : mid + 2;
-        canvas.fillRect(legX, 74, 10, 34, side < 0 ? wood.light : wood.mid);  // thigh
-        canvas.fillShadedEllipse(legX, 106, 10, 7, wood);                      // knee
-        canvas.fillRect(legX + 1, 112, 8, 33, side < 0 ? wood.mid : wood.dark); // shin
-        canvas.fillRect(side < 0 ? legX - 4 : legX + 1, 145, 13, 7, wood.dark); // foot
+        canvas.fillRect(legX, 74, 10, 34, side < 0 ? wood.light : wood.mid);     // thigh
+        canvas.fillShadedEllipse(legX, 106, 10, 7, wood);                        // knee
+        canvas.fillRect(legX + 1, 112, 8, 33, side < 0 ? wood.mid : wood.dark);  // shin
+        canvas.fillRect(side < 0 ? legX - 4 : legX + 1, 145, 13, 7, wood.dark);  // foot
     }
     canvas.line(mid, 28, mid, 60, wood.dark);  // the seam down the chest
     canvas.outline(1);

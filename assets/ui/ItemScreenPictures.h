@@ -9,7 +9,7 @@
 // the selection frames, the inventory's tabs and the equipment window's figure and slots.
 namespace assets::ui {
 
-inline constexpr int STAT_ICON = 8;        // atticon ... agiicon, square
+inline constexpr int STAT_ICON = 8;         // atticon ... agiicon, square
 inline constexpr int ELEM_ICON_WIDTH = 14;  // attfireicon ... defearthicon
 inline constexpr int ELEM_ICON_HEIGHT = 8;
 inline constexpr int ITEM_INFO_WIDTH = 156;

@@ -50,6 +50,7 @@ Ptr<pf::BitmapData> drawGlow(pixel::Argb color) {
 
 // The bag of the ALL tab.
 pixel::Canvas drawBag() {
+    // clang-format off
     static const pixel::Sprite BAG{
         "......oooooo......",
         ".....oLLLLLLo.....",
@@ -68,6 +69,7 @@ pixel::Canvas drawBag() {
         "..oollllllllllo...",
         "....oooooooooo....",
     };
+    // clang-format on
     pixel::Palette palette;
     palette.flat('o', 0xFF4A2A14).flat('L', 0xFFB07840).flat('l', 0xFF8A5A2A).flat('g', GOLD);
     pixel::Canvas canvas(24, 24);
@@ -99,13 +101,20 @@ pixel::Canvas tabSymbol(const std::string& symbol) {
         int type;
         int id;
     };
+    // clang-format off
     static const Picture PICTURES[] = {
-        {.symbol = "itemsTab", .type = 0, .id = 1},   {.symbol = "weaponsTab", .type = 1, .id = 5},
-        {.symbol = "offHandTab", .type = 6, .id = 1}, {.symbol = "headTab", .type = 2, .id = 1},
-        {.symbol = "bodyTab", .type = 3, .id = 1},    {.symbol = "handsTab", .type = 5, .id = 1},
-        {.symbol = "legsTab", .type = 4, .id = 1},    {.symbol = "bootsTab", .type = 7, .id = 1},
-        {.symbol = "ringsTab", .type = 8, .id = 1},   {.symbol = "charmTab", .type = 9, .id = 1},
+        {.symbol = "itemsTab", .type = 0, .id = 1},
+        {.symbol = "weaponsTab", .type = 1, .id = 5},
+        {.symbol = "offHandTab", .type = 6, .id = 1},
+        {.symbol = "headTab", .type = 2, .id = 1},
+        {.symbol = "bodyTab", .type = 3, .id = 1},
+        {.symbol = "handsTab", .type = 5, .id = 1},
+        {.symbol = "legsTab", .type = 4, .id = 1},
+        {.symbol = "bootsTab", .type = 7, .id = 1},
+        {.symbol = "ringsTab", .type = 8, .id = 1},
+        {.symbol = "charmTab", .type = 9, .id = 1},
     };
+    // clang-format on
     if (symbol == "allTab") return drawBag();
     if (symbol == "artifactsTab") return drawStar();
     for (const Picture& picture : PICTURES)

@@ -48,6 +48,7 @@ pixel::Palette iconPalette() {
     return p;
 }
 
+// clang-format off
 const pixel::Sprite SWORD{
     "......oo",
     ".....oWo",
@@ -150,6 +151,7 @@ const std::array<pixel::Sprite, 4> ELEMENT_SIGNS{
         ".......",
     },
 };
+// clang-format on
 
 }  // namespace
 

@@ -31,6 +31,7 @@ struct SlotRecord {
     double x;
     double y;
 };
+// clang-format off
 constexpr SlotRecord SLOTS[] = {
     {.slot = 1, .emptyPicture = "emptyweapon", .x = -40, .y = 90},
     {.slot = 3, .emptyPicture = "emptybody", .x = 9, .y = 37},
@@ -43,25 +44,37 @@ constexpr SlotRecord SLOTS[] = {
     {.slot = 9, .emptyPicture = "emptyring", .x = -90, .y = 120},
     {.slot = 10, .emptyPicture = "emptycharm", .x = -90, .y = 20},
 };
+// clang-format on
 
 struct StatRow {
     const char* label;
     const char* icon;
 };
+// clang-format off
 constexpr StatRow MAIN_STATS[] = {
     {.label = "ATK", .icon = "atticon"},
     {.label = "DEF", .icon = "deficon"},
     {.label = "INT", .icon = "inticon"},
     {.label = "AGI", .icon = "agiicon"},
 };
+// clang-format on
 const char* const ELEMENT_ATTACK_ICONS[] = {"attfireicon", "attwatericon", "attairicon", "attearthicon"};
 const char* const ELEMENT_DEFENCE_ICONS[] = {"deffireicon", "defwatericon", "defairicon", "defearthicon"};
 
 assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 
-ItemWindow* inventory() {
-    return global::windows && global::windows->item_window ? global::windows->item_window.get() : nullptr;
+// The twelve compared values, in window order, of the hero or of an item (same field names).
+template <class Values>
+std::array<int, EquipmentWindow::VALUES> compared(const Values& v) {
+    return {v.att,           v.def,
+            v.intel,         v.agi,
+            v.elem_att_fire, v.elem_att_water,
+            v.elem_att_air,  v.elem_att_earth,
+            v.elem_def_fire, v.elem_def_water,
+            v.elem_def_air,  v.elem_def_earth};
 }
+
+ItemWindow* inventory() { return global::windows && global::windows->item_window ? global::windows->item_window.get() : nullptr; }
 
 Ptr<pf::Bitmap> picture(const std::string& symbol, double x, double y, double scale = 1) {
     auto bitmap = library().bitmap(symbol);
@@ -201,16 +214,9 @@ void EquipmentWindow::buildElementBox() {
 
 // ---------------------------------------------------------------------------------------
 
-std::array<int, EquipmentWindow::VALUES> EquipmentWindow::heroValues() {
-    const Hero& h = *global::hero;
-    return {h.att,           h.def,            h.intel,        h.agi,           h.elem_att_fire,  h.elem_att_water,
-            h.elem_att_air,  h.elem_att_earth, h.elem_def_fire, h.elem_def_water, h.elem_def_air, h.elem_def_earth};
-}
+std::array<int, EquipmentWindow::VALUES> EquipmentWindow::heroValues() { return compared(*global::hero); }
 
-std::array<int, EquipmentWindow::VALUES> EquipmentWindow::itemValues(const Item& i) {
-    return {i.att,          i.def,            i.intel,         i.agi,            i.elem_att_fire, i.elem_att_water,
-            i.elem_att_air, i.elem_att_earth, i.elem_def_fire, i.elem_def_water, i.elem_def_air,  i.elem_def_earth};
-}
+std::array<int, EquipmentWindow::VALUES> EquipmentWindow::itemValues(const Item& item) { return compared(item); }
 
 void EquipmentWindow::update() {
     if (!global::hero) return;

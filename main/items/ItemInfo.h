@@ -58,7 +58,6 @@ private:
     Ptr<pf::TextField> addText(double x, double y, double width, double height, std::uint32_t color);
     Bonus addBonus(const std::string& iconSymbol);
     // Lays out one group's entries that are not 0 on a row of their own; returns how many.
-    int placeRow(std::array<Bonus, 4>& group, const std::array<int, 4>& values, double iconY, double textY,
-                 double textOffset);
+    int placeRow(std::array<Bonus, 4>& group, const std::array<int, 4>& values, double iconY, double textY, double textOffset);
     void setBackHeight(int height);
 };

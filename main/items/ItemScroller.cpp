@@ -27,7 +27,7 @@ constexpr double COIN_LEFT = 16;
 constexpr double COIN_DROP = 2;
 constexpr double COIN_SCALE = 1.2;
 constexpr double ARROW_Y = 20;
-constexpr double ARROW_GAP = 3;   // between the view and each arrow
+constexpr double ARROW_GAP = 3;  // between the view and each arrow
 constexpr double ARROW_WIDTH = 11;
 
 }  // namespace
@@ -38,8 +38,8 @@ ItemScroller::ItemScroller(int viewWidth, Action select, Action use, bool prices
       selectItemFunction(std::move(select)),
       showPrice(prices),
       showSellPrice(sellPrices) {
-    scrollWindow = pf::Rect{0, showPrice ? -static_cast<double>(PRICE_RISE) : 0, static_cast<double>(wid),
-                            static_cast<double>(VIEW_HEIGHT)};
+    scrollWindow =
+        pf::Rect{0, showPrice ? -static_cast<double>(PRICE_RISE) : 0, static_cast<double>(wid), static_cast<double>(VIEW_HEIGHT)};
 
     leftArrow = makeArrow(true);
     rightArrow = makeArrow(false);

@@ -33,8 +33,8 @@ public:
     static constexpr int FIRST_X = 10;          // the first entry's left edge
     static constexpr int ENTRY_Y = 3;
     static constexpr int VIEW_HEIGHT = 100;
-    static constexpr int PRICE_RISE = 16;       // how much lower the content shows with prices
-    static constexpr double DRAG_SLOP = 2;      // a finger that moved this far or less still taps
+    static constexpr int PRICE_RISE = 16;   // how much lower the content shows with prices
+    static constexpr double DRAG_SLOP = 2;  // a finger that moved this far or less still taps
     static constexpr double ARROW_START = 4;
     static constexpr double ARROW_MAX = 20;
 

@@ -26,13 +26,20 @@ struct TabRecord {
     const std::string* key;
     const char* symbol;
 };
+// clang-format off
 const TabRecord STRIP[] = {
-    {.key = &ItemWindow::TAB_ITEM, .symbol = "itemsTab"},     {.key = &ItemWindow::TAB_WEAPON, .symbol = "weaponsTab"},
-    {.key = &ItemWindow::TAB_OFFHAND, .symbol = "offHandTab"}, {.key = &ItemWindow::TAB_HEAD, .symbol = "headTab"},
-    {.key = &ItemWindow::TAB_BODY, .symbol = "bodyTab"},       {.key = &ItemWindow::TAB_HANDS, .symbol = "handsTab"},
-    {.key = &ItemWindow::TAB_LEGS, .symbol = "legsTab"},       {.key = &ItemWindow::TAB_BOOTS, .symbol = "bootsTab"},
-    {.key = &ItemWindow::TAB_RINGS, .symbol = "ringsTab"},     {.key = &ItemWindow::TAB_CHARMS, .symbol = "charmTab"},
+    {.key = &ItemWindow::TAB_ITEM, .symbol = "itemsTab"},
+    {.key = &ItemWindow::TAB_WEAPON, .symbol = "weaponsTab"},
+    {.key = &ItemWindow::TAB_OFFHAND, .symbol = "offHandTab"},
+    {.key = &ItemWindow::TAB_HEAD, .symbol = "headTab"},
+    {.key = &ItemWindow::TAB_BODY, .symbol = "bodyTab"},
+    {.key = &ItemWindow::TAB_HANDS, .symbol = "handsTab"},
+    {.key = &ItemWindow::TAB_LEGS, .symbol = "legsTab"},
+    {.key = &ItemWindow::TAB_BOOTS, .symbol = "bootsTab"},
+    {.key = &ItemWindow::TAB_RINGS, .symbol = "ringsTab"},
+    {.key = &ItemWindow::TAB_CHARMS, .symbol = "charmTab"},
 };
+// clang-format on
 
 bool held(const Ptr<Item>& item) { return item && item->amount > 0; }
 
@@ -54,8 +61,13 @@ ItemWindow::ItemWindow(ItemScroller::Action select, ItemScroller::Action use)
     addChild(listBox);
 
     itemScroller = std::make_shared<ItemScroller>(
-        winWidth - 100, [this](const Ptr<Item>& item) { if (_selectItemFunction) _selectItemFunction(item); },
-        [this](const Ptr<Item>& item) { if (_useItemFunction) _useItemFunction(item); });
+        winWidth - 100,
+        [this](const Ptr<Item>& item) {
+            if (_selectItemFunction) _selectItemFunction(item);
+        },
+        [this](const Ptr<Item>& item) {
+            if (_useItemFunction) _useItemFunction(item);
+        });
     itemScroller->x = LIST_X;
     itemScroller->y = LIST_Y;
     addChild(itemScroller);

@@ -3,12 +3,12 @@
 
 #include "core/GameConstants.h"
 #include "core/SoundIds.h"
+#include "dungeon/Hero.h"
 #include "items/EquipmentWindow.h"
 #include "items/ItemWindow.h"
 #include "items/ShopWindow.h"
-#include "windows/MenuWindow.h"
-#include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
+#include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -32,9 +32,7 @@ Ptr<pf::Bitmap> cellPicture(const std::string& sheet, pf::Rect cell, double scal
 }
 
 // Pictures and texts added after a help window's OK go beneath it: the OK stays on top.
-void underOk(pf::Container& window, const Ptr<pf::DisplayObject>& part) {
-    window.addChildAt(part, window.numChildren() - 1);
-}
+void underOk(pf::Container& window, const Ptr<pf::DisplayObject>& part) { window.addChildAt(part, window.numChildren() - 1); }
 
 Ptr<pf::Bitmap> wingsPicture(double x, double y) { return cellPicture("allitems", {0, WINGS_CELL_Y, 24, 24}, 3, x, y); }
 
@@ -97,17 +95,18 @@ void WindowClass::createHelpWindows() {
     underOk(*helpWinWings, captionOn("Artifact", 100, 200));
     underOk(*helpWinWings, cellPicture("statgems", {0, MAP_CELL, MAP_CELL, MAP_CELL}, 2, 165, 135));
     underOk(*helpWinWings, captionOn("Stat Gem", 200, 200));
-    auto keep = bodyText("You get to keep these items so that the next time you explore the cave, you're better "
-                         "prepared and can go even deeper!");
+    auto keep = bodyText(
+        "You get to keep these items so that the next time you explore the cave, you're better "
+        "prepared and can go even deeper!");
     keep->x = 20;
     keep->y = 240;
     keep->setWidth(260);
     keep->setHeight(100);
     keep->mouseEnabled = false;
     underOk(*helpWinWings, keep);
-    helpWinShop = helpWindow(300, 190, "You reached a new Shop!",
-                             "When re-entering the cave you'll be able to start at this shop now!", {100, 60, 190, 60},
-                             &WindowClass::shopHelpOKClick);
+    helpWinShop =
+        helpWindow(300, 190, "You reached a new Shop!", "When re-entering the cave you'll be able to start at this shop now!",
+                   {100, 60, 190, 60}, &WindowClass::shopHelpOKClick);
     underOk(*helpWinShop, cellPicture("shop", {0, 0, MAP_CELL, MAP_CELL}, 2, 20, 50));
     helpWinLowHealth = helpWindow(300, 170, "Careful, you're health's low!",
                                   "Be sure to use your Escape Wings while you still live to keep your artifacts and stat gems!",
@@ -154,9 +153,9 @@ void WindowClass::closeHelp(const Ptr<pf::Container>& window) {
 }
 
 bool WindowClass::modalOpenBesides(const pf::DisplayObject* window) const {
-    const pf::DisplayObject* modals[] = {item_window.get(), equip_window.get(), shop_window.get(), menu_window.get(),
-                                         AYSwindow.get(),   helpWinWings.get(), helpWinShop.get(),  helpWinLowHealth.get(),
-                                         useWingsWin.get()};
+    const pf::DisplayObject* modals[] = {item_window.get(), equip_window.get(),     shop_window.get(),
+                                         menu_window.get(), AYSwindow.get(),        helpWinWings.get(),
+                                         helpWinShop.get(), helpWinLowHealth.get(), useWingsWin.get()};
     for (const pf::DisplayObject* modal : modals)
         if (modal && modal != window && modal->visible) return true;
     return false;

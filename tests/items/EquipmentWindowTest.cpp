@@ -231,10 +231,8 @@ TEST_F(EquipmentWindowTest, ComparisonShowsOnlyTheValuesThatChange) {
         const char* name;
         Ptr<Item> thing;
     } cases[] = {
-        {.name = "equal to the worn item", .thing = twin},
-        {.name = "MaxHP and MaxMP only", .thing = healthOnly},
-        {.name = "the Escape Wings", .thing = item(ITEM_WINGS, 1)},
-        {.name = "an eye", .thing = item(ITEM_EYE, 3)},
+        {.name = "equal to the worn item", .thing = twin},          {.name = "MaxHP and MaxMP only", .thing = healthOnly},
+        {.name = "the Escape Wings", .thing = item(ITEM_WINGS, 1)}, {.name = "an eye", .thing = item(ITEM_EYE, 3)},
         {.name = "a potion", .thing = item(ITEM_CONSUMABLE, 1)},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,9 @@ struct Placed {
     bool operator==(const Placed&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Placed& p) { return out << "(" << p.x << ", " << p.y << ") '" << p.text << "'"; }
+std::ostream& operator<<(std::ostream& out, const Placed& p) {
+    return out << "(" << p.x << ", " << p.y << ") '" << p.text << "'";
+}
 
 // What the panel shows: every visible value text with its place, in field order.
 std::vector<Placed> shownValues(const ItemInfo& info) {
@@ -58,10 +60,14 @@ TEST_F(ItemInfoTest, RowsStackOnlyAsUsed) {
          .values = {{19, 30, "10"}, {53, 30, "5"}},
          .rows = 1},
         {.name = "every group",
-         .item = {.item_name = "", .att = 2, .maxHP = 50, .maxMP = 5, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""},
+         .item =
+             {.item_name = "", .att = 2, .maxHP = 50, .maxMP = 5, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""},
          .values = {{11, 30, "2"}, {19, 40, "7"}, {19, 50, "3"}, {3, 60, "MaxHP + 50"}, {73, 60, "MaxMP + 5"}},
          .rows = 4},
-        {.name = "MaxMP alone", .item = {.item_name = "", .maxMP = 8, .gold = 5, .desc = ""}, .values = {{3, 30, "MaxMP + 8"}}, .rows = 1},
+        {.name = "MaxMP alone",
+         .item = {.item_name = "", .maxMP = 8, .gold = 5, .desc = ""},
+         .values = {{3, 30, "MaxMP + 8"}},
+         .rows = 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +108,8 @@ TEST_F(ItemInfoTest, PriceEndsNearTheRightEdgeWhateverItsLength) {
 }
 
 TEST_F(ItemInfoTest, NextItemHidesTheLastOnesExtrasAndShrinksTheBack) {
-    info.setItem({.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = "All of it."});
+    info.setItem(
+        {.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = "All of it."});
     ASSERT_DOUBLE_EQ(info.info_back->height(), 84);
     info.setItem({.item_name = "Small", .def = 1, .gold = 5, .desc = "A little."});
     EXPECT_EQ(shownValues(info), (std::vector<Placed>{{11, 30, "1"}}));

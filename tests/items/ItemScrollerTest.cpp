@@ -58,7 +58,8 @@ protected:
     }
     int clicks() const {
         const std::string name = findSoundEffect(SE_BUTTON_CLICK)->sound;
-        return static_cast<int>(std::count_if(game.plays().begin(), game.plays().end(), [&](const auto& p) { return p.name == name; }));
+        return static_cast<int>(
+            std::count_if(game.plays().begin(), game.plays().end(), [&](const auto& p) { return p.name == name; }));
     }
     // Presses at entry 0, moves the finger by dx in steps of `step` a frame, and lets go.
     void drag(double dx, double step) {
@@ -226,7 +227,7 @@ TEST_F(ItemScrollerTest, FlingCoastsAndDampsByHalfAUnitAFrame) {
         int frames;
         double distance;
     } cases[] = {
-        {.speed = 10, .frames = 20, .distance = 105},   // 10 + 9.5 + ... + 0.5
+        {.speed = 10, .frames = 20, .distance = 105},  // 10 + 9.5 + ... + 0.5
         {.speed = 3, .frames = 6, .distance = 10.5},
         {.speed = -4, .frames = 8, .distance = -18},
     };
@@ -327,9 +328,9 @@ TEST_F(ItemScrollerTest, FindAndSelectItemCentresAndClamps) {
         int index;
         double offset;
     } cases[] = {
-        {.index = 1, .offset = 0},                          // 70 - 210 - 21 < 0
+        {.index = 1, .offset = 0},  // 70 - 210 - 21 < 0
         {.index = 10, .offset = 700 - 210 - 21},
-        {.index = 19, .offset = 1400 - 420},                // beyond the end
+        {.index = 19, .offset = 1400 - 420},  // beyond the end
     };
     for (const auto& c : cases) {
         selected.clear();
@@ -374,7 +375,8 @@ TEST_F(ItemScrollerTest, PricesFollowTheModeAndTheCharm) {
         EXPECT_DOUBLE_EQ(list->scrollWindow.y, -16);
         std::vector<std::string> labels;
         for (const auto& child : list->holder->children())
-            if (auto text = std::dynamic_pointer_cast<pf::TextField>(child); text && text->y == -12) labels.push_back(text->text());
+            if (auto text = std::dynamic_pointer_cast<pf::TextField>(child); text && text->y == -12)
+                labels.push_back(text->text());
         EXPECT_EQ(labels, (std::vector<std::string>{std::to_string(c.cheapPrice), std::to_string(c.dearPrice)}));
     }
     global::hero->all_equipment[10] = nullptr;

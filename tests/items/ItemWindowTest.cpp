@@ -54,8 +54,7 @@ TEST_F(ItemWindowTest, TabsListWhatIsHeldInCatalogueOrder) {
         EXPECT_TRUE(ItemWindow::itemsOfTab(key).empty()) << "an empty pack lists nothing: " << key;
 
     const Ptr<Item> potion = item(ITEM_CONSUMABLE, 1), knife = item(ITEM_WEAPON, 1), broadsword = item(ITEM_WEAPON, 4),
-                    charm = item(ITEM_CHARM, 1), eye = item(ITEM_EYE, 2), wings = item(ITEM_WINGS, 1),
-                    ring = item(ITEM_RING, 1);
+                    charm = item(ITEM_CHARM, 1), eye = item(ITEM_EYE, 2), wings = item(ITEM_WINGS, 1), ring = item(ITEM_RING, 1);
     ASSERT_TRUE(broadsword->star && eye->star && !knife->star);
     for (const auto& held : {potion, knife, broadsword, charm, eye, wings}) held->amount = 1;
     // A ring whose only unit is worn is in no tab.

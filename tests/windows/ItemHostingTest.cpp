@@ -86,14 +86,21 @@ TEST(HelpWindows, EachShowsOncePerStoreAndKeepsItsFlag) {
     };
     const Ptr<Item> wings = item(ITEM_WINGS, 1);
     const Case cases[] = {
-        {.key = "helpWings", .flag = &global::helpWings, .window = layer.helpWinWings,
+        {.key = "helpWings",
+         .flag = &global::helpWings,
+         .window = layer.helpWinWings,
          .trigger = [&] { layer.showTreasureWindow(ChestContent{.item = wings}); }},
-        {.key = "helpShop", .flag = &global::helpShop, .window = layer.helpWinShop,
-         .trigger = [&] {
-             global::current_floor = 9;
-             layer.updateFloor();
-         }},
-        {.key = "helpHealth", .flag = &global::helpHealth, .window = layer.helpWinLowHealth,
+        {.key = "helpShop",
+         .flag = &global::helpShop,
+         .window = layer.helpWinShop,
+         .trigger =
+             [&] {
+                 global::current_floor = 9;
+                 layer.updateFloor();
+             }},
+        {.key = "helpHealth",
+         .flag = &global::helpHealth,
+         .window = layer.helpWinLowHealth,
          .trigger = [&] { layer.showHelpLowHealth(); }},
     };
     for (const Case& c : cases) {

@@ -25,27 +25,50 @@ struct Held {
 };
 
 // A pack from some way down: a few of most kinds, counts, artifacts and the Wings.
+// clang-format off
 constexpr Held PACK[] = {
-    {.type = 0, .id = 1, .amount = 4},  {.type = 0, .id = 2, .amount = 1},  {.type = 0, .id = 4, .amount = 2},
-    {.type = 1, .id = 2, .amount = 1},  {.type = 1, .id = 4, .amount = 1},  {.type = 1, .id = 7, .amount = 1},
-    {.type = 1, .id = 9, .amount = 1},  {.type = 2, .id = 2, .amount = 1},  {.type = 2, .id = 5, .amount = 1},
-    {.type = 3, .id = 3, .amount = 1},  {.type = 4, .id = 2, .amount = 1},  {.type = 5, .id = 3, .amount = 1},
-    {.type = 6, .id = 1, .amount = 1},  {.type = 6, .id = 4, .amount = 1},  {.type = 7, .id = 3, .amount = 2},
-    {.type = 8, .id = 2, .amount = 1},  {.type = 8, .id = 6, .amount = 1},  {.type = 8, .id = 9, .amount = 1},
-    {.type = 9, .id = 3, .amount = 1},  {.type = 9, .id = 18, .amount = 1}, {.type = 10, .id = 2, .amount = 1},
-    {.type = 10, .id = 7, .amount = 1}, {.type = 11, .id = 1, .amount = 1},
+    {.type = 0, .id = 1, .amount = 4},
+    {.type = 0, .id = 2, .amount = 1},
+    {.type = 0, .id = 4, .amount = 2},
+    {.type = 1, .id = 2, .amount = 1},
+    {.type = 1, .id = 4, .amount = 1},
+    {.type = 1, .id = 7, .amount = 1},
+    {.type = 1, .id = 9, .amount = 1},
+    {.type = 2, .id = 2, .amount = 1},
+    {.type = 2, .id = 5, .amount = 1},
+    {.type = 3, .id = 3, .amount = 1},
+    {.type = 4, .id = 2, .amount = 1},
+    {.type = 5, .id = 3, .amount = 1},
+    {.type = 6, .id = 1, .amount = 1},
+    {.type = 6, .id = 4, .amount = 1},
+    {.type = 7, .id = 3, .amount = 2},
+    {.type = 8, .id = 2, .amount = 1},
+    {.type = 8, .id = 6, .amount = 1},
+    {.type = 8, .id = 9, .amount = 1},
+    {.type = 9, .id = 3, .amount = 1},
+    {.type = 9, .id = 18, .amount = 1},
+    {.type = 10, .id = 2, .amount = 1},
+    {.type = 10, .id = 7, .amount = 1},
+    {.type = 11, .id = 1, .amount = 1},
 };
+// clang-format on
 
 struct Worn {
     int type;
     int id;
     int slot;
 };
+// clang-format off
 constexpr Worn GEAR[] = {
-    {.type = 1, .id = 5, .slot = 1}, {.type = 2, .id = 1, .slot = 2}, {.type = 3, .id = 2, .slot = 3},
-    {.type = 4, .id = 1, .slot = 4}, {.type = 7, .id = 1, .slot = 7}, {.type = 8, .id = 1, .slot = 8},
+    {.type = 1, .id = 5, .slot = 1},
+    {.type = 2, .id = 1, .slot = 2},
+    {.type = 3, .id = 2, .slot = 3},
+    {.type = 4, .id = 1, .slot = 4},
+    {.type = 7, .id = 1, .slot = 7},
+    {.type = 8, .id = 1, .slot = 8},
     {.type = 9, .id = 9, .slot = 10},
 };
+// clang-format on
 
 WindowClass& packedLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
@@ -100,15 +123,18 @@ void helpWindow(pf::Stage& stage, int which) {
 
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
+    // clang-format off
     const std::pair<const char*, const std::string*> tabs[] = {
         {"all", &ItemWindow::TAB_ALL},        {"items", &ItemWindow::TAB_ITEM},   {"weapons", &ItemWindow::TAB_WEAPON},
         {"offhand", &ItemWindow::TAB_OFFHAND}, {"head", &ItemWindow::TAB_HEAD},    {"body", &ItemWindow::TAB_BODY},
         {"hands", &ItemWindow::TAB_HANDS},    {"legs", &ItemWindow::TAB_LEGS},    {"boots", &ItemWindow::TAB_BOOTS},
         {"rings", &ItemWindow::TAB_RINGS},    {"charms", &ItemWindow::TAB_CHARMS}, {"artifacts", &ItemWindow::TAB_ARTIFACTS},
     };
+    // clang-format on
     for (const auto& [name, key] : tabs) {
         const std::string tab = *key;
-        scenes.add(std::string("inventory-") + name, Scene{.width = 550, .height = 400, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
+        scenes.add(std::string("inventory-") + name,
+                   Scene{.width = 550, .height = 400, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
         scenes.add(std::string("inventory-") + name + "-wide",
                    Scene{.width = 800, .height = 480, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
     }
