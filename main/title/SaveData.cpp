@@ -76,8 +76,9 @@ void SaveData::saveObjectTables() {
             // The merchant's stall and the stairs have no kind and nothing to restore.
             statusColumn.set(y, mapObject != nullptr && mapObject->gone);
             monsterColumn.set(y, 0);
+            // Written unset, so the column still reaches its last object.
+            typeColumn.set(y, mapObject != nullptr ? StoreValue(mapObject->_type) : StoreValue());
             if (mapObject == nullptr) continue;
-            typeColumn.set(y, mapObject->_type);
             if (const auto* monster = dynamic_cast<const Monster*>(mapObject)) {
                 if (monster->monster_ref) monsterColumn.set(y, monster->monster_ref->enemy_id);
             } else if (const auto* treasure = dynamic_cast<const Treasure*>(mapObject)) {
