@@ -8,7 +8,7 @@
 #include "title/SaveData.h"
 #include "title/TitleScreen.h"
 
-bool TitleScreen::fading() const { return pf::frames().has(&fade_timer); }
+bool TitleScreen::fading() const { return fadeStep_.active(); }
 
 bool TitleScreen::fadeTransition(int frames) {
     // One transition at a time: a second would leave two waiters for one middle frame.
@@ -20,8 +20,7 @@ bool TitleScreen::fadeTransition(int frames) {
     fade_hold_ = 0;
     // The fade belongs to the run, not to the quest it may end: the reset at its middle
     // frame must not stop it.
-    auto self = std::static_pointer_cast<TitleScreen>(shared_from_this());
-    pf::frames().addToGroup(pf::RUN_GROUP, &fade_timer, [this] { updateFade(); }, self);
+    fadeStep_ = pf::frames().addToGroup(pf::RUN_GROUP, &fade_timer, [this] { updateFade(); });
     return true;
 }
 
@@ -63,7 +62,7 @@ void TitleScreen::updateFade() {
         black.alpha = std::max(0.0, 1 - (t - (half + 2)) / ramp);
     if (t == half) global::fade_mid_point = true;
     if (t >= fade_frames) {
-        pf::frames().remove(&fade_timer);
+        fadeStep_.reset();
         showBlackness(false);
         global::stop_movement = false;
         fade_timer = 0;
@@ -73,22 +72,19 @@ void TitleScreen::updateFade() {
 void TitleScreen::fadeInto(void (TitleScreen::*waiter)()) {
     if (!fadeTransition(DEFAULT_FADE)) return;
     // Registered after the fade's step, so it acts in the middle frame itself.
-    auto self = std::static_pointer_cast<TitleScreen>(shared_from_this());
-    const void* key = waiter == &TitleScreen::newFade ? static_cast<const void*>(&floor_buttons)
-                                                      : static_cast<const void*>(&load_game);
-    pf::frames().addToGroup(pf::RUN_GROUP, key, [this, waiter] { (this->*waiter)(); }, self);
+    fadeWaiter_ = pf::frames().addToGroup(pf::RUN_GROUP, &fadeWaiter_, [this, waiter] { (this->*waiter)(); });
 }
 
 void TitleScreen::newFade() {
     if (!global::fade_mid_point) return;
-    pf::frames().remove(&floor_buttons);
+    fadeWaiter_.reset();
     global::fade_mid_point = false;
     QuestStart::startNewQuest();
 }
 
 void TitleScreen::loadFade() {
     if (!global::fade_mid_point) return;
-    pf::frames().remove(&load_game);
+    fadeWaiter_.reset();
     global::fade_mid_point = false;
     // Checked again as it loads: the store may have changed since Continue was offered.
     std::string why;

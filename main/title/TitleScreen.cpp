@@ -6,10 +6,14 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "title/Medal.h"
+#include "title/QuestStart.h"
 #include "title/SaveData.h"
 #include "windows/WindowClass.h"
 
 TitleScreen::TitleScreen() {
+    // A run begins in the run's own handler group; a quest of an earlier run in this process
+    // (tests, replays) must not catch what this run registers.
+    QuestStart::endQuestGroup();
     buildPicture();
     makeButtons();
 }

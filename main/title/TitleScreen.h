@@ -6,6 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
+#include "platform/FrameToken.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
@@ -184,4 +185,7 @@ private:
 
     bool buttonsArmed_ = false;
     int fade_hold_ = 0;
+    // The fade's step and its waiter: held here, they end with the title screen.
+    pf::FrameToken fadeStep_;
+    pf::FrameToken fadeWaiter_;
 };

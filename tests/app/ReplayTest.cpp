@@ -55,8 +55,10 @@ std::uint64_t playRecorded(app::Options options) {
         while (session.framesRun() < frame) session.frame();
     };
     pf::Stage& stage = session.stage();
-    const double points[][2] = {{275, 140}, {275, 260}, {200, 200}, {350, 200}, {275, 100}, {240, 230}};
-    long frame = 15;
+    // The first tap is Enter on the title, or a step down and left in a quest; it comes after
+    // a quest's opening fade, which takes every tap.
+    const double points[][2] = {{220, 250}, {275, 260}, {200, 200}, {350, 200}, {275, 100}, {240, 230}};
+    long frame = 35;
     for (const auto& p : points) {
         at(frame);
         stage.pointerDown(p[0], p[1]);
