@@ -55,9 +55,9 @@ std::uint64_t playRecorded(app::Options options) {
         while (session.framesRun() < frame) session.frame();
     };
     pf::Stage& stage = session.stage();
-    // The first tap is Enter on the title, or a step down and left in a quest; it comes after
+    // The first tap is Enter on the title, or a step down and right in a quest; it comes after
     // a quest's opening fade, which takes every tap.
-    const double points[][2] = {{220, 250}, {275, 260}, {200, 200}, {350, 200}, {275, 100}, {240, 230}};
+    const double points[][2] = {{330, 255}, {275, 260}, {200, 200}, {350, 200}, {275, 100}, {240, 230}};
     long frame = 35;
     for (const auto& p : points) {
         at(frame);

@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "platform/TextField.h"
 #include "support/GameHarness.h"
 #include "title/SaveData.h"
 #include "title/TitleScreen.h"
@@ -38,6 +39,22 @@ public:
     // Runs out a fade already at or past its middle.
     void finishFade() {
         for (int i = 0; i < 40 && title().fading(); ++i) frames(1);
+    }
+    // The "OK" of the window of finds that an escape opens over the title.
+    void closeFoundArtifacts() {
+        const Ptr<pf::Container>& window = title().artifactsWindow;
+        if (!window || !window->visible) return;
+        for (const auto& child : window->children()) {
+            const auto* button = dynamic_cast<const pf::Container*>(child.get());
+            if (button == nullptr) continue;
+            for (const auto& part : button->children())
+                if (const auto* label = dynamic_cast<const pf::TextField*>(part.get()); label && label->text() == "OK") {
+                    tapCentre(*button);
+                    ASSERT_FALSE(window->visible);
+                    return;
+                }
+        }
+        FAIL() << "no OK on the window of finds";
     }
     bool played(const std::string& name) const {
         return std::any_of(plays().begin(), plays().end(), [&](const auto& p) { return p.name == name; });

@@ -130,6 +130,7 @@ TEST_F(Escape, TheDeepestFloorStaysAtItsMaximum) {
         escape();
         EXPECT_EQ(store().get("deepest_floor"), StoreValue(c.kept)) << c.stored << " from " << c.from;
         game.finishFade();
+        game.closeFoundArtifacts();
         game.tapCentre(*game.title().enterButtonUp);
         // From 9 down the chooser opens; the first floor starts the next quest.
         if (game.title().floor_window->visible) game.tapCentre(*game.title().floor_buttons[0]);
@@ -150,6 +151,8 @@ TEST_F(Escape, TheWingsLiftTheHeroOutAndTheNextQuestStartsWithTheBank) {
     for (int frame = 0; frame < 120 && game.questRunning(); ++frame) game.frames(1);
     ASSERT_FALSE(game.questRunning());
     game.finishFade();
+    EXPECT_TRUE(game.title().artifactsWindow->visible) << "the finds are shown";
+    game.closeFoundArtifacts();
 
     game.enter();
     ASSERT_TRUE(game.questRunning());
