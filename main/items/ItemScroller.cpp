@@ -188,7 +188,7 @@ void ItemScroller::iconTapped(const Ptr<pf::Container>& icon) {
         itemUseFunction(item);
         return;
     }
-    if (global::audio) global::audio->play_se(SE_BUTTON_CLICK);
+    playSe(SE_BUTTON_CLICK);
     if (itemIcon) select(itemIcon);  // a spell is never selected
 }
 

@@ -124,7 +124,7 @@ void ItemWindow::deselectItem() { itemScroller->deselectItem(); }
 
 void ItemWindow::tabPressed(const Ptr<pf::Clip>& tab) {
     if (tab == currentTab) return;
-    if (global::audio) global::audio->play_se(SE_SWAP_TAB);
+    playSe(SE_SWAP_TAB);
     currentTab->gotoAndStop(2);
     tab->gotoAndStop(1);
     // The two trade places: the new tab comes in front of the panel, the old one goes behind.
