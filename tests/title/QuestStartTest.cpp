@@ -42,9 +42,13 @@ TEST(QuestStart, TheFirstQuestStartsWithTheStartingValuesAndGear) {
     for (int slot : {2, 5, 6, 8, 9, 10}) EXPECT_FALSE(hero.all_equipment[slot]) << slot;
     for (const auto& table : global::game_items->all_items)
         for (const auto& record : table)
-            if (record) EXPECT_EQ(record->amount, 0) << record->item_name << " in the pack";
+            if (record) {
+                EXPECT_EQ(record->amount, 0) << record->item_name << " in the pack";
+            }
     for (const auto& spell : global::game_spells->_spells)
-        if (spell) EXPECT_EQ(spell->amount, 0) << spell->spell_name;
+        if (spell) {
+            EXPECT_EQ(spell->amount, 0) << spell->spell_name;
+        }
     EXPECT_EQ(game.store().get("zoom"), StoreValue(1.5));
     EXPECT_DOUBLE_EQ(global::floorHolder->scaleX, 1.5);
     EXPECT_EQ(global::audio->bgm_id, BGM_SHOP);
