@@ -3,11 +3,14 @@
 #include <functional>
 #include <sstream>
 
+#include "battle/Battle.h"
 #include "core/GameItems.h"
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "dungeon/Monster.h"
+#include "dungeon/Tileset.h"
 #include "dungeon/Treasure.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Tweener.h"
@@ -118,12 +121,13 @@ TEST(QuestReset, NothingOfTheOldQuestRunsOnAfterIt) {
          }},
         {"a fight",
          [](QuestGame& game) {
-             // A fight lives on its own frame handler, as the battle registers it.
-             auto fight = std::make_shared<int>(0);
-             global::battle = true;
-             pf::frames().add(fight.get(), [f = fight.get()] { ++*f; }, fight);
+             auto monster = std::make_shared<Monster>(4, 5);
+             global::new_floor_objects->addChild(monster);
+             global::floor_objects[4][5] = monster;
+             const Ptr<Battle> fight = Battle::start(monster);
+             global::battle_instance = fight;
              game.frames(10);
-             EXPECT_EQ(*fight, 10);
+             EXPECT_TRUE(global::battle);
              return std::weak_ptr<const void>(fight);
          }},
     };
