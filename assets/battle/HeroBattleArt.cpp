@@ -15,9 +15,9 @@ using pixel::Canvas;
 using pixel::Ramp;
 
 constexpr double DEGREES = 3.14159265358979323846 / 180.0;
-constexpr int HIP_X = 17;   // the hips' centre; the foe stands to the right
-constexpr int FEET = 33;    // the soles, the outline taking row 34
-constexpr int TORSO = 11;   // rows from the shoulders to the hips
+constexpr int HIP_X = 17;  // the hips' centre; the foe stands to the right
+constexpr int FEET = 33;   // the soles, the outline taking row 34
+constexpr int TORSO = 11;  // rows from the shoulders to the hips
 constexpr int BLADE = 15;
 
 const Ramp HILT = Ramp::fromRgb(0x7A4A22);
@@ -27,11 +27,11 @@ constexpr Argb GUARD = 0xFFE8C040;
 struct BladeLook {
     Argb steel;
     Argb edge;
-    Argb glow;   // 0 for plain steel, which does not glow
+    Argb glow;  // 0 for plain steel, which does not glow
     Argb slash;
 };
 constexpr BladeLook BLADES[] = {
-    {.steel = 0xFFB8C4D0, .edge = 0xFFF0F4F8, .glow = 0, .slash = 0xFFFFFFFF},          // plain
+    {.steel = 0xFFB8C4D0, .edge = 0xFFF0F4F8, .glow = 0, .slash = 0xFFFFFFFF},           // plain
     {.steel = 0xFFD8F4FF, .edge = 0xFFFFFFFF, .glow = 0xFFC8F0FF, .slash = 0xFFE8FCFF},  // air
     {.steel = 0xFFC89048, .edge = 0xFFF0C878, .glow = 0xFFE0A030, .slash = 0xFFD8B060},  // earth
     {.steel = 0xFFFF9040, .edge = 0xFFFFE080, .glow = 0xFFFF6020, .slash = 0xFFFFB040},  // fire
@@ -40,10 +40,10 @@ constexpr BladeLook BLADES[] = {
 
 // One moment of the hero's body.
 struct Stance {
-    double lean = 0;   // the shoulders' shift ahead of the hips
-    int crouch = 0;    // rows the body sinks
-    int front = 3;     // the leading foot's place from the hips
-    int back = -4;     // the trailing foot's
+    double lean = 0;     // the shoulders' shift ahead of the hips
+    int crouch = 0;      // rows the body sinks
+    int front = 3;       // the leading foot's place from the hips
+    int back = -4;       // the trailing foot's
     double sword = -50;  // the blade's direction: 0 ahead, -90 straight up
     bool kneel = false;  // the trailing knee on the ground
 };
@@ -104,7 +104,8 @@ void leg(Canvas& canvas, Spot hip, Spot knee, Spot foot, bool far) {
 
 // A thick stroke between two points, two units across.
 void stroke(Canvas& canvas, Spot a, Spot b, Argb color) {
-    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}}) canvas.line(px(a.x) + dx, px(a.y) + dy, px(b.x) + dx, px(b.y) + dy, color);
+    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}})
+        canvas.line(px(a.x) + dx, px(a.y) + dy, px(b.x) + dx, px(b.y) + dy, color);
 }
 
 Spot toward(Spot from, double degrees, double length) {
@@ -201,7 +202,8 @@ Canvas swingCell(int cell, int element) {
     if (cell == HIT_CELL || cell == HIT_CELL + 1) {
         const int size = cell == HIT_CELL ? 4 : 2;
         monsters::impactStar(canvas, px(figure.tip.x), px(figure.tip.y), size, look.slash);
-        if (element != 0) monsters::specks(canvas, figure.tip.x, figure.tip.y, 6 + cell - HIT_CELL, 7, look.glow, 11 * element + cell);
+        if (element != 0)
+            monsters::specks(canvas, figure.tip.x, figure.tip.y, 6 + cell - HIT_CELL, 7, look.glow, 11 * element + cell);
     }
     return canvas;
 }

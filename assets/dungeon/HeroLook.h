@@ -18,6 +18,7 @@ inline constexpr pixel::Argb BUCKLE = 0xFFE8C040;
 inline constexpr pixel::Argb EYE = 0xFF201818;
 
 // Facing right: the hair at the back of the head, the face and nose to the right. 14 by 11.
+// clang-format off
 inline const pixel::Sprite HEAD_SIDE = {
     "....hhhhhh....",
     "..hhhhhhhhhh..",
@@ -31,6 +32,7 @@ inline const pixel::Sprite HEAD_SIDE = {
     "..hhhsssssss..",
     "....ssssssss..",
 };
+// clang-format on
 
 inline pixel::Palette heroPalette() {
     pixel::Palette palette;

@@ -10,8 +10,8 @@
 #include "battle/BattleSheets.h"
 #include "core/Audio.h"
 #include "core/CharmRules.h"
-#include "core/SoundIds.h"
 #include "core/GameConstants.h"
+#include "core/SoundIds.h"
 #include "core/Spell.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
@@ -149,7 +149,8 @@ void Battle::placeFighters() {
     enemy->alpha = 1;
     hero.addChild(enemy);
     hero.addChild(battle_hero);
-    for (const auto& sheet : {battle_hero_norm, battle_hero_air, battle_hero_earth, battle_hero_fire, battle_hero_water, dead_hero}) {
+    for (const auto& sheet :
+         {battle_hero_norm, battle_hero_air, battle_hero_earth, battle_hero_fire, battle_hero_water, dead_hero}) {
         sheet->mouseEnabled = false;
         battle_hero->addChild(sheet);
     }
@@ -166,7 +167,8 @@ void Battle::placeFighters() {
 }
 
 void Battle::registerHandler() {
-    pf::frames().add(this, [this] { update(); }, shared_from_this());
+    pf::frames().add(
+        this, [this] { update(); }, shared_from_this());
 }
 
 void Battle::removeHandler() { pf::frames().remove(this); }
@@ -417,6 +419,4 @@ void Battle::showHeroCell(int cell) { swing_sheet_->scrollRect = cellRect(cell, 
 
 void Battle::showDeathCell(int cell) { dead_hero->scrollRect = cellRect(cell, HERO_CELL_WIDTH, HERO_CELL_HEIGHT); }
 
-void Battle::showEnemyCell(int cell) {
-    enemy->scrollRect = cellRect(cell, enemy_ref->cellWidth(), enemy_ref->frame_height);
-}
+void Battle::showEnemyCell(int cell) { enemy->scrollRect = cellRect(cell, enemy_ref->cellWidth(), enemy_ref->frame_height); }

@@ -48,8 +48,8 @@ bool flyNumber(pf::TextField& field, double& velocityY, double velocityX, int& t
 
 void Battle::determineEnemyDamage() {
     const Hero& hero = *global::hero;
-    enemy_damage = BattleRules::damageToEnemy(BattleRules::valuesOf(hero), BattleRules::valuesOf(*enemy_ref), elem_attack,
-                                              charm(), draw);
+    enemy_damage =
+        BattleRules::damageToEnemy(BattleRules::valuesOf(hero), BattleRules::valuesOf(*enemy_ref), elem_attack, charm(), draw);
     if (WindowClass* layer = questLayer()) layer->checkBattleMedals(enemy_damage);
     enemyTextShowing = true;
 }

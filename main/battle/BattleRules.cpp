@@ -14,8 +14,8 @@ namespace BattleRules {
 namespace {
 
 constexpr int BASE_TURN = 20;
-constexpr int FOE_SHORT = 10;   // the foe's meter when the hero starts first
-constexpr int HERO_SHORT = 5;   // the hero's meter when the foe starts first
+constexpr int FOE_SHORT = 10;  // the foe's meter when the hero starts first
+constexpr int HERO_SHORT = 5;  // the hero's meter when the foe starts first
 constexpr int NUMBER_MIN = 12;
 constexpr int NUMBER_MAX = 18;
 constexpr double CAST_BAR = assets::battle::CAST_BAR_WIDTH;
@@ -24,9 +24,7 @@ double spread(const Draw& draw) { return 0.8 + 0.4 * draw(); }
 
 // One elemental term: the attacker's attack times the factor, when the factor is above 0;
 // the sum is a whole number after each term.
-int addTerm(int damage, int att, double factor) {
-    return factor > 0 ? GameMath::cut(damage + att * factor) : damage;
-}
+int addTerm(int damage, int att, double factor) { return factor > 0 ? GameMath::cut(damage + att * factor) : damage; }
 
 double factor(int attack, int defence) { return (attack - defence) / 100.0; }
 

@@ -1,17 +1,17 @@
 #include <algorithm>
 
+#include "core/Audio.h"
 #include "core/CharmRules.h"
 #include "core/GameConstants.h"
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/Spell.h"
-#include "core/Audio.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "items/EquipmentWindow.h"
 #include "items/ItemWindow.h"
-#include "windows/PotionWindow.h"
 #include "items/ShopWindow.h"
+#include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {

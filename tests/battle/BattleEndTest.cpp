@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/SoundEffectTable.h"
 #include "core/SoundIds.h"
 #include "dungeon/FloorHolder.h"
-#include "core/Audio.h"
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "title/TitleScreen.h"

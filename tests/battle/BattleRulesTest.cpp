@@ -43,7 +43,7 @@ TEST(TurnLength, TwentyLessHalfTheAgilityCutNeverBelowZero) {
         {.agility = 12, .charm = 0, .hero = 14, .foe = 14},
         {.agility = 8, .charm = 0, .hero = 16, .foe = 16},
         {.agility = 14, .charm = 0, .hero = 13, .foe = 13},
-        {.agility = 25, .charm = 0, .hero = 7, .foe = 7},   // 7.5 cut
+        {.agility = 25, .charm = 0, .hero = 7, .foe = 7},  // 7.5 cut
         {.agility = 38, .charm = 0, .hero = 1, .foe = 1},
         {.agility = 39, .charm = 0, .hero = 0, .foe = 0},   // 0.5 cut
         {.agility = 60, .charm = 0, .hero = 0, .foe = 0},   // never below 0
@@ -91,7 +91,7 @@ TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
     const FighterValues goo = valuesOf(kindNamed("Green Goo"));
     const FighterValues bat = valuesOf(kindNamed("Mad Bat"));
     const std::vector<Case> cases = {
-        {"Goo, lowest spread", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.0}, 10},        // 12 x 0.8 = 9.6
+        {"Goo, lowest spread", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.0}, 10},          // 12 x 0.8 = 9.6
         {"Goo, highest spread", STARTING_HERO, goo, ELEM_PLAIN, 0, {ALMOST_ONE}, 14},  // 12 x 1.2
         {"Goo, middle", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.5}, 12},
         {"Air Strike on the Mad Bat", STARTING_HERO, bat, ELEM_AIR, 0, {0.5}, 19},  // 10 + 15 x 0.6
