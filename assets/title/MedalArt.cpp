@@ -201,37 +201,34 @@ void drawBurst(Canvas& canvas, Argb colour) {
 }
 
 void drawStairs(Canvas& canvas, const MedalLook& look) {
-    static const pixel::Sprite stairs{
-        "ttt.........",
-        "sss.........",
-        "sssttt......",
-        "ssssss......",
-        "sssssstt t..",
-        "ssssssssss..",
-        "sssssssssstt",
-        "ssssssssssss",
-    };
-    pixel::Palette palette;
-    const Argb stone = pixel::darker(look.metal, 2);
-    palette.flat('t', pixel::lighter(look.metal, 2)).flat('s', stone);
-    canvas.drawSprite(stairs, palette, 11, 10);
-    canvas.fillRect(22, 16, 2, 2, look.accent);  // the glow from below
+    // Four steps going down to the right, each tread lit, each riser in shadow, and the glow
+    // of the floor below at the foot.
+    const Argb tread = pixel::lighter(look.metal, 2);
+    const Argb riser = pixel::darker(look.metal, 2);
+    for (int step = 0; step < 4; ++step) {
+        const int x = 9 + step * 4;
+        const int y = 11 + step * 2;
+        canvas.fillRect(x, y, 21 - x + 4, 1, tread);
+        canvas.fillRect(x, y + 1, 21 - x + 4, 1, riser);
+    }
+    canvas.fillRect(25, 17, 2, 2, look.accent);
     const std::string label(look.label);
     const int width = lettersWidth(label, 1);
-    drawLetters(canvas, label, static_cast<int>(CX) - width / 2, 20, 1, INK);
-}
-
-void drawCoin(Canvas& canvas, int x, int y, int w, int h) {
-    canvas.fillShadedEllipse(x, y, w, h, Ramp::from(0xFFE8B830));
-    if (w >= 7) canvas.fillRect(x + w / 2, y + 2, 1, h - 4, 0xFFB07818);
+    drawLetters(canvas, label, static_cast<int>(CX) - width / 2, 22, 1, INK);
 }
 
 void drawCoins(Canvas& canvas, Emblem emblem, Argb gem) {
     const int cx = static_cast<int>(CX);
     const int cy = static_cast<int>(CY);
     if (emblem == Emblem::Coin) {
-        drawCoin(canvas, cx - 6, cy - 6, 13, 13);
-        canvas.outline(0xFF8A5A10);
+        // One big gold coin: a raised rim round a struck face with a crown-like mark.
+        canvas.fillEllipse(cx - 7, cy - 7, 15, 15, 0xFF8A5A10);
+        canvas.fillShadedEllipse(cx - 6, cy - 6, 13, 13, Ramp::from(0xFFF0C838));
+        canvas.fillEllipse(cx - 4, cy - 4, 9, 9, 0xFFD8A020);
+        canvas.fillRect(cx - 2, cy - 1, 5, 3, 0xFFFFF0A0);
+        canvas.set(cx - 2, cy - 2, 0xFFFFF0A0);
+        canvas.set(cx, cy - 2, 0xFFFFF0A0);
+        canvas.set(cx + 2, cy - 2, 0xFFFFF0A0);
         return;
     }
     // Edge-on coins stacked; the hoard adds a second stack and a gem.
@@ -287,25 +284,28 @@ void drawDagger(Canvas& canvas, Argb blood) {
     canvas.set(static_cast<int>(CX) + 4, 16, blood);
 }
 
-void drawWings(Canvas& canvas, const MedalLook& look) {
+// Three feathers a side, fanning out and up from behind the disc, the longest on top.
+void drawWings(Canvas& canvas) {
     const Ramp feather = Ramp::from(0xFFE8ECF4);
-    // Three feathers a side, fanning up and out from the disc.
-    for (int side = -1; side <= 1; side += 2) {
-        for (int f = 0; f < 3; ++f) {
-            const int w = 10 - f;
-            const int x = side < 0 ? 7 - w + f * 2 - 1 : 27 - f * 2 + 1 - 1;
-            const int y = 13 + f * 4;
-            canvas.fillShadedEllipse(side < 0 ? x - 5 : x - 4, y, w + 4, 5, feather);
-        }
+    struct Feather {
+        int x, y, w, h;
+    };
+    constexpr Feather LEFT[] = {{.x = 0, .y = 11, .w = 15, .h = 5}, {.x = 2, .y = 16, .w = 13, .h = 5}, {.x = 5, .y = 21, .w = 10, .h = 4}};
+    for (const Feather& f : LEFT) {
+        canvas.fillShadedEllipse(f.x, f.y, f.w, f.h, feather);
+        canvas.fillShadedEllipse(MEDAL_SIZE - f.x - f.w, f.y, f.w, f.h, feather);
     }
-    // The gems set in the disc.
+}
+
+void drawGems(Canvas& canvas, const MedalLook& look) {
     const int cx = static_cast<int>(CX);
     const int cy = static_cast<int>(CY);
     if (look.marks == 1) {
         canvas.fillShadedEllipse(cx - 3, cy - 3, 7, 7, Ramp::from(look.accent));
-    } else {
-        for (int i = -1; i <= 1; ++i) canvas.fillShadedEllipse(cx - 2 + 5 * i, cy - 2 + (i == 0 ? -2 : 2), 5, 5, Ramp::from(look.accent));
+        return;
     }
+    for (int i = -1; i <= 1; ++i)
+        canvas.fillShadedEllipse(cx - 2 + 5 * i, cy - 2 + (i == 0 ? -3 : 1), 5, 5, Ramp::from(look.accent));
 }
 
 void drawCrown(Canvas& canvas, Argb jewel) {
@@ -321,12 +321,23 @@ void drawCrown(Canvas& canvas, Argb jewel) {
     pixel::Palette palette;
     palette.flat('o', 0xFFFFF4C0).flat('g', GOLD).flat('G', 0xFFB08018).flat('r', jewel).flat('b', 0xFF3060D8);
     canvas.drawSprite(crown, palette, 10, 1);
-    // A laurel sprig across the disc.
+    // A red field with a gold star: the cave's champion.
     const int cx = static_cast<int>(CX);
     const int cy = static_cast<int>(CY) + 2;
     canvas.fillShadedEllipse(cx - 6, cy - 6, 13, 13, Ramp::from(0xFFC82838));
-    canvas.fillRect(cx - 1, cy - 3, 3, 7, GOLD);
-    canvas.fillRect(cx - 3, cy - 3, 7, 2, GOLD);
+    static const pixel::Sprite star{
+        "....s....",
+        "....s....",
+        "...sss...",
+        "sssssssss",
+        ".sssssss.",
+        "..sssss..",
+        "..ss.ss..",
+        ".s.....s.",
+    };
+    pixel::Palette starInk;
+    starInk.flat('s', 0xFFFFE070);
+    drawSprite(canvas, star, starInk, cx, cy);
 }
 
 void drawEmblem(Canvas& canvas, const MedalLook& look) {
@@ -344,7 +355,7 @@ void drawEmblem(Canvas& canvas, const MedalLook& look) {
         case Emblem::CoinHoard: drawCoins(canvas, look.emblem, look.accent); break;
         case Emblem::Compass: drawCompass(canvas, look); break;
         case Emblem::Dagger: drawDagger(canvas, look.accent); break;
-        case Emblem::Wings: break;  // drawn with the body, since they reach past it
+        case Emblem::Wings: drawGems(canvas, look); break;  // the wings go behind the body
         case Emblem::Crown: drawCrown(canvas, look.accent); break;
     }
 }
@@ -355,22 +366,9 @@ Ptr<pf::BitmapData> drawMedal(int id) {
     const MedalLook& look = LOOKS[static_cast<std::size_t>(std::clamp(id, 1, 28) - 1)];
     Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);
     if (look.body != Body::Crowned) drawRibbon(canvas, look.ribbon, 12);
-    if (look.emblem == Emblem::Wings) drawWings(canvas, look);
+    if (look.emblem == Emblem::Wings) drawWings(canvas);
     drawBody(canvas, look);
-    if (look.emblem == Emblem::Wings) {
-        Canvas gems(MEDAL_SIZE, MEDAL_SIZE);
-        MedalLook gemsOnly = look;
-        const int cx = static_cast<int>(CX);
-        const int cy = static_cast<int>(CY);
-        if (look.marks == 1) {
-            canvas.fillShadedEllipse(cx - 3, cy - 3, 7, 7, Ramp::from(look.accent));
-        } else {
-            for (int i = -1; i <= 1; ++i)
-                canvas.fillShadedEllipse(cx - 2 + 5 * i, cy - 2 + (i == 0 ? -3 : 1), 5, 5, Ramp::from(gemsOnly.accent));
-        }
-    } else {
-        drawEmblem(canvas, look);
-    }
+    drawEmblem(canvas, look);
     canvas.outline(1);
     return canvas.data();
 }

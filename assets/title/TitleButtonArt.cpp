@@ -58,7 +58,7 @@ Ptr<pf::BitmapData> drawArtifactBand() {
     band.fillRect(0, HEIGHT - 1, WIDTH, 1, wood.dark);
     band.fillRect(WIDTH - 1, 0, 1, HEIGHT, wood.dark);
     // The inset the icons lie in: darker parchment, shadowed under its top edge.
-    const pixel::Argb inset = pixel::darker(ui::PARCHMENT);
+    const pixel::Argb inset = 0xFF3A2818;  // dark, so the list's light captions read on it
     band.fillRect(3, 3, WIDTH - 6, HEIGHT - 6, inset);
     band.fillRect(3, 3, WIDTH - 6, 1, pixel::darker(inset, 2));
     band.fillRect(3, 3, 1, HEIGHT - 6, pixel::darker(inset, 2));

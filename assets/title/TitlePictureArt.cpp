@@ -1,10 +1,11 @@
 // The title picture: a temple gate cut into a cliff at dusk, stairs running down into the
-// dark, torches either side, and the game's name carved above. 800 by 400, so that the
-// 550-wide stage shows its middle and wider screens see more of the cliff.
+// dark, torches either side, and the game's name carved above. 960 by 400, so that the
+// 550-wide stage shows its middle and screens up to 2.4 times as wide as high see more of the cliff.
 #include <cmath>
 #include <cstdint>
 #include <random>
 
+#include "assets/dungeon/TileNoise.h"
 #include "assets/title/TitlePictures.h"
 
 namespace assets::title {
@@ -57,10 +58,9 @@ void drawSky(Canvas& c, std::mt19937& rng) {
         c.set(x, y, twinkle(rng) == 0 ? 0xFFFFF4D0 : 0xFF9890B8);
     }
     // A low moon behind the cliff's shoulder.
-    c.glow(0xFFF0E0B8, 0);
-    c.fillShadedEllipse(598, 40, 34, 34, Ramp{.light = 0xFFFFF8E0, .mid = 0xFFE8DCC0, .dark = 0xFFB8AC98});
-    c.fillEllipse(606, 50, 6, 5, 0xFFCFC3A8);
-    c.fillEllipse(617, 60, 4, 4, 0xFFCFC3A8);
+    c.fillShadedEllipse(MID + 186, 34, 34, 34, Ramp{.light = 0xFFFFF8E0, .mid = 0xFFE8DCC0, .dark = 0xFFB8AC98});
+    c.fillEllipse(MID + 194, 44, 6, 5, 0xFFCFC3A8);
+    c.fillEllipse(MID + 205, 54, 4, 4, 0xFFCFC3A8);
 }
 
 // A ridge line: for each column the height of the land, from a few summed waves.
@@ -76,20 +76,24 @@ void drawHills(Canvas& c) {
     }
 }
 
-// The cliff the temple is cut into: rock that rises towards the middle.
-void drawCliff(Canvas& c, std::mt19937& rng) {
+// The cliff the temple is cut into: blocky rock that rises towards the middle, each stone
+// lit on its top-left and cracked from its neighbours.
+void drawCliff(Canvas& c) {
     const Ramp rock = Ramp::from(CLIFF);
-    std::uniform_int_distribution<int> speck(0, 9);
+    const dungeon::TileNoise noise(77);
     for (int x = 0; x < W; ++x) {
         const double fromMid = std::abs(x - MID) / static_cast<double>(MID);
         const int top = static_cast<int>(120 + 90 * fromMid * fromMid + 8 * std::sin(x * 0.07) + 5 * std::sin(x * 0.19));
         for (int y = top; y < H; ++y) {
-            Argb tone = rock.mid;
+            // Each band of stones shifted sideways, so the noise's period does not show as a grid.
+            const int band = y / dungeon::TileNoise::PERIOD;
+            const auto cell = noise.cells(x + band * 17, y, 7);
+            Argb tone = (cell.id % 3 == 0) ? pixel::mix(rock.mid, rock.dark, 0.35) : rock.mid;
+            if (cell.second - cell.nearest < 1.2) tone = rock.dark;                       // the crack
+            else if (cell.dx < -3 && cell.dy < -3) tone = pixel::mix(tone, rock.light, 0.6);  // lit corner
             if (y - top < 2) tone = rock.light;
-            // Strata: bands of shadow leaning down to the right.
-            else if (((y + x / 6) / 11) % 3 == 0) tone = rock.dark;
-            if (speck(rng) == 0) tone = pixel::mix(tone, rock.light, 0.5);
-            c.set(x, y, tone);
+            // Night falls on the rock further from the torches.
+            c.set(x, y, pixel::mix(tone, 0xFF140C10, 0.25 * fromMid));
         }
     }
 }
@@ -188,12 +192,14 @@ void drawMoss(Canvas& c, std::mt19937& rng) {
 
 void drawTorch(Canvas& c, int x, int y) {
     // The light first, so the torch stands in it.
-    for (int ring = 40; ring > 0; ring -= 4) {
-        const std::uint32_t alpha = static_cast<std::uint32_t>(60 - ring);
-        for (int py = y - ring; py <= y + ring; ++py)
-            for (int px = x - ring; px <= x + ring; ++px)
-                if (std::hypot(px - x, py - y) <= ring) c.blend(px, py, pixel::withAlpha(EMBER, alpha / 6));
-    }
+    for (int py = y - 46; py <= y + 46; ++py)
+        for (int px = x - 46; px <= x + 46; ++px) {
+            const double d = std::hypot(px - x, py - y) / 46.0;
+            if (d >= 1) continue;
+            // Stepped rings, not a smooth blur, to keep the pixel look.
+            const int band = static_cast<int>((1 - d) * 4);
+            c.blend(px, py, pixel::withAlpha(EMBER, static_cast<std::uint32_t>(band * 14)));
+        }
     c.fillRect(x - 5, y + 10, 10, 3, 0xFF3A3030);   // the iron bracket
     c.fillRect(x - 2, y + 4, 4, 16, 0xFF6A3A1A);    // the haft
     c.fillRect(x - 2, y + 4, 1, 16, 0xFF8A5A2A);
@@ -253,7 +259,7 @@ Ptr<pf::BitmapData> drawTitlePicture() {
     std::mt19937 rng(1207);  // fixed: the same picture every time
     drawSky(c, rng);
     drawHills(c);
-    drawCliff(c, rng);
+    drawCliff(c);
     drawFacade(c);
     drawGate(c);
     drawMoss(c, rng);

@@ -14,7 +14,7 @@ inline constexpr int MEDAL_SIZE = 35;
 Ptr<pf::BitmapData> drawMedal(int id);
 
 Ptr<pf::BitmapData> drawTitlePicture();
-inline constexpr int TITLE_WIDTH = 800;
+inline constexpr int TITLE_WIDTH = 960;
 inline constexpr int TITLE_HEIGHT = 400;
 
 // A picture button's face with its label; pressed, it sits a unit lower and darker.

@@ -15,6 +15,7 @@
 #include "platform/Bitmap.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
+#include "platform/Shape.h"
 #include "platform/Services.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
@@ -124,6 +125,11 @@ void popupScene(pf::Stage& stage) {
 // Every icon earned and unearned, three times the size.
 void medalIcons(pf::Stage& stage) {
     bootTitle(stage, earnHalf);
+    auto backdrop = std::make_shared<pf::Shape>();
+    backdrop->graphics.beginFill(0xf0e0b8);  // the medal window's parchment
+    backdrop->graphics.drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
+    backdrop->graphics.endFill();
+    stage.addChild(backdrop);
     constexpr double ZOOM = 3;
     for (int id = 1; id <= MEDAL_COUNT; ++id)
         for (int look = 0; look < 2; ++look) {
