@@ -1,6 +1,7 @@
 // The title screen and its windows, the medal grid half earned, medal pop-ups in flight and
 // the 28 medal icons close up. Each scene boots the game on a store of its own in a fresh
 // temporary folder, so nothing of the player's own saves is read or written.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,8 @@
 #include "assets/AssetLibrary.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
+#include "core/GameSpells.h"
+#include "items/ItemScroller.h"
 #include "core/Main.h"
 #include "core/global.h"
 #include "platform/Bitmap.h"
@@ -99,6 +102,18 @@ void artifactsScene(pf::Stage& stage) {
     title.showArtifactsWindow(false);
 }
 
+// After an escape: what the quest found, with its gem gains.
+void foundScene(pf::Stage& stage) {
+    TitleScreen& title = bootTitle(stage, bankSome);
+    global::artifacts_found = {global::game_items->find(ITEM_EYE, EYE_INFERNO), global::game_items->find(ITEM_RING, 20)};
+    global::artifacts_found.erase(std::remove(global::artifacts_found.begin(), global::artifacts_found.end(), nullptr),
+                                  global::artifacts_found.end());
+    global::spells_found = {global::game_spells->find(4)};
+    global::stat_bonuses = {25, 2, 0, 1, 0, 0};
+    title.callFoundArtifactsWindow();
+    if (!title.itemScroller->currentItems.empty()) title.itemScroller->findAndSelectItem(global::artifacts_found.front());
+}
+
 void medalsScene(pf::Stage& stage) {
     TitleScreen& title = bootTitle(stage, earnHalf);
     title.showMedalsWindow();
@@ -147,6 +162,7 @@ const bool REGISTERED = [] {
     scenes.add("title", Scene{.width = 550, .height = 400, .build = titleScene});
     scenes.add("title-wide", Scene{.width = 1000, .height = 480, .build = titleScene});
     scenes.add("title-artifacts", Scene{.width = 550, .height = 400, .build = artifactsScene});
+    scenes.add("title-found", Scene{.width = 550, .height = 400, .build = foundScene});
     scenes.add("title-medals", Scene{.width = 550, .height = 400, .build = medalsScene});
     scenes.add("title-delete", Scene{.width = 550, .height = 400, .build = deleteScene});
     scenes.add("title-cleared", Scene{.width = 550, .height = 400, .build = clearedScene});
