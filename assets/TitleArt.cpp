@@ -7,12 +7,11 @@ namespace {
 
 // The medal icons by symbol, in medal id order.
 const char* const MEDAL_SYMBOLS[] = {
-    "hpeyemedal",       "goldeyemedal",     "attackeyemedal",   "defenseeyemedal",  "inteleyemedal",
-    "agilityeyemedal",  "fireeyemedal",     "watereyemedal",    "aireyemedal",      "eartheyemedal",
-    "damagemedalone",   "damagemedaltwo",   "damagemedalthree", "stairsmedalone",   "stairsmedaltwo",
-    "stairsmedalthree", "stairsmedalfour",  "stairsmedalfive",  "goldmedalone",     "goldmedaltwo",
-    "goldmedalthree",   "explorermedalone", "explorermedaltwo", "explorermedalthree", "assassinmedal",
-    "escapemedalone",   "escapemedaltwo",   "dtmmedal",
+    "hpeyemedal",       "goldeyemedal",   "attackeyemedal", "defenseeyemedal",  "inteleyemedal",    "agilityeyemedal",
+    "fireeyemedal",     "watereyemedal",  "aireyemedal",    "eartheyemedal",    "damagemedalone",   "damagemedaltwo",
+    "damagemedalthree", "stairsmedalone", "stairsmedaltwo", "stairsmedalthree", "stairsmedalfour",  "stairsmedalfive",
+    "goldmedalone",     "goldmedaltwo",   "goldmedalthree", "explorermedalone", "explorermedaltwo", "explorermedalthree",
+    "assassinmedal",    "escapemedalone", "escapemedaltwo", "dtmmedal",
 };
 
 struct ButtonArt {
@@ -46,8 +45,7 @@ void registerTitleArt(AssetLibrary& library) {
     library.registerBitmap("crowdfundUp", [] { return title::drawCrowdfundButton(false); });
     library.registerBitmap("crowdfundDown", [] { return title::drawCrowdfundButton(true); });
     library.registerBitmap("artifactband", [] { return title::drawArtifactBand(); });
-    for (int id = 1; id <= 28; ++id)
-        library.registerBitmap(MEDAL_SYMBOLS[id - 1], [id] { return title::drawMedal(id); });
+    for (int id = 1; id <= 28; ++id) library.registerBitmap(MEDAL_SYMBOLS[id - 1], [id] { return title::drawMedal(id); });
 }
 
 }  // namespace assets

@@ -35,9 +35,9 @@ struct MedalLook {
     Argb metal;
     Argb ribbon;
     Emblem emblem;
-    Argb accent;                 // the eye's iris, the stairs' area, the compass needle
+    Argb accent;                  // the eye's iris, the stairs' area, the compass needle
     std::string_view label = {};  // the floor a depth medal stands for
-    int marks = 0;               // tier pips or gems
+    int marks = 0;                // tier pips or gems
 };
 
 // clang-format off
@@ -113,12 +113,17 @@ void drawBody(Canvas& canvas, const MedalLook& look) {
             Argb tone = metal.mid;
             if (inField(x, y)) {
                 // The field sinks: shadow under its top-left rim, light on its bottom-right.
-                if (!inField(x - 1, y) || !inField(x, y - 1)) tone = metal.dark;
-                else if (!inField(x + 1, y) || !inField(x, y + 1)) tone = metal.light;
-                else tone = pixel::mix(metal.mid, metal.light, 0.25);
+                if (!inField(x - 1, y) || !inField(x, y - 1))
+                    tone = metal.dark;
+                else if (!inField(x + 1, y) || !inField(x, y + 1))
+                    tone = metal.light;
+                else
+                    tone = pixel::mix(metal.mid, metal.light, 0.25);
             } else {
-                if (!inside(x - 1, y) || !inside(x, y - 1)) tone = metal.light;
-                else if (!inside(x + 1, y) || !inside(x, y + 1)) tone = metal.dark;
+                if (!inside(x - 1, y) || !inside(x, y - 1))
+                    tone = metal.light;
+                else if (!inside(x + 1, y) || !inside(x, y + 1))
+                    tone = metal.dark;
             }
             canvas.set(x, y, tone);
         }
@@ -141,14 +146,8 @@ void drawSprite(Canvas& canvas, const pixel::Sprite& sprite, const pixel::Palett
 
 void drawEye(Canvas& canvas, Argb iris) {
     static const pixel::Sprite eye{
-        "....#####....",
-        "..##wwwww##..",
-        ".#wwwiiiwww#.",
-        "#wwwiippiiww#",
-        "#wwwiippiiww#",
-        ".#wwwiiiiww#.",
-        "..##wwwww##..",
-        "....#####....",
+        "....#####....", "..##wwwww##..", ".#wwwiiiwww#.", "#wwwiippiiww#",
+        "#wwwiippiiww#", ".#wwwiiiiww#.", "..##wwwww##..", "....#####....",
     };
     pixel::Palette palette;
     palette.flat('#', INK).flat('w', IVORY).flat('i', iris).flat('p', 0xFF140C0C);
@@ -158,26 +157,20 @@ void drawEye(Canvas& canvas, Argb iris) {
 
 const pixel::Sprite& swordSprite() {
     static const pixel::Sprite sword{
-        "..........lL",
-        ".........lLd",
-        "........lLd.",
-        ".......lLd..",
-        "......lLd...",
-        ".g...lLd....",
-        "..g.lLd.....",
-        "...gLd......",
-        "...hgg......",
-        "..hh..g.....",
-        ".hh.........",
-        "oh..........",
+        "..........lL", ".........lLd", "........lLd.", ".......lLd..", "......lLd...", ".g...lLd....",
+        "..g.lLd.....", "...gLd......", "...hgg......", "..hh..g.....", ".hh.........", "oh..........",
     };
     return sword;
 }
 
 pixel::Palette swordPalette() {
     pixel::Palette palette;
-    palette.flat('l', 0xFFF4F8FF).flat('L', 0xFFC8D0DC).flat('d', 0xFF7A8294).flat('g', 0xFFD8A020)
-        .flat('h', 0xFF6A3A1A).flat('o', 0xFFE8C040);
+    palette.flat('l', 0xFFF4F8FF)
+        .flat('L', 0xFFC8D0DC)
+        .flat('d', 0xFF7A8294)
+        .flat('g', 0xFFD8A020)
+        .flat('h', 0xFF6A3A1A)
+        .flat('o', 0xFFE8C040);
     return palette;
 }
 
@@ -265,17 +258,7 @@ void drawCompass(Canvas& canvas, const MedalLook& look) {
 
 void drawDagger(Canvas& canvas, Argb blood) {
     static const pixel::Sprite dagger{
-        "...l...",
-        "..lLd..",
-        "..lLd..",
-        "..lLd..",
-        "..lLd..",
-        "..lLd..",
-        "..lLd..",
-        "ggggggg",
-        "...h...",
-        "...h...",
-        "..ooo..",
+        "...l...", "..lLd..", "..lLd..", "..lLd..", "..lLd..", "..lLd..", "..lLd..", "ggggggg", "...h...", "...h...", "..ooo..",
     };
     pixel::Palette palette = swordPalette();
     canvas.drawSprite(dagger, palette, static_cast<int>(CX) - 4, 14);
@@ -290,7 +273,8 @@ void drawWings(Canvas& canvas) {
     struct Feather {
         int x, y, w, h;
     };
-    constexpr Feather LEFT[] = {{.x = 0, .y = 11, .w = 15, .h = 5}, {.x = 2, .y = 16, .w = 13, .h = 5}, {.x = 5, .y = 21, .w = 10, .h = 4}};
+    constexpr Feather LEFT[] = {
+        {.x = 0, .y = 11, .w = 15, .h = 5}, {.x = 2, .y = 16, .w = 13, .h = 5}, {.x = 5, .y = 21, .w = 10, .h = 4}};
     for (const Feather& f : LEFT) {
         canvas.fillShadedEllipse(f.x, f.y, f.w, f.h, feather);
         canvas.fillShadedEllipse(MEDAL_SIZE - f.x - f.w, f.y, f.w, f.h, feather);
@@ -310,13 +294,8 @@ void drawGems(Canvas& canvas, const MedalLook& look) {
 
 void drawCrown(Canvas& canvas, Argb jewel) {
     static const pixel::Sprite crown{
-        "o......o......o",
-        "g.....ggg.....g",
-        "gg...ggggg...gg",
-        "ggg.ggggggg.ggg",
-        "ggggggggggggggg",
-        "ggrgggggbgggrgg",
-        "GGGGGGGGGGGGGGG",
+        "o......o......o", "g.....ggg.....g", "gg...ggggg...gg", "ggg.ggggggg.ggg",
+        "ggggggggggggggg", "ggrgggggbgggrgg", "GGGGGGGGGGGGGGG",
     };
     pixel::Palette palette;
     palette.flat('o', 0xFFFFF4C0).flat('g', GOLD).flat('G', 0xFFB08018).flat('r', jewel).flat('b', 0xFF3060D8);
@@ -326,14 +305,7 @@ void drawCrown(Canvas& canvas, Argb jewel) {
     const int cy = static_cast<int>(CY) + 2;
     canvas.fillShadedEllipse(cx - 6, cy - 6, 13, 13, Ramp::from(0xFFC82838));
     static const pixel::Sprite star{
-        "....s....",
-        "....s....",
-        "...sss...",
-        "sssssssss",
-        ".sssssss.",
-        "..sssss..",
-        "..ss.ss..",
-        ".s.....s.",
+        "....s....", "....s....", "...sss...", "sssssssss", ".sssssss.", "..sssss..", "..ss.ss..", ".s.....s.",
     };
     pixel::Palette starInk;
     starInk.flat('s', 0xFFFFE070);

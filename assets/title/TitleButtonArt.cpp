@@ -31,12 +31,7 @@ Ptr<pf::BitmapData> drawCrowdfundButton(bool pressed) {
     const int sink = pressed ? 1 : -1;
     // A small heart beside the words: help make the next game.
     static const pixel::Sprite heart{
-        ".hh.hh.",
-        "hHhhhhh",
-        "hhhhhhh",
-        ".hhhhh.",
-        "..hhh..",
-        "...h...",
+        ".hh.hh.", "hHhhhhh", "hhhhhhh", ".hhhhh.", "..hhh..", "...h...",
     };
     pixel::Palette palette;
     palette.flat('h', 0xFFC82838).flat('H', 0xFFF08080);

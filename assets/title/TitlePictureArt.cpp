@@ -36,8 +36,8 @@ constexpr Argb FLAME = 0xFFF06020;
 constexpr Argb EMBER = 0xFFFFB040;
 
 // The gate: an opening with a round top inside a block-built facade.
-constexpr int GATE_HALF = 92;      // half the opening's width
-constexpr int GATE_SPRING = 262;   // where the arch springs from its jambs
+constexpr int GATE_HALF = 92;     // half the opening's width
+constexpr int GATE_SPRING = 262;  // where the arch springs from its jambs
 constexpr int FACADE_HALF = 150;
 constexpr int FACADE_TOP = 168;
 constexpr int GROUND = 360;
@@ -89,8 +89,10 @@ void drawCliff(Canvas& c) {
             const int band = y / dungeon::TileNoise::PERIOD;
             const auto cell = noise.cells(x + band * 17, y, 7);
             Argb tone = (cell.id % 3 == 0) ? pixel::mix(rock.mid, rock.dark, 0.35) : rock.mid;
-            if (cell.second - cell.nearest < 1.2) tone = rock.dark;                       // the crack
-            else if (cell.dx < -3 && cell.dy < -3) tone = pixel::mix(tone, rock.light, 0.6);  // lit corner
+            if (cell.second - cell.nearest < 1.2)
+                tone = rock.dark;  // the crack
+            else if (cell.dx < -3 && cell.dy < -3)
+                tone = pixel::mix(tone, rock.light, 0.6);  // lit corner
             if (y - top < 2) tone = rock.light;
             // Night falls on the rock further from the torches.
             c.set(x, y, pixel::mix(tone, 0xFF140C10, 0.25 * fromMid));
@@ -109,9 +111,12 @@ void drawFacade(Canvas& c) {
             const int offset = course % 2 == 0 ? 0 : 20;
             const int columnInBlock = (x - left + offset) % 40;
             Argb tone = pixel::mix(block.light, block.mid, 0.45);
-            if (rowInCourse == 0 || columnInBlock == 0) tone = block.dark;                    // mortar
-            else if (rowInCourse == 1 || columnInBlock == 1) tone = block.light;              // lit edge
-            else if (rowInCourse == 15 || columnInBlock == 39) tone = block.mid;              // shadowed edge
+            if (rowInCourse == 0 || columnInBlock == 0)
+                tone = block.dark;  // mortar
+            else if (rowInCourse == 1 || columnInBlock == 1)
+                tone = block.light;  // lit edge
+            else if (rowInCourse == 15 || columnInBlock == 39)
+                tone = block.mid;  // shadowed edge
             c.set(x, y, tone);
         }
     }
@@ -159,9 +164,12 @@ void drawGate(Canvas& c) {
             const int wedge = static_cast<int>(std::floor(angle / (M_PI / 11)));
             const double inWedge = angle / (M_PI / 11) - wedge;
             Argb tone = stone.mid;
-            if (inWedge < 0.06) tone = stone.dark;
-            else if (r > GATE_HALF + 14) tone = stone.light;
-            else if (r < GATE_HALF + 2) tone = stone.dark;
+            if (inWedge < 0.06)
+                tone = stone.dark;
+            else if (r > GATE_HALF + 14)
+                tone = stone.light;
+            else if (r < GATE_HALF + 2)
+                tone = stone.dark;
             if (wedge == 5 && inWedge >= 0.06) tone = r > GATE_HALF + 14 ? pixel::lighter(GOLD_LEAF) : GOLD_LEAF;
             c.set(x, y, tone);
         }
@@ -177,7 +185,7 @@ void drawGate(Canvas& c) {
 void drawMoss(Canvas& c, std::mt19937& rng) {
     const Ramp moss = Ramp::from(MOSS);
     std::uniform_int_distribution<int> dx(-4, 4), len(2, 7);
-    const int spots[][2] = {{MID - 140, FACADE_TOP}, {MID - 60, FACADE_TOP}, {MID + 96, FACADE_TOP},
+    const int spots[][2] = {{MID - 140, FACADE_TOP}, {MID - 60, FACADE_TOP},        {MID + 96, FACADE_TOP},
                             {MID + 126, FACADE_TOP}, {MID - 108, GATE_SPRING - 40}, {MID + 110, GATE_SPRING - 10}};
     for (const auto& spot : spots) {
         for (int strand = 0; strand < 9; ++strand) {
@@ -200,10 +208,10 @@ void drawTorch(Canvas& c, int x, int y) {
             const int band = static_cast<int>((1 - d) * 4);
             c.blend(px, py, pixel::withAlpha(EMBER, static_cast<std::uint32_t>(band * 14)));
         }
-    c.fillRect(x - 5, y + 10, 10, 3, 0xFF3A3030);   // the iron bracket
-    c.fillRect(x - 2, y + 4, 4, 16, 0xFF6A3A1A);    // the haft
+    c.fillRect(x - 5, y + 10, 10, 3, 0xFF3A3030);  // the iron bracket
+    c.fillRect(x - 2, y + 4, 4, 16, 0xFF6A3A1A);   // the haft
     c.fillRect(x - 2, y + 4, 1, 16, 0xFF8A5A2A);
-    c.fillEllipse(x - 5, y - 10, 10, 15, FLAME);    // the flame
+    c.fillEllipse(x - 5, y - 10, 10, 15, FLAME);  // the flame
     c.fillEllipse(x - 3, y - 6, 6, 10, EMBER);
     c.fillEllipse(x - 1, y - 2, 3, 5, 0xFFFFF0C0);
 }

@@ -3,7 +3,6 @@
 
 #include "core/GameConstants.h"
 
-
 // What a medal is called, what earned it and the picture symbol of its icon.
 struct MedalRecord {
     int id = 0;

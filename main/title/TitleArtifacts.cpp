@@ -45,9 +45,9 @@ std::array<Ptr<pf::TextField>, 6> TitleScreen::gemTexts() const {
 }
 
 void TitleScreen::createArtifactsWindow() {
-    artifactsWindow = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
-                                             (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH,
-                                             WINDOW_HEIGHT, false);
+    artifactsWindow =
+        WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2, (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2,
+                               WINDOW_WIDTH, WINDOW_HEIGHT, false);
     artifactsWindow->cacheAsBitmap = false;
 
     artWinLabel = WindowClass::averiaTextField("Owned Artifacts", 18);
@@ -67,7 +67,7 @@ void TitleScreen::createArtifactsWindow() {
     itemScroller->y = LIST_Y;
     artifactsWindow->addChild(itemScroller);
 
-    Ptr<pf::TextField>* texts[STAT_COUNT] = {&hp_gem_text, &mp_gem_text, &att_gem_text,
+    Ptr<pf::TextField>* texts[STAT_COUNT] = {&hp_gem_text,  &mp_gem_text,    &att_gem_text,
                                              &def_gem_text, &intel_gem_text, &agi_gem_text};
     for (int stat = 0; stat < STAT_COUNT; ++stat) {
         auto gem = windowkit::library().bitmap("statgems");
@@ -106,16 +106,18 @@ void TitleScreen::updateArtifactsWindow() {
             const std::int64_t amount = amounts.at(k).asInt(0);
             if (amount <= 0) continue;
             // A pair that names no artifact of the catalogue (a damaged or tampered store) is skipped.
-            const Ptr<Item> item = global::game_items->find(static_cast<int>(types.at(k).asInt(-1)),
-                                                            static_cast<int>(ids.at(k).asInt(-1)));
+            const Ptr<Item> item =
+                global::game_items->find(static_cast<int>(types.at(k).asInt(-1)), static_cast<int>(ids.at(k).asInt(-1)));
             if (!item || !item->star) continue;
-            artifactEntries_.push_back({.item = item, .spell = nullptr, .count = static_cast<int>(std::min<std::int64_t>(amount, 999))});
+            artifactEntries_.push_back(
+                {.item = item, .spell = nullptr, .count = static_cast<int>(std::min<std::int64_t>(amount, 999))});
         }
     }
     const pf::StoreValue spells = store.get("spells");
     for (int id = 1; id <= SPELL_COUNT && global::game_spells; ++id) {
         if (!exactlyTrue(spells.at(static_cast<std::size_t>(id)))) continue;
-        if (Ptr<Spell> spell = global::game_spells->find(id)) artifactEntries_.push_back({.item = nullptr, .spell = spell, .count = 0});
+        if (Ptr<Spell> spell = global::game_spells->find(id))
+            artifactEntries_.push_back({.item = nullptr, .spell = spell, .count = 0});
     }
     showArtifactEntries();
 

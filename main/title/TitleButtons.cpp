@@ -80,8 +80,7 @@ void TitleScreen::enableButtons() {
                 down->visible = true;
                 if (global::STAGE)
                     global::STAGE->addEventListener(
-                        pf::PointerEventType::Release, [this](pf::PointerEvent&) { hidePressedPictures(); },
-                        &RELEASE_KEY);
+                        pf::PointerEventType::Release, [this](pf::PointerEvent&) { hidePressedPictures(); }, &RELEASE_KEY);
             },
             this);
         button.up->addEventListener(

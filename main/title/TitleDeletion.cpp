@@ -18,8 +18,8 @@ constexpr int NOTICE_HEIGHT = 80;
 constexpr double BUTTONS_TOP = 38;
 
 Ptr<pf::Container> centredWindow(int width, int height) {
-    auto window = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - width) / 2,
-                                         (ScreenMetrics::STAGE_HEIGHT - height) / 2, width, height);
+    auto window = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - width) / 2, (ScreenMetrics::STAGE_HEIGHT - height) / 2,
+                                         width, height);
     return window;
 }
 
@@ -33,8 +33,7 @@ void addHeading(pf::Container& window, int windowWidth, const std::string& text)
     window.addChild(heading);
 }
 
-Ptr<pf::Container> addButton(pf::Container& window, const std::string& label, double centreX,
-                             std::function<void()> onClick) {
+Ptr<pf::Container> addButton(pf::Container& window, const std::string& label, double centreX, std::function<void()> onClick) {
     auto button = WindowClass::newButton(label);
     windowkit::centreButtonOn(*button, centreX, BUTTONS_TOP);
     button->addEventListener(pf::PointerEventType::Click, [onClick = std::move(onClick)](pf::PointerEvent&) { onClick(); });
@@ -88,8 +87,7 @@ void TitleScreen::yesErase() {
     const bool emptied = store.keys().empty();
     if (emptied) store.set(Medal::STORE_KEY, pf::StoreValue::array());
     deletionWorked_ = emptied && store.flush();
-    if (!deletionWorked_)
-        pf::logMessage("Deleting all data failed: the saved data could not be cleared on this device.");
+    if (!deletionWorked_) pf::logMessage("Deleting all data failed: the saved data could not be cleared on this device.");
 
     if (deletionWorked_) {
         // The per-floor gem counts live on in memory for the whole run; left there, the next

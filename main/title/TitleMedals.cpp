@@ -2,8 +2,8 @@
 // description of the one tapped last.
 #include <algorithm>
 
-#include "core/SoundIds.h"
 #include "core/ScreenMetrics.h"
+#include "core/SoundIds.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "title/Medal.h"
@@ -46,8 +46,7 @@ void centreOn(pf::TextField& field, double centreX) {
 
 void TitleScreen::createMedalsWindow() {
     medal_window = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
-                                          (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH,
-                                          WINDOW_HEIGHT, false);
+                                          (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH, WINDOW_HEIGHT, false);
     auto title = fittedText("Medals", 18, 26);
     title->x = WINDOW_WIDTH / 2.0 - title->width() / 2;
     title->y = 8;

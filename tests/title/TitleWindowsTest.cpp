@@ -175,8 +175,10 @@ TEST(TitleButtons, NoButtonReactsWhileAWindowIsOpen) {
         const std::size_t layerChildren = global::global_windows->numChildren();
         game.sound().clearPlays();
         const std::vector<std::pair<Ptr<pf::Container>, Ptr<pf::DisplayObject>>> buttons = {
-            {title().enterButtonUp, title().enterButtonDown},         {title().artifactsButtonUp, title().artifactsButtonDown},
-            {title().medalsButtonUp, title().medalsButtonDown},       {title().deleteButtonUp, title().deleteButtonDown},
+            {title().enterButtonUp, title().enterButtonDown},
+            {title().artifactsButtonUp, title().artifactsButtonDown},
+            {title().medalsButtonUp, title().medalsButtonDown},
+            {title().deleteButtonUp, title().deleteButtonDown},
             {title().kickButtonUp, title().kickButtonDown}};
         for (const auto& [up, down] : buttons) {
             const pf::Rect box = up->getBounds(nullptr);
@@ -223,14 +225,17 @@ TEST(TitleButtons, TheCrowdfundingButtonOpensTheShippedPageAndLogsAFailure) {
     tapOn(game, *title().kickButtonUp);
     EXPECT_EQ(browser.opened.size(), 2u);
     const auto& log = game.log();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) { return line.find("not opened") != std::string::npos; }));
-    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& line) { return line.find("Opened") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("not opened") != std::string::npos; }));
+    EXPECT_FALSE(
+        std::any_of(log.begin(), log.end(), [](const std::string& line) { return line.find("Opened") != std::string::npos; }));
 }
 
 TEST(MedalGrid, MedalsStandInReadingOrderAndOnlyTheLastTappedIsEnlarged) {
     GameHarness game;
     const auto medal = [](std::size_t index) { return std::static_pointer_cast<Medal>(title().medalsHolder->getChildAt(index)); };
-    const std::vector<std::tuple<int, double, double>> places = {{1, 0, 0}, {7, 330, 0}, {8, 0, 55}, {22, 0, 165}, {28, 330, 165}};
+    const std::vector<std::tuple<int, double, double>> places = {
+        {1, 0, 0}, {7, 330, 0}, {8, 0, 55}, {22, 0, 165}, {28, 330, 165}};
     for (const auto& [id, x, y] : places) {
         EXPECT_EQ(medal(id - 1)->_id, id);
         EXPECT_EQ(medal(id - 1)->x, x);
@@ -309,7 +314,8 @@ TEST(Deletion, AClearThatCannotReachTheDeviceIsReportedAsAFailure) {
     EXPECT_FALSE(title().data_cleared_window->stage());
     EXPECT_TRUE(title().data_not_cleared_window->stage());
     const auto& log = game.log();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) { return line.find("Deleting all data failed") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("Deleting all data failed") != std::string::npos; }));
     std::filesystem::remove(game.dataDir());
     std::filesystem::create_directories(game.dataDir());
 }

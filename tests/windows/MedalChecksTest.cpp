@@ -66,11 +66,36 @@ struct CheckCase {
 
 TEST(MedalChecks, EachCheckGrantsWhatIsDueInItsOrder) {
     const std::vector<CheckCase> cases = {
-        {"gold short of 1000", [](WindowClass& w) { global::gold = 999; w.checkGoldMedal(); }, {}},
-        {"gold from 900 to exactly 3000", [](WindowClass& w) { global::gold = 3000; w.checkGoldMedal(); }, {19, 20}},
-        {"gold of 10000", [](WindowClass& w) { global::gold = 10000; w.checkGoldMedal(); }, {19, 20, 21}},
-        {"descent onto floor 50", [](WindowClass& w) { global::current_floor = 50; w.checkFloorsMedals(); }, {14, 15}},
-        {"the final floor", [](WindowClass& w) { global::current_floor = 100; w.checkFloorsMedals(); }, {14, 15, 16, 17, 18}},
+        {"gold short of 1000",
+         [](WindowClass& w) {
+             global::gold = 999;
+             w.checkGoldMedal();
+         },
+         {}},
+        {"gold from 900 to exactly 3000",
+         [](WindowClass& w) {
+             global::gold = 3000;
+             w.checkGoldMedal();
+         },
+         {19, 20}},
+        {"gold of 10000",
+         [](WindowClass& w) {
+             global::gold = 10000;
+             w.checkGoldMedal();
+         },
+         {19, 20, 21}},
+        {"descent onto floor 50",
+         [](WindowClass& w) {
+             global::current_floor = 50;
+             w.checkFloorsMedals();
+         },
+         {14, 15}},
+        {"the final floor",
+         [](WindowClass& w) {
+             global::current_floor = 100;
+             w.checkFloorsMedals();
+         },
+         {14, 15, 16, 17, 18}},
         {"a hit of 49", [](WindowClass& w) { w.checkBattleMedals(49); }, {}},
         {"a hit of 120", [](WindowClass& w) { w.checkBattleMedals(120); }, {11, 12}},
         {"an instant kill", [](WindowClass& w) { w.checkAssassinMedal(); }, {25}},
@@ -117,12 +142,12 @@ TEST(MedalChecks, AMedalEarnedBeforeIsNeverGrantedAgain) {
 TEST(MedalChecks, OnlyExactlyTrueEntriesCountAsEarned) {
     GameHarness game(550, 400, [](pf::LocalStore& store) {
         pf::StoreValue medals = pf::StoreValue::array();
-        medals.set(0, true);     // no medal 0
-        medals.set(11, 1);       // a number is not true
+        medals.set(0, true);  // no medal 0
+        medals.set(11, 1);    // a number is not true
         medals.set(12, 1.0);
         medals.set(13, false);
         medals.set(14, pf::StoreValue::array());
-        medals.set(29, true);    // beyond the last medal
+        medals.set(29, true);  // beyond the last medal
         medals.set(5, true);
         store.set(Medal::STORE_KEY, medals);
     });
@@ -157,10 +182,10 @@ TEST(MedalPopups, OnePopupSlidesDownRestsRisesAndGoes) {
         ys.push_back(popup->y);
     }
     EXPECT_EQ(ys[0], -48);
-    EXPECT_EQ(ys[24], 0);   // frame 25
-    EXPECT_EQ(ys[25], 0);   // resting
-    EXPECT_EQ(ys[99], 0);   // frame 100
-    EXPECT_EQ(ys[100], -2); // frame 101 rises
+    EXPECT_EQ(ys[24], 0);    // frame 25
+    EXPECT_EQ(ys[25], 0);    // resting
+    EXPECT_EQ(ys[99], 0);    // frame 100
+    EXPECT_EQ(ys[100], -2);  // frame 101 rises
     EXPECT_EQ(ys[123], -48);
     EXPECT_TRUE(popup->parent());
     game.frames(1);  // frame 125
