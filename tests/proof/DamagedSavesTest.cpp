@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -141,6 +143,9 @@ void mutateStore(const std::string& folder, std::mt19937_64& rng) {
 class DamagedSavesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
+    // Thousands of flushes: on memory-backed storage where the machine has it. A kill or a
+    // damaged file needs no disk to be tested, and the flushes' syncs then cost nothing.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
     static const std::vector<std::string> stores = savedStores();
     ASSERT_EQ(stores.size(), 4u);
     std::mt19937_64 rng(0xda3a9edull + static_cast<std::uint64_t>(GetParam()));

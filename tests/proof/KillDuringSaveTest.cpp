@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +42,9 @@ protected:
 }
 
 TEST_P(KillDuringSaveTest, NoKillDamagesTheStoreOrLosesAFinishedSave) {
+    // Thousands of flushes: on memory-backed storage where the machine has it. A kill or a
+    // damaged file needs no disk to be tested, and the flushes' syncs then cost nothing.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
     hdtest::GameHarness game;
     game.frames(2);
     // Into a quest, as Enter would have it.
