@@ -160,6 +160,10 @@ const std::vector<OptionRule>& optionTable() {
              o.monkey = true;
              return std::string();
          }},
+        {.name = "--autoplay", .takesValue = false, .apply = [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
     };
     return table;
 }
@@ -206,6 +210,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options& o = result.options;
     if (o.recordFile && o.replayFile) return failure("--record and --replay cannot be used together");
     if (o.replayFile && o.seed) return failure("--seed cannot be used with --replay: the tape carries its seed");
+    if (o.monkey && o.autoplay) return failure("--monkey and --autoplay cannot be used together");
+    if (o.replayFile && o.autoplay) return failure("--autoplay cannot be used with --replay: the tape holds the bot's input");
     if (o.replayFile && o.monkey) return failure("--monkey cannot be used with --replay: the tape holds the monkey's input");
     if (o.replayFile && o.newQuest) return failure("--new-quest cannot be used with --replay: the tape says how it began");
     // A replay and a run that draws nothing have no window.
@@ -239,7 +245,8 @@ std::string usageText(const std::string& program) {
         << "  --replay FILE      play a recorded run again exactly, without a window\n"
         << "  --report FILE      write a JSON summary of the run to FILE at exit\n"
         << "  --no-draw          run headless without drawing frames (the state stays the same)\n"
-        << "  --monkey           feed seeded random input and check the game's invariants every frame\n";
+        << "  --monkey           feed seeded random input and check the game's invariants every frame\n"
+        << "  --autoplay         let a player bot play through the game's own taps (invariants checked)\n";
     return out.str();
 }
 

@@ -37,6 +37,7 @@ struct Options {
     std::optional<std::string> reportFile;
     bool noDraw = false;
     bool monkey = false;  // seeded random input, with the game's invariants checked every frame
+    bool autoplay = false;  // a player bot plays through the game's own input
     std::shared_ptr<const InputTape> replay;  // the tape of --replay, once read
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/Autoplay.h"
 #include "app/Content.h"
 #include "app/FrameStep.h"
 #include "app/InputTape.h"
@@ -62,10 +63,9 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
         pf::setClock(std::move(clock));
     }
     if (options.reportFile) probe_ = std::make_unique<RunProbe>();
-    if (options.monkey) {
-        monkey_ = std::make_unique<Monkey>(seed_);
-        invariants_ = std::make_unique<InvariantCheck>();
-    }
+    if (options.monkey) monkey_ = std::make_unique<Monkey>(seed_);
+    if (options.autoplay) bot_ = std::make_unique<Autoplay>();
+    if (options.monkey || options.autoplay) invariants_ = std::make_unique<InvariantCheck>();
 
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
     if (options.recordFile) {
@@ -127,6 +127,7 @@ void Session::feedTape(long upToFrame) {
 void Session::frame() {
     feedTape(framesRun_);
     if (monkey_) monkey_->beforeFrame(*this);
+    if (bot_) bot_->beforeFrame(*this);
     advanceFrame();
     ++framesRun_;
     if (clock_) clock_->nextFrame();

@@ -9,6 +9,7 @@
 
 namespace app {
 
+class Autoplay;
 class CountingRandom;
 class InvariantCheck;
 class Monkey;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<TapeWriter> recorder_;
     std::unique_ptr<RunProbe> probe_;
     std::unique_ptr<Monkey> monkey_;
+    std::unique_ptr<Autoplay> bot_;
     std::unique_ptr<InvariantCheck> invariants_;
     std::size_t nextEvent_ = 0;
     bool finished_ = false;
