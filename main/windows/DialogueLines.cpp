@@ -28,15 +28,15 @@ const MerchantLine MERCHANT_LINES[] = {
 
 const std::array<std::string, SHOP_TREASURE_LINES> SHOP_TREASURE = {
     "Contains a single left sock",
-    "Contains half of the merchant's lunch",
+    "Contains half a sandwich",
     "Contains a very ordinary rock",
-    "Contains an IOU signed by the merchant",
+    "Contains an unpaid IOU",
     "Contains three bent nails",
-    "Contains a strongly worded letter",
+    "Contains a rude letter",
     "Contains dust, mostly",
     "Contains a map of this room",
-    "Contains a spoon that has seen things",
-    "Contains nothing you would want",
+    "Contains a tired old spoon",
+    "Contains nothing of note",
 };
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "QuestLayer.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
+#include "dungeon/FloorHolder.h"
+#include "dungeon/TilesetData.h"
 #include "items/ShopWindow.h"
+#include "title/QuestStart.h"
 #include "windows/DialogueLines.h"
 
 namespace {
@@ -128,6 +131,42 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
         EXPECT_TRUE(layer.update_wings_animation);
         EXPECT_TRUE(layer.uiDisabled);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A new quest begins on the merchant's floor: he is stocked, and a step towards him greets
+// the hero and then opens the shop over the inventory.
+TEST(MerchantDialogue, OnANewQuestAStepTowardsHimOpensHisStockedShop) {
+    hdtest::GameHarness game;
+    game.random().setFallback(0.5);  // every count draw gives one unit at least
+    QuestStart::startNewQuest();
+    WindowClass& layer = *global::windows;
+    const Ptr<Item> knife = global::game_items->find(ITEM_WEAPON, 1);
+    EXPECT_GE(knife->shop_amount, 1) << "the Knife is always in stock on floor 1";
+    const TilesetData& layouts = *global::game_tilesets;
+    const int id = global::current_tileset;
+    FloorHolder::Cell merchant{-1, -1};
+    for (int row = 0; row < TilesetData::SIZE; ++row)
+        for (int column = 0; column < TilesetData::SIZE; ++column)
+            if (layouts._floor_objects[id][row][column] == TilesetData::SHOP) merchant = {column, row};
+    ASSERT_GE(merchant.x, 0);
+    ASSERT_LT(merchant.y + 1, TilesetData::SIZE);
+    ASSERT_EQ(layouts._floor[id][merchant.y + 1][merchant.x], TilesetData::FLOOR) << "he is met from below";
+    global::hero->setPosition(merchant.x + 1, merchant.y + 2);
+    global::floorHolder->movePath = {merchant};
+    global::floorHolder->moving = true;
+    game.frames(1);
+    EXPECT_EQ(global::hero->grid_y, merchant.y + 2) << "his cell is never entered";
+    EXPECT_EQ(messageText(layer), DialogueLines::merchantLine(1));
+    const pf::Container& window = *layer.msg_window;
+    const pf::Point ok = window.getChildAt(window.numChildren() - 1)->localToGlobal({20, 15});
+    game.tap(ok.x, ok.y);
+    EXPECT_TRUE(layer.shop_window->visible);
+    EXPECT_TRUE(layer.item_window->visible);
+    EXPECT_FALSE(layer.shop_window->listedStock().empty());
 }
 
 }  // namespace

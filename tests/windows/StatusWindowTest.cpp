@@ -198,6 +198,15 @@ TEST(StatusPanel, TreasureContentLinesNeedTheEyeOfWealth) {
     }
 }
 
+TEST(StatusPanel, EveryJokeOfTheMerchantsChestsFitsInsideThePanel) {
+    QuestLayer game;
+    const StatusWindow& panel = *game.windows().statusWindow;
+    for (int k = 0; k < DialogueLines::SHOP_TREASURE_LINES; ++k) {
+        auto field = WindowClass::averiaTextField(DialogueLines::shopTreasureLine(k), 10);
+        EXPECT_LE(panel.item_type->x + field->textWidth(), StatusWindow::WIDTH - 6) << field->text();
+    }
+}
+
 TEST(StatusPanel, ThePictureOutlivesTheFloorItCameFrom) {
     QuestLayer game;
     auto treasure = std::make_shared<Treasure>(2, 2);

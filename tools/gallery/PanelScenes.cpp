@@ -9,6 +9,8 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
+#include "dungeon/TilesetData.h"
+#include "dungeon/Treasure.h"
 #include "items/SellJunkWindow.h"
 #include "items/ShopWindow.h"
 #include "platform/FrameDispatcher.h"
@@ -97,6 +99,18 @@ void pickersAndStatus(pf::Stage& stage) {
     settle();
 }
 
+// A chest of the merchant's floor seen through the Eye of Wealth: one of his jokes.
+void statusOfAChest(pf::Stage& stage) {
+    WindowClass& layer = bootLayer(stage);
+    global::game_items->find(ITEM_EYE, EYE_WEALTH)->amount = 1;
+    global::current_tileset = TilesetData::SHOP_FLOOR_TILESET;
+    static Ptr<Treasure> chest = std::make_shared<Treasure>(4, 4);
+    chest->_type = MapObject::OBJ_CHEST;
+    global::statusObject = chest;
+    layer.updateStatusWindow();
+    settle();
+}
+
 void optionsMenu(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
     global::audio->bgm_transform.volume = 0;  // the music was off when the quest began
@@ -150,6 +164,7 @@ const bool REGISTERED = [] {
     scenes.add("panel-icons", Scene{.width = 1000, .height = 560, .build = panelIcons});
     scenes.add("pickers-and-status", Scene{.width = 550, .height = 400, .build = pickersAndStatus});
     scenes.add("pickers-and-status-wide", Scene{.width = 800, .height = 480, .build = pickersAndStatus});
+    scenes.add("status-chest", Scene{.width = 550, .height = 400, .build = statusOfAChest});
     scenes.add("options-menu", Scene{.width = 550, .height = 400, .build = optionsMenu});
     scenes.add("end-quest", Scene{.width = 550, .height = 400, .build = endQuestWindow});
     scenes.add("shop", Scene{.width = 550, .height = 400, .build = shopWindow});
