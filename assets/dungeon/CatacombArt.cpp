@@ -108,14 +108,33 @@ public:
                 bone(canvas, 10, 13, 24, 29);
                 bone(canvas, 24, 13, 10, 29);
                 break;
-            case 4:  // a rusted shackle on its chain
-                for (int y = 11; y < 25; y += 2) {
-                    canvas.set(17, y, RUST);
-                    canvas.set(18, y + 1, BRICK_DARK);
+            case 4: {  // a rusted shackle: bolted to the brick, a chain of links, an open cuff
+                // The bolt plate and its rivet, rust bleeding down the brick beneath it.
+                canvas.fillRect(15, 10, 5, 4, TILE_DARK);
+                canvas.fillRect(15, 10, 5, 1, TILE_LIGHT);
+                canvas.set(17, 11, TILE_LIGHT);
+                for (int y = 14; y < 19; ++y) canvas.set(19, y, RUST);
+                // Links, alternately seen edge on and face on.
+                for (int i = 0; i < 4; ++i) {
+                    const int y = 14 + i * 3;
+                    if (i % 2 == 0) {
+                        canvas.strokeRect(16, y, 3, 4, TILE);
+                        canvas.set(16, y, TILE_LIGHT);
+                    } else {
+                        canvas.fillRect(17, y, 1, 4, TILE_LIGHT);
+                    }
                 }
-                canvas.strokeRect(13, 25, 9, 6, RUST);
-                canvas.set(16, 11, LINE);
+                // The cuff: a thick open ring, lit on its top left, rust on its lower side.
+                canvas.fillEllipse(12, 25, 12, 8, TILE);
+                canvas.fillEllipse(14, 27, 8, 4, 0);
+                canvas.fillRect(17, 25, 2, 3, 0);  // its hinge gap at the top, where the chain holds
+                canvas.set(17, 26, TILE_LIGHT);
+                for (int x = 13; x < 17; ++x) canvas.set(x, 26, TILE_LIGHT);
+                for (int x = 14; x < 22; x += 2) canvas.set(x, 31, RUST);
+                canvas.set(22, 29, RUST);
+                canvas.outline(LINE);
                 break;
+            }
             case 5:  // a crack through the courses
                 for (int y = FACE_TOP + 2, x = 14; y < CELL - 1; ++y) {
                     canvas.set(x, y, LINE);

@@ -112,13 +112,20 @@ protected:
         return ROCK_LIGHT;
     }
 
-    // Lumps of rock, each lit on its top left, with dark clefts between them.
+    // Flat slabs of bedded rock rather than cobbles: wide, low plates split by dark clefts,
+    // each plate its own shade, lit along its upper edge, flecked with grit.
     Argb topAt(int x, int t) const override {
-        auto c = rock_.cells(x, t, 7);
-        if (c.second - c.nearest < 1.1) return ROCK;
-        if (c.dx + c.dy < -2.5) return ROCK_BRIGHT;
-        if (c.dx + c.dy > 3.5) return (x + t) % 2 ? ROCK : ROCK_LIGHT;
-        return ROCK_LIGHT;
+        auto c = rock_.cells(x, t * 2, 7);
+        if (c.second - c.nearest < 0.7) return ROCK_DARK;
+        if (c.second - c.nearest < 1.2) return ROCK;
+        if (c.dy < -0.8) return ROCK_BRIGHT;
+        const double grit = rock_.at(x, t + 40);
+        if (grit > 0.95) return ROCK;
+        switch (c.id % 3) {
+            case 0: return ROCK_LIGHT;
+            case 1: return (x + t) % 5 == 0 ? ROCK_BRIGHT : ROCK_LIGHT;
+            default: return c.dy > 3.0 ? ROCK : ROCK_LIGHT;
+        }
     }
 
     Argb faceAt(int x, int y) const override {

@@ -91,7 +91,8 @@ public:
         for (int y = 0; y < CELL; ++y)
             for (int x = 0; x < CELL; ++x) {
                 double wet = NOISE.smooth(x, y, 7), grain = NOISE.at(x + 3, y + 8);
-                Argb ink = wet < 0.32 ? MUD_DARK : wet < 0.38 && (x + y) % 2 ? MUD_DARK : MUD;
+                // Mostly the dark wet mud, so the mossy stone of the walls stands well above it.
+                Argb ink = wet < 0.5 ? MUD_DARK : wet < 0.56 && (x + y) % 2 ? MUD_DARK : MUD;
                 if (grain > 0.96) ink = GRASS;
                 canvas.set(x, y, ink);
             }
@@ -135,11 +136,28 @@ public:
                 canvas.set(17, 28, LILY);
                 canvas.set(17, 29, STONE_BRIGHT);
                 break;
-            case 3:  // water seeping through a joint into a pool at the foot
-                for (int y = 14; y < 32; ++y) canvas.set(20 + (y > 22 ? 1 : 0), y, y % 3 ? WATER : WATER_LIGHT);
-                canvas.fillRect(15, 31, 12, 3, WATER);
-                canvas.fillRect(16, 31, 5, 1, WATER_LIGHT);
-                canvas.fillRect(14, 14, 10, 1, WATER_DARK);
+            case 3:  // water seeping from a crack: a wet stain spreading down, trickles, a pool
+                // The crack, and the stone darkened where the water runs, widest at the foot.
+                for (int y = 12; y < 31; ++y) {
+                    const int half = 1 + (y - 12) / 5;
+                    const int centre = 18 + static_cast<int>(std::lround(std::sin(y / 4.0)));
+                    for (int x = centre - half; x <= centre + half; ++x)
+                        if (y < 16 || (x + y) % 2 == 0 || std::abs(x - centre) < half) canvas.set(x, y, STONE_DARK);
+                    if (y < 20) canvas.set(centre, y, LINE);
+                }
+                // Two trickles catching the light, and a drop about to fall.
+                for (int y = 15; y < 31; ++y) {
+                    const int centre = 18 + static_cast<int>(std::lround(std::sin(y / 4.0)));
+                    if (y % 4 != 0) canvas.set(centre - 1, y, WATER_LIGHT);
+                    if (y > 21 && y % 3 != 1) canvas.set(centre + 2, y, WATER);
+                }
+                canvas.set(21, 32, WATER_LIGHT);
+                // The pool at the foot: dark water, a rim of light on its near edge, moss beside it.
+                canvas.fillEllipse(12, 30, 14, 5, WATER_DARK);
+                canvas.fillEllipse(13, 31, 12, 3, WATER);
+                canvas.fillRect(15, 31, 4, 1, WATER_LIGHT);
+                canvas.fillRect(10, 32, 3, 2, GRASS);
+                canvas.fillRect(25, 31, 3, 2, REED_BRIGHT);
                 break;
             default:  // shelf fungus in a row up the stone
                 for (int i = 0; i < 3; ++i) {
@@ -191,11 +209,13 @@ protected:
     }
 
     // Round stones, moss spreading over them from the damp.
+    // Round stones lit from the top left with moss in sparse cushions: kept light, so the walls
+    // read clearly above the dark mud.
     Argb topAt(int x, int t) const override {
-        if (NOISE.smooth(x + 9, t, 7) > 0.6) return (x * 3 + t) % 7 == 0 ? REED_BRIGHT : GRASS;
+        if (NOISE.smooth(x + 9, t, 7) > 0.68) return (x * 3 + t) % 5 == 0 ? GRASS : REED_BRIGHT;
         auto c = NOISE.cells(x, t, 7);
         if (c.second - c.nearest < 1.2) return STONE;
-        return c.dx + c.dy < -2.5 ? STONE_BRIGHT : STONE_LIGHT;
+        return c.dx + c.dy < -1.5 ? STONE_BRIGHT : STONE_LIGHT;
     }
 
     Argb faceAt(int x, int y) const override {

@@ -108,12 +108,14 @@ protected:
     Argb topAt(int x, int t) const override {
         int row = t % CELL;
         if (row == 0 || row == 17) return STONE;
-        if (row == 1 || row == 18) return BRIGHT;
+        // The blocks' faces in the sand's mid-light, their lit edges a step above: the tops
+        // frame the floor without outshining it.
+        if (row == 1 || row == 18) return STONE_LIGHT;
         int shift = row < 17 ? 0 : 9;
         if (blockJoint(x, shift)) return STONE;
-        if (blockJoint(x - 1, shift)) return BRIGHT;
+        if (blockJoint(x - 1, shift)) return STONE_LIGHT;
         double s = speck_.at(x, t);
-        return s > 0.95 ? SAND_LIGHT : s < 0.03 ? STONE : STONE_LIGHT;
+        return s > 0.95 ? STONE_LIGHT : s < 0.05 ? SAND : SAND_LIGHT;
     }
 
     // Under the lip a carved frieze of chevrons, below it three courses of ashlar.

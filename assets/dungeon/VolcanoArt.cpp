@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "assets/dungeon/AreaArt.h"
-#include "assets/dungeon/Stairwell.h"
 #include "assets/dungeon/TileNoise.h"
 #include "assets/pixel/Accents.h"
 
@@ -89,9 +88,54 @@ public:
     }
 
     Canvas stairs() const override {
-        // The way down leads toward the heat: the deeper the step, the brighter the glow.
-        return Stairwell::draw(
-            {.rimLight = SHEEN, .rim = OBSIDIAN_LIGHT, .rimShade = OBSIDIAN, .line = LINE, .steps = {OBSIDIAN, OBSIDIAN_DARK, LAVA_DARK, LAVA, EMBER}});
+        // Not a built stairwell but a shaft broken into the rock: a ragged mouth, rough basalt
+        // steps going down and away, and far below the glow of molten rock lighting the far
+        // wall. Only the steps' lips catch that light, so it never reads as a grate.
+        Canvas canvas(CELL, CELL);
+        const double cx = 17.5, cy = 20.5, rx = 14, ry = 11.5;
+        auto inside = [&](int x, int y, double grow) {
+            const double jag = 0.9 * (NOISE.at(x * 3, y * 3 + 50) - 0.5);
+            const double u = (x + 0.5 - cx) / (rx + grow), v = (y + 0.5 - cy) / (ry + grow);
+            return u * u + v * v < 1.0 + jag * 0.25;
+        };
+        // The rocky lip around the mouth, lit on the top left.
+        for (int y = 0; y < CELL; ++y)
+            for (int x = 0; x < CELL; ++x) {
+                if (!inside(x, y, 2.5) || inside(x, y, 0)) continue;
+                const bool lit = x + 0.5 < cx - 2 || y + 0.5 < cy - 4;
+                canvas.set(x, y, lit ? ((x + y) % 3 ? OBSIDIAN_LIGHT : SHEEN) : OBSIDIAN);
+            }
+        // The shaft: the far wall, glowing where the lava below lights it.
+        for (int y = 0; y < CELL; ++y)
+            for (int x = 0; x < CELL; ++x) {
+                if (!inside(x, y, 0)) continue;
+                const double depth = (y + 0.5 - (cy - ry)) / (2 * ry);  // 0 far edge, 1 near edge
+                Argb ink = BASALT_DEEP;
+                if (depth < 0.24) ink = OBSIDIAN_DARK;
+                else if (depth < 0.36) ink = LAVA_DARK;
+                canvas.set(x, y, ink);
+            }
+        // Molten rock at the bottom, seen past the last step.
+        canvas.fillEllipse(11, 15, 13, 4, LAVA_DARK);
+        canvas.fillEllipse(13, 16, 9, 2, LAVA);
+        canvas.set(16, 16, EMBER);
+        canvas.set(19, 17, EMBER);
+        // Three rough steps from the near edge down toward the glow, each narrower and darker.
+        const int treads[][3] = {{27, 8, 27}, {23, 10, 25}, {19, 12, 23}};  // y, left, right
+        const Argb tops[] = {BASALT, BASALT_DARK, BASALT_DARK};
+        const Argb lips[] = {ASH_DARK, OBSIDIAN_LIGHT, LAVA_DARK};
+        for (int i = 0; i < 3; ++i) {
+            const int y = treads[i][0], left = treads[i][1], right = treads[i][2];
+            for (int x = left; x <= right; ++x) {
+                if (!inside(x, y, 0)) continue;
+                canvas.set(x, y, (x * 7 + i * 3) % 5 == 0 ? BASALT_DARK : lips[i]);  // a worn lip, the deepest lit from below
+                canvas.set(x, y + 1, tops[i]);
+                canvas.set(x, y + 2, tops[i]);
+                if (i < 2) canvas.set(x, y + 3, BASALT_DEEP);  // the riser down to the next
+            }
+        }
+        canvas.outline(LINE);
+        return canvas;
     }
 
 protected:

@@ -10,8 +10,10 @@ namespace assets::ui {
 namespace {
 
 constexpr int C = EFFECT_CELL;
-constexpr pixel::Argb HEAL_GREEN = 0xFF60E070;
-constexpr pixel::Argb HEAL_LIGHT = 0xFFB8FFC8;
+// Healing light: a vivid spring green with a near-white mint for its brightest parts, so it
+// glows over any floor rather than tinting it.
+constexpr pixel::Argb HEAL_GREEN = 0xFF5CFF7A;
+constexpr pixel::Argb HEAL_LIGHT = 0xFFDCFFE4;
 constexpr pixel::Argb WHITE = 0xFFFFFFFF;
 constexpr pixel::Argb FEATHER_SHADE = 0xFFD0D8E8;
 constexpr pixel::Argb HALO_GOLD = 0xFFFFE080;
@@ -51,9 +53,14 @@ pixel::Canvas healCell(int k) {
     pixel::Canvas cell(C, C);
     // The glow swells and ebbs, still faintly there on the last cell shown.
     const double swell = std::sin(M_PI * (k + 1) / (HEAL_CELLS + 1));
-    lightColumn(cell, 22, 9, faded(HEAL_GREEN, 0.45 * swell));
-    cell.fillEllipse(7, 35, 31, 8, faded(HEAL_GREEN, 0.5 * swell));
-    if (k < 18) ring(cell, 22.5, 39, 4 + k * 1.1, 1.5 + k * 0.3, faded(HEAL_LIGHT, 1 - k / 18.0));
+    lightColumn(cell, 22, 9, faded(HEAL_GREEN, 0.9 * swell));
+    lightColumn(cell, 22, 3, faded(HEAL_LIGHT, 0.8 * swell));  // a bright heart to the column
+    cell.fillEllipse(7, 35, 31, 8, faded(HEAL_GREEN, 0.85 * swell));
+    cell.fillEllipse(13, 37, 19, 4, faded(HEAL_LIGHT, 0.9 * swell));
+    if (k < 18) {
+        ring(cell, 22.5, 39, 4 + k * 1.1, 1.5 + k * 0.3, faded(WHITE, 1 - k / 18.0));
+        if (k > 2) ring(cell, 22.5, 39, 1 + k * 0.9, 1 + k * 0.22, faded(HEAL_GREEN, 1 - k / 18.0));
+    }
     // Twelve motes rising from the feet, each from its own spot on its own schedule.
     constexpr int LIFE = 16;
     static constexpr int MOTE_X[12] = {12, 30, 19, 26, 9, 35, 15, 28, 22, 11, 33, 18};
@@ -63,7 +70,7 @@ pixel::Canvas healCell(int k) {
         if (k < start || k >= start + LIFE) continue;
         double p = (k - start) / static_cast<double>(LIFE);
         int x = MOTE_X[i], y = static_cast<int>(40 - p * 34);
-        sparkle(cell, x, y, i % 2 == 0 ? 2 : 1, HEAL_LIGHT, 1 - p * p);
+        sparkle(cell, x, y, i % 2 == 0 ? 2 : 1, i % 3 == 0 ? HEAL_LIGHT : HEAL_GREEN, 1 - p * p);
     }
     return cell;
 }
