@@ -18,11 +18,14 @@ namespace pf {
 // change since the last flush in one transaction, so a crash mid-flush loses nothing an
 // earlier flush kept, and an unflushed write is gone after a restart.
 //
-// Nothing here throws or aborts on bad data: a file SQLite cannot read is moved aside
-// (<file>.damaged-<time>) and the store starts empty; a row whose value does not parse is
-// dropped from the file after the whole file was copied aside, and its key reads as unset.
-// Each of these leaves one line in the log. When no file can be used at all, the store
-// still works in memory and flush() reports false.
+// The file is outside input. Nothing here throws or aborts on bad data: a file SQLite cannot
+// read, one holding anything but the store's own table, or one past the size limits is moved
+// aside (<file>.damaged-<time>, the newest three kept) and the store starts empty; a row whose
+// value does not parse is dropped from the file after the whole file was copied aside, and
+// its key reads as unset. Triggers and views never run, and every statement's work is
+// bounded, so no file can stall the game. A fault that is not in the file (a dangling link,
+// a lock held elsewhere, a journal that is no file) leaves the file as it is and the store in
+// memory. Each of these leaves one line in the log, and flush() then reports false.
 class LocalStore {
 public:
     // Opens (creating when missing) the store of that name in the data folder. The name is
@@ -59,15 +62,28 @@ public:
     bool hasFile() const { return db_ != nullptr; }
 
 private:
+    // What opening found: a usable file, a fault in the file itself, or a fault around it.
+    enum class Opened { Ready, Damaged, Unusable };
+
     explicit LocalStore(std::string path);
     void openFile();
-    bool tryOpen();
+    Opened tryOpen(std::string& why);
+    void guardConnection();
+    Opened checkSchema(std::string& why);
+    Opened loadRows(std::string& why);
+    Opened failure(int code, std::string& why) const;
     bool moveAside(const std::string& why);
-    bool loadRows();
     void dropBadRows(const std::vector<std::int64_t>& rowIds);
     void closeFile();
     bool exec(const char* sql);
     bool writeChanges();
+    // Starts the work budget of one operation; a statement that spends it is interrupted.
+    void startWork();
+    static int onProgress(void* store);
+    // SQLite calls the progress handler every WORK_STEP virtual machine steps; an operation may
+    // take WORK_BUDGET calls (some 20 million steps, far more than any store of the game needs).
+    static constexpr int WORK_STEP = 1000;
+    static constexpr int WORK_BUDGET = 20000;
 
     std::string path_;
     sqlite3* db_ = nullptr;
@@ -78,6 +94,9 @@ private:
     std::set<std::string> pending_;
     // A clear that has not reached the file yet.
     bool clearPending_ = false;
+    bool readOnly_ = false;
+    bool toldNoFile_ = false;  // a memory-only store says so at its first failed flush only
+    int workLeft_ = 0;
 };
 
 }  // namespace pf

@@ -60,7 +60,7 @@ std::optional<StoreValue> fromJson(const Json& j, int depth) {
         case Json::value_t::number_float: return StoreValue(j.get<double>());
         case Json::value_t::object: return taggedReal(j);
         case Json::value_t::array: {
-            if (depth >= StoreCodec::MAX_DEPTH) return std::nullopt;
+            if (depth >= StoreCodec::MAX_DEPTH || j.size() > StoreCodec::MAX_ARRAY_LENGTH) return std::nullopt;
             StoreValue::Array items;
             items.reserve(j.size());
             for (const Json& item : j) {
@@ -79,6 +79,7 @@ std::optional<StoreValue> fromJson(const Json& j, int depth) {
 std::string StoreCodec::encode(const StoreValue& value) { return toJson(value).dump(); }
 
 std::optional<StoreValue> StoreCodec::decode(const std::string& text) {
+    if (text.size() > MAX_TEXT_BYTES) return std::nullopt;
     try {
         const Json j = Json::parse(text, nullptr, false);
         // A row always holds a value; a bare null is as foreign as text that does not parse.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,8 +11,11 @@ namespace pf {
 // text that is not a value of the store gives nothing.
 class StoreCodec {
 public:
-    // Arrays nested deeper than this are refused when decoding.
-    static constexpr int MAX_DEPTH = 64;
+    // What a stored value may be, far beyond anything the game writes; past these a file's
+    // value is refused when decoding, so no file can make a launch slow or large.
+    static constexpr int MAX_DEPTH = 64;  // arrays within arrays
+    static constexpr std::size_t MAX_ARRAY_LENGTH = 20000;
+    static constexpr std::size_t MAX_TEXT_BYTES = 256 * 1024;
 
     static std::string encode(const StoreValue& value);
     static std::optional<StoreValue> decode(const std::string& text);

@@ -1,0 +1,268 @@
+// Opening the store's file, which is outside input: checks of its place, its size, its schema
+// and its rows, and what is done with what fails them.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/DamagedCopies.h"
+#include "platform/LocalStore.h"
+#include "platform/Services.h"
+#include "platform/StoreCodec.h"
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one table the store makes, as SQLite keeps its statement, and that table's key index.
+const char* const CREATE_SQL = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+const char* const STORED_TABLE_SQL = "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+const char* const KEY_INDEX = "sqlite_autoindex_store_1";
+const char* const UPSERT_SQL = "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)";
+const char* const ERASE_SQL = "DELETE FROM store WHERE key = ?1";
+
+// Far beyond what the game writes (a few kilobytes in a few dozen keys).
+constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+constexpr std::int64_t MAX_ROWS = 20000;
+constexpr int MAX_KEY_BYTES = 1024;
+// A launch may wait a little for a file another program is writing; a frame may not.
+constexpr int OPEN_WAIT_MS = 200;
+constexpr int FRAME_WAIT_MS = 5;
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+// Why the store's place or a side file beside it cannot hold a database, or nothing. These
+// are faults of the folder, not of the file, so they never cost the player's save.
+std::optional<std::string> placeFault(const std::string& path) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        struct stat target {};
+        if (stat(path.c_str(), &target) != 0) {
+            if (errno == ELOOP) return "it is a loop of symbolic links";
+            std::error_code ec;
+            return "it is a symbolic link to " + fs::read_symlink(path, ec).string() + ", which does not exist";
+        }
+        if (!S_ISREG(target.st_mode)) return "it is a symbolic link to something that is not a file";
+    } else if (lstat(path.c_str(), &link) == 0 && !S_ISREG(link.st_mode)) {
+        return "it is not a file";
+    }
+    for (const char* side : DamagedCopies::SIDE_FILES) {
+        struct stat beside {};
+        if (lstat((path + side).c_str(), &beside) == 0 && !S_ISREG(beside.st_mode)) return path + side + " beside it is not a file";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
+void LocalStore::openFile() {
+    if (auto fault = placeFault(path_)) {
+        logMessage("Local store " + path_ + " cannot be used: " + *fault + ". Values are kept in memory only this run; nothing was moved.");
+        return;
+    }
+    std::string why;
+    Opened opened = Opened::Damaged;
+    if (auto size = fileSize(path_); size && *size > MAX_FILE_BYTES) {
+        why = "larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MB";
+    } else {
+        opened = tryOpen(why);
+        if (opened == Opened::Ready) opened = loadRows(why);
+        if (opened == Opened::Ready) {
+            sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
+            return;
+        }
+    }
+    closeFile();
+    values_.clear();
+    if (opened == Opened::Unusable || !fileSize(path_)) {
+        logMessage("Local store " + path_ + " cannot be used (" + why + "). Values are kept in memory only this run; the file is left as it is.");
+        return;
+    }
+    if (!moveAside(why)) return;
+    if (tryOpen(why) != Opened::Ready) {
+        logMessage("Local store " + path_ + " cannot be created (" + why + "); keeping values in memory only.");
+        closeFile();
+        return;
+    }
+    sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
+}
+
+bool LocalStore::moveAside(const std::string& why) {
+    const std::string aside = DamagedCopies::freshName(path_);
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        logMessage("Local store " + path_ + " is damaged (" + why + ") and cannot be repaired: it could not be moved aside (" +
+                   ec.message() + "). Values are kept in memory only this run.");
+        return false;
+    }
+    for (const char* side : DamagedCopies::SIDE_FILES) {
+        if (fileSize(path_ + side)) fs::rename(path_ + side, aside + side, ec);
+    }
+    const std::size_t pruned = DamagedCopies::prune(path_);
+    logMessage("Local store " + path_ + " is damaged (" + why + "); it was moved to " + aside + " and an empty store was started" +
+               (pruned ? " (" + std::to_string(pruned) + " older damaged copies removed)." : "."));
+    return true;
+}
+
+// Triggers, views and functions that a file's schema may name never run, and no statement can
+// work for long; the limits are set before the file's schema is first read.
+void LocalStore::guardConnection() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, static_cast<int>(MAX_FILE_BYTES));
+    sqlite3_progress_handler(db_, WORK_STEP, &LocalStore::onProgress, this);
+    sqlite3_busy_timeout(db_, OPEN_WAIT_MS);
+}
+
+LocalStore::Opened LocalStore::tryOpen(std::string& why) {
+    const int opened = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) return failure(opened, why);
+    guardConnection();
+    startWork();
+    // The default rollback journal with full syncs: a commit either lands whole or not at all.
+    if (!exec("PRAGMA synchronous = FULL")) return failure(sqlite3_errcode(db_), why);
+    if (Opened schema = checkSchema(why); schema != Opened::Ready) return schema;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return failure(sqlite3_errcode(db_), why);
+    const int stepped = sqlite3_step(check);
+    const std::string verdict = stepped == SQLITE_ROW ? columnText(check, 0) : std::string();
+    sqlite3_finalize(check);
+    if (stepped != SQLITE_ROW) return failure(sqlite3_errcode(db_), why);
+    if (verdict != "ok") {
+        why = "failed its check: " + verdict.substr(0, 80);
+        return Opened::Damaged;
+    }
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly_ && !exec(CREATE_SQL)) return failure(sqlite3_errcode(db_), why);
+    if (sqlite3_prepare_v2(db_, UPSERT_SQL, -1, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, ERASE_SQL, -1, &erase_, nullptr) != SQLITE_OK) {
+        return failure(sqlite3_errcode(db_), why);
+    }
+    if (readOnly_) logMessage("Local store " + path_ + " is read-only: what this run changes will not be kept.");
+    return Opened::Ready;
+}
+
+// Only the store's own table and its key index may be in the file: anything else (a trigger,
+// a view, another table or index) came from elsewhere.
+LocalStore::Opened LocalStore::checkSchema(std::string& why) {
+    sqlite3_stmt* schema = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_schema", -1, &schema, nullptr) != SQLITE_OK)
+        return failure(sqlite3_errcode(db_), why);
+    int stepped;
+    while ((stepped = sqlite3_step(schema)) == SQLITE_ROW) {
+        const std::string type = columnText(schema, 0), name = columnText(schema, 1);
+        const bool ownTable = type == "table" && name == "store" && columnText(schema, 2) == STORED_TABLE_SQL;
+        const bool ownIndex = type == "index" && name == KEY_INDEX && sqlite3_column_type(schema, 2) == SQLITE_NULL;
+        if (!ownTable && !ownIndex) {
+            why = "it holds a " + type + " '" + name.substr(0, 40) + "' that the game never makes";
+            sqlite3_finalize(schema);
+            return Opened::Damaged;
+        }
+    }
+    sqlite3_finalize(schema);
+    return stepped == SQLITE_DONE ? Opened::Ready : failure(stepped, why);
+}
+
+// What a failed call says of the file: the faults of the file itself, against those of its
+// surroundings (no room, no lock, no permission, a disk fault), which the file is not blamed for.
+LocalStore::Opened LocalStore::failure(int code, std::string& why) const {
+    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    if (code == SQLITE_INTERRUPT) why = "it takes too much work to read";
+    switch (code & 0xFF) {
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL: return Opened::Unusable;
+        default: return Opened::Damaged;
+    }
+}
+
+LocalStore::Opened LocalStore::loadRows(std::string& why) {
+    startWork();
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT rowid, key, value FROM store", -1, &select, nullptr) != SQLITE_OK)
+        return failure(sqlite3_errcode(db_), why);
+    std::vector<std::int64_t> badRows;
+    std::int64_t rows = 0;
+    int stepped;
+    while ((stepped = sqlite3_step(select)) == SQLITE_ROW) {
+        if (++rows > MAX_ROWS) {
+            sqlite3_finalize(select);
+            why = "more than " + std::to_string(MAX_ROWS) + " keys";
+            return Opened::Damaged;
+        }
+        std::optional<StoreValue> value;
+        const bool keyFits = sqlite3_column_type(select, 1) == SQLITE_TEXT && sqlite3_column_bytes(select, 1) <= MAX_KEY_BYTES;
+        if (keyFits && sqlite3_column_bytes(select, 2) <= static_cast<int>(StoreCodec::MAX_TEXT_BYTES))
+            value = StoreCodec::decode(columnText(select, 2));
+        if (value && !value->isUnset()) {
+            values_[columnText(select, 1)] = std::move(*value);
+        } else {
+            badRows.push_back(sqlite3_column_int64(select, 0));
+        }
+    }
+    sqlite3_finalize(select);
+    if (stepped != SQLITE_DONE) return failure(stepped, why);
+    if (!badRows.empty()) dropBadRows(badRows);
+    return Opened::Ready;
+}
+
+// The bad rows leave the file only once the whole file is kept in a copy; a file that cannot
+// be written now is left whole and its bad rows are skipped again at the next launch.
+void LocalStore::dropBadRows(const std::vector<std::int64_t>& rows) {
+    const std::string count = std::to_string(rows.size()) + " unreadable value(s)";
+    startWork();
+    if (readOnly_ || !exec("BEGIN IMMEDIATE")) {
+        const std::string why = readOnly_ ? "the file is read-only" : sqlite3_errmsg(db_);
+        logMessage("Local store " + path_ + ": " + count + " skipped; the file cannot be repaired now (" + why + ") and is left as it is.");
+        return;
+    }
+    const std::string copy = DamagedCopies::freshName(path_);
+    std::error_code ec;
+    fs::copy_file(path_, copy, fs::copy_options::none, ec);
+    if (ec) {
+        exec("ROLLBACK");
+        logMessage("Local store " + path_ + ": " + count + " left in place; a copy could not be made (" + ec.message() + ").");
+        return;
+    }
+    sqlite3_stmt* erase = nullptr;
+    bool dropped = sqlite3_prepare_v2(db_, "DELETE FROM store WHERE rowid = ?1", -1, &erase, nullptr) == SQLITE_OK;
+    for (std::size_t i = 0; dropped && i < rows.size(); ++i) {
+        sqlite3_bind_int64(erase, 1, rows[i]);
+        dropped = sqlite3_step(erase) == SQLITE_DONE;
+        sqlite3_reset(erase);
+    }
+    sqlite3_finalize(erase);
+    dropped = dropped && exec("COMMIT");
+    if (!dropped) exec("ROLLBACK");
+    DamagedCopies::prune(path_);
+    logMessage("Local store " + path_ + ": " + count + " " + (dropped ? "dropped" : "skipped") + "; the file as it was is kept in " + copy + ".");
+}
+
+}  // namespace pf
