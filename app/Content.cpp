@@ -17,4 +17,8 @@ void startContent(const Ptr<pf::Stage>& stage, bool newQuest) {
     if (newQuest) global::titleScreen->newQuest();
 }
 
+void stopContent() {
+    if (global::saveData) global::saveData->flush();
+}
+
 }  // namespace app

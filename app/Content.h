@@ -7,5 +7,8 @@ namespace app {
 // Puts what the program shows onto a freshly made device stage; with `newQuest` the game goes
 // straight into a quest on floor 1.
 void startContent(const Ptr<pf::Stage>& stage, bool newQuest = false);
+// Keeps what the game has not written yet before the program ends: settings changed during
+// play (the zoom, the help flags) wait for the store's next flush otherwise.
+void stopContent();
 
 }  // namespace app

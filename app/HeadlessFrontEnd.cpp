@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/QuitSignal.h"
 #include "app/Session.h"
 #include "platform/BitmapData.h"
 #include "platform/NullSoundSystem.h"
@@ -12,6 +13,7 @@
 namespace app {
 
 int HeadlessFrontEnd::run() {
+    watchQuitSignals();
     pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(options_.fps));
     int status = 0;
     {

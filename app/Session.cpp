@@ -9,6 +9,7 @@
 #include "app/FrameStep.h"
 #include "app/InputTape.h"
 #include "app/Monkey.h"
+#include "app/QuitSignal.h"
 #include "app/RunProbe.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
@@ -88,6 +89,7 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
 Session::~Session() {
     finish();
     stage_->setInputObserver(nullptr);
+    stopContent();
     pf::frames().clear();
     pf::tweens().clear();
     stage_->removeChildren();
@@ -135,7 +137,7 @@ void Session::frame() {
     if (invariants_) invariants_->afterFrame(*this);
 }
 
-bool Session::finished() const { return options_.frames && framesRun_ >= *options_.frames; }
+bool Session::finished() const { return quitRequested() || (options_.frames && framesRun_ >= *options_.frames); }
 
 std::optional<ScheduledResize> Session::resizeDue() const {
     for (const auto& resize : options_.resizes) {

@@ -20,7 +20,8 @@ class TapeWriter;
 // One run of the program's content on a device stage, whatever shows it (window or memory):
 // chooses the data folder, makes the stage, starts the content and steps its frames. The
 // sound system must be installed before, since the content may play at once. Ending the
-// session drops every frame handler and tween, so nothing of it outlives the stage.
+// session flushes the store and drops every frame handler and tween, so nothing of it
+// outlives the stage and no setting is lost.
 //
 // Every random draw comes from one source seeded by the session (with --seed's value, the
 // tape's, or one from the system), and the seed is logged, so any run can be repeated. A
@@ -45,7 +46,7 @@ public:
 
     void frame();
     long framesRun() const { return framesRun_; }
-    // True once the frame limit of the options is reached.
+    // True once the frame limit of the options is reached or a quit signal came.
     bool finished() const;
     // A window size asked for at the frame about to run.
     std::optional<ScheduledResize> resizeDue() const;

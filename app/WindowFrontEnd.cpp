@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FramePacer.h"
+#include "app/QuitSignal.h"
 #include "app/Session.h"
 #include "platform/BitmapData.h"
 #include "platform/SoundSystem.h"
@@ -29,6 +30,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::run() {
+    watchQuitSignals();
     if (!openWindow()) return refused_ ? 2 : 1;
     pf::setSoundSystem(pf::makeMixerSoundSystem());
     int status = 0;

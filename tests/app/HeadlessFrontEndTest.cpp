@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/HeadlessFrontEnd.h"
+#include "core/global.h"
+#include "platform/LocalStore.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
@@ -86,6 +89,25 @@ TEST_F(HeadlessFrontEndTest, AWindowTooSmallForTextStaysBlankAndSaysSoOnce) {
     const auto size = hdtest::readPngSize(*o.screenshot);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 550);
+}
+
+// A setting changed during play waits for the store's next flush; every clean end of the
+// program (the last of --frames, a quit signal) must still keep it.
+TEST_F(HeadlessFrontEndTest, EveryCleanEndKeepsTheSettingsChangedDuringPlay) {
+    for (bool signalled : {false, true}) {
+        SCOPED_TRACE(signalled ? "SIGTERM" : "the end of --frames");
+        std::filesystem::remove_all(folder_ + "/data");
+        app::Options o = options(signalled ? 1000 : 4);
+        o.newQuest = true;
+        long frame = 0;
+        const pf::FrameToken watching = pf::frames().add(&frame, [&] {
+            if (++frame == 2) global::saveData->set("zoom", pf::StoreValue(2.0));
+            if (frame == 3 && signalled) std::raise(SIGTERM);
+        });
+        ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+        EXPECT_EQ(frame, signalled ? 3 : 4);
+        EXPECT_EQ(pf::LocalStore::openIn(*o.dataDir, "MRKSaveData")->get("zoom"), pf::StoreValue(2.0));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/global.h"
 #include "platform/Events.h"
 #include "platform/FrameDispatcher.h"
+#include "platform/LocalStore.h"
 #include "support/PngSize.h"
 
 namespace {
@@ -102,6 +103,23 @@ TEST_F(WindowFrontEndTest, APressAfterAResizeMeetsTheStageAtItsNewSize) {
     EXPECT_EQ(size->width, 700);
     EXPECT_EQ(size->height, 500);
     EXPECT_EQ(pf::frames().size(), 0u);
+}
+
+// Closing the window is a clean end: a setting changed during play is kept.
+TEST_F(WindowFrontEndTest, ClosingTheWindowKeepsTheSettingsChangedDuringPlay) {
+    app::Options o = options(1000);
+    o.newQuest = true;
+    int frame = 0;
+    const pf::FrameToken watching = pf::frames().add(&frame, [&] {
+        if (++frame != 2) return;
+        global::saveData->set("zoom", pf::StoreValue(2.5));
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    ASSERT_EQ(app::WindowFrontEnd(o).run(), 0);
+    EXPECT_EQ(frame, 2);
+    EXPECT_EQ(pf::LocalStore::openIn(*o.dataDir, "MRKSaveData")->get("zoom"), pf::StoreValue(2.5));
 }
 
 }  // namespace
