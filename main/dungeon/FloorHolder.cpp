@@ -244,11 +244,8 @@ void FloorHolder::createTileArray() {
 }
 
 void FloorHolder::getMovePath(Cell hero, Cell tapped) {
-    if (hero == tapped) {
-        // The latest tap wins: a search still pending for an earlier one is dropped.
-        findingPath = false;
-        return;
-    }
+    // A tap on the hero's own cell starts nothing and leaves a running search to finish.
+    if (hero == tapped) return;
     pnt1 = hero;
     pnt2 = tapped;
     path.clear();

@@ -199,14 +199,25 @@ TEST_F(PathSearch, APathExistsExactlyWhenTheCellsConnectOnEveryLayout) {
 }
 
 TEST_F(PathSearch, ATapOnTheHerosOwnCellSearchesNothing) {
-    loadLayout(1, false);
+    drawLayout(ROOM, OPEN_ROOM);
+    loadLayout(ROOM, false);
     const Cell hero = heroCell();
-    view().getMovePath(hero, {9, 9});
-    ASSERT_TRUE(view().findingPath);
-    // A later tap on the hero's cell drops the search still waiting for its frame.
     view().getMovePath(hero, hero);
     EXPECT_FALSE(view().findingPath);
-    EXPECT_TRUE(view().movePath.empty());
+    EXPECT_TRUE(view().list.empty());
+
+    // Nor does it touch a search running over several frames: that one still finds its way.
+    game.clock().setStep(30);  // one pass per slice
+    const Cell tapped{9, 1};
+    view().getMovePath(hero, tapped);
+    view().updateGetMovePath();
+    ASSERT_TRUE(view().findingPath);
+    view().getMovePath(hero, hero);
+    EXPECT_TRUE(view().findingPath);
+    for (int slice = 0; slice < 500 && view().findingPath; ++slice) view().updateGetMovePath();
+    EXPECT_FALSE(view().findingPath);
+    ASSERT_FALSE(view().path.empty());
+    EXPECT_EQ(view().path.back(), tapped);
 }
 
 }  // namespace
