@@ -21,8 +21,11 @@ void PauseCover::fit(int deviceWidth, int deviceHeight) {
     // The text grows with the screen as the logical stage does.
     const double scale = ScreenMetrics::forDevice(deviceWidth, deviceHeight).scale;
     const double boxHeight = TEXT_SIZE * 2;
-    label->setWidth(deviceWidth / scale);
-    label->setHeight(boxHeight);
+    // A field's box is sized through its scale, so the scale comes first: sized before it, a
+    // second fit would halve the box at scale 2 and push the word off the middle.
     label->scaleX = label->scaleY = scale;
+    label->setWidth(deviceWidth);
+    label->setHeight(boxHeight * scale);
+    label->x = 0;
     label->y = (deviceHeight - boxHeight * scale) / 2;
 }

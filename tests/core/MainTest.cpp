@@ -270,4 +270,25 @@ TEST_F(PauseCoverTest, TheCoverFollowsTheScreenSizeAndStaysOnTop) {
     EXPECT_EQ(game.stage().getChildAt(game.stage().numChildren() - 1), cover());
 }
 
+// The word stays in the middle of the device however often the cover shows and whatever size
+// the screen takes meanwhile.
+TEST_F(PauseCoverTest, TheWordIsCentredOnTheDeviceAtEveryShowing) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{800, 480}, Size{800, 480}, Size{1280, 800}, Size{480, 800}, Size{1250, 700}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        game.stage().resize(size.width, size.height);
+        game.key(pf::KeyCode::BACK);
+        ASSERT_TRUE(cover());
+        const pf::TextField& label = *cover()->label;
+        const double middleX = label.x + (label.lineX(0) + label.lineWidth(0) / 2) * label.scaleX;
+        const double middleY = label.y + label.height() / 2;
+        EXPECT_NEAR(middleX, size.width / 2.0, 1.0);
+        EXPECT_NEAR(middleY, size.height / 2.0, 1.0);
+        game.key(pf::KeyCode::BACK);
+        ASSERT_FALSE(cover());
+    }
+}
+
 }  // namespace
