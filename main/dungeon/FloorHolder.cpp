@@ -164,7 +164,7 @@ void FloorHolder::listenForReleaseAnywhere() {
 
 void FloorHolder::touchUp(pf::PointerEvent&) {
     if (touching && !infoActivated && global::hero && !global::hero->freeze_movement && !global::battle) {
-        if (WindowClass* windows = questWindows()) windows->closeTreasureWindow();
+        if (WindowClass* windows = questWindows()) windows->closeTreasureWindowForTap();
         fadeHighlights();
         movePath.clear();
         getMovePath(heroCell(*global::hero), target);

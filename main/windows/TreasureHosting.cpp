@@ -39,3 +39,11 @@ void WindowClass::closeTreasureWindow() {
     pf::tweens().to(treasureWindow, SLIDE, {{pf::TweenProperty::Y, PARKED_Y}}, pf::Ease::EaseInQuad);
     treasureWinTime = 0;
 }
+
+// The tap that follows an opening at once (the player still tapping at the chest) would hide
+// the find before it could be seen, so the map's taps leave the pop-up alone for its first
+// second; a fight or a descent still closes it at any time.
+void WindowClass::closeTreasureWindowForTap() {
+    if (treasureWinTime > TREASURE_TIME - TREASURE_READ_TIME) return;
+    closeTreasureWindow();
+}

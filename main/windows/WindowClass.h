@@ -36,6 +36,7 @@ public:
     static constexpr std::uint32_t TEXT_COLOR = 0x220000;
     static constexpr int BUTTON_ART_HEIGHT = 30;
     static constexpr int TREASURE_TIME = 100;  // frames the "You found:" pop-up stays
+    static constexpr int TREASURE_READ_TIME = 30;  // frames it stays whatever the map is tapped
     static constexpr double ZOOM_MIN = 0.75;
     static constexpr double ZOOM_MAX = 1.75;
     static constexpr double ZOOM_STEP = 0.25;
@@ -100,6 +101,8 @@ public:
     void itemWinSelectItem(const Ptr<Item>& item);
     bool itemWindowsOpen() const;
     void closeTreasureWindow();
+    // A tap on the map closes it too, once it has been in sight long enough to be read.
+    void closeTreasureWindowForTap();
     // The "You found:" pop-up (TreasureHosting.cpp): slides in with the find and counts down.
     void showTreasureWindow(const ChestContent& found);
     // The inventory rebuilds its list and the potion bar; the equipment window its values.

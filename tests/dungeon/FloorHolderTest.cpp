@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/GameItems.h"
+#include "dungeon/ChestContent.h"
 #include "dungeon/MapObject.h"
 #include "dungeon/WalkingFixture.h"
 #include "platform/Tweener.h"
+#include "windows/TreasureWindow.h"
 
 namespace {
 
@@ -199,6 +202,25 @@ TEST_F(DungeonView, ATapOnTheHerosCellEmptiesThePathAndSearchesNothing) {
     EXPECT_FALSE(view().findingPath);
     EXPECT_TRUE(view().movePath.empty());
     EXPECT_TRUE(pf::tweens().isTweening(view().flashHolder.get()));
+}
+
+// A find must be seen: the map tap right after an opening walks on but leaves the "You found:"
+// pop-up to slide in; once it could be read, a map tap closes it.
+TEST_F(DungeonView, AMapTapClosesTheFoundPopUpOnlyOnceItCouldBeRead) {
+    global::helpWings = true;
+    WindowClass& layer = *global::windows;
+    layer.showTreasureWindow({.item = global::game_items->find(ITEM_WEAPON, 2)});
+    game.frames(1);
+    tapCell(OPEN);
+    game.frames(12);
+    EXPECT_TRUE(view().moving || heroCell() == OPEN);
+    EXPECT_DOUBLE_EQ(layer.treasureWindow->y, 5);
+    EXPECT_GT(layer.treasureTimeLeft(), 0);
+    game.frames(WindowClass::TREASURE_READ_TIME);
+    tapCell(START);
+    EXPECT_EQ(layer.treasureTimeLeft(), 0);
+    game.frames(10);
+    EXPECT_DOUBLE_EQ(layer.treasureWindow->y, -200);
 }
 
 }  // namespace
