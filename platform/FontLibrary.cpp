@@ -43,6 +43,11 @@ constexpr GlyphRange LINE_GLYPHS[] = {
     {.first = 'a', .last = 'z'},
     {.first = 0xC0, .last = 0xFF},
 };
+// What a line's letters stand on and rise to, without accents, symbols or descenders.
+constexpr GlyphRange CAPITAL_GLYPHS[] = {
+    {.first = '0', .last = '9'},
+    {.first = 'A', .last = 'Z'},
+};
 // Everything printable in Latin-1: symbols may rise a little above the letters.
 constexpr GlyphRange INK_GLYPHS[] = {
     {.first = 0x21, .last = 0x7E},
@@ -157,6 +162,13 @@ double FontLibrary::lineHeight(const std::string& fontName, double size, bool bo
 double FontLibrary::ascent(const std::string& fontName, double size, bool bold) {
     const OpenFace& face = impl_->face(fontName, size, bold);
     return face.font ? TTF_FontAscent(face.font) - face.trim : 0;
+}
+
+double FontLibrary::capitalTop(const std::string& fontName, double size, bool bold) {
+    const OpenFace& face = impl_->face(fontName, size, bold);
+    if (!face.font) return 0;
+    const int top = tallestTop(face.font, CAPITAL_GLYPHS);
+    return std::max(0, TTF_FontAscent(face.font) - face.trim - top);
 }
 
 int FontLibrary::lineOverhang(const std::string& fontName, double size, bool bold) {

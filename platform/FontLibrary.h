@@ -30,6 +30,10 @@ public:
     double lineHeight(const std::string& fontName, double size, bool bold);
     // From a line's top down to its baseline, trimmed as in lineHeight.
     double ascent(const std::string& fontName, double size, bool bold);
+    // From a line's top down to the top of its capitals and digits, trimmed as in lineHeight.
+    // With ascent() it bounds the band where a line's letters stand: faces keep very different
+    // room above their letters, so text is centred by this band, not by its line box.
+    double capitalTop(const std::string& fontName, double size, bool bold);
     // Rows of a rendered line's image above the line's top, where some of the trimmed face's
     // symbols rise above its letters. 0 for the untrimmed faces.
     int lineOverhang(const std::string& fontName, double size, bool bold);

@@ -110,6 +110,13 @@ double TextField::lineY(std::size_t index) const {
     return GUTTER + static_cast<double>(index) * (lineHeight() + format_.leading);
 }
 
+double TextField::capitalsMiddle() const {
+    FontLibrary& fonts = FontLibrary::shared();
+    const double top = fonts.capitalTop(format_.font, format_.size, format_.bold);
+    const double baseline = fonts.ascent(format_.font, format_.size, format_.bold);
+    return lineY(0) + (top + baseline) / 2;
+}
+
 Rect TextField::contentBounds() const { return {0, 0, boxWidth_, boxHeight_}; }
 
 void TextField::changed() {

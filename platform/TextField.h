@@ -59,6 +59,9 @@ public:
     double lineWidth(std::size_t index) const;
     double lineX(std::size_t index) const;
     double lineY(std::size_t index) const;
+    // The middle of the first line's capitals below the field's top, in its own units: where
+    // the text's ink is centred, whatever room its face keeps above the letters.
+    double capitalsMiddle() const;
 
     // The box; hits fall anywhere inside it.
     Rect contentBounds() const override;

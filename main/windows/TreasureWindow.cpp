@@ -1,5 +1,7 @@
 #include "windows/TreasureWindow.h"
 
+#include <algorithm>
+
 #include "core/global.h"
 #include "items/ContentIcon.h"
 #include "windows/MagicWindow.h"
@@ -29,6 +31,11 @@ TreasureWindow::TreasureWindow() {
     icon = std::make_shared<pf::Container>();
     iconAndNameHolder->addChild(icon);
     nameTF = WindowClass::averiaTextField("", 16);
+    // Our face's lines are taller than the pop-up allows: at their own spacing a name's second
+    // line would crowd "(Tap to View)", so the lines are set closer.
+    pf::TextFormat format = nameTF->format();
+    format.leading = std::min(0.0, NAME_LINE - nameTF->lineHeight());
+    nameTF->setFormat(format);
     nameTF->setWordWrap(true);
     nameTF->setWidth(NAME_WIDTH);
     nameTF->setHeight(50);

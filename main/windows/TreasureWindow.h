@@ -12,6 +12,7 @@ public:
     static constexpr int HEIGHT = 100;
     static constexpr double NAME_X = 46;  // just right of a 42-unit icon
     static constexpr double NAME_WIDTH = 120;
+    static constexpr double NAME_LINE = 17;  // from one line of a long name to the next
 
     Ptr<pf::TextField> nameTF;
     ChestContent item;

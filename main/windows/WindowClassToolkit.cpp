@@ -42,7 +42,9 @@ Ptr<pf::Container> WindowClass::newButton(const std::string& label) {
     text->setWidth(text->textWidth() + 4);
     text->setHeight(24);
     text->x = 7;
-    text->y = 3;
+    // The capitals stand in the middle of the art: the face keeps more room above its letters
+    // than below, so a fixed offset would sit them on the bottom border.
+    text->y = BUTTON_ART_HEIGHT / 2.0 - text->capitalsMiddle();
     const int artWidth = static_cast<int>(text->textWidth() + 20);
 
     auto up = std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("buttonImg", artWidth, BUTTON_ART_HEIGHT));

@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "items/ItemIcon.h"
+#include "platform/FontLibrary.h"
 #include "windows/MagicWindow.h"
 #include "windows/QuestLayer.h"
 
@@ -124,6 +125,25 @@ TEST_F(TreasureWindowTest, TapOnASpellShowsTheSpellList) {
         game.frames(10);
         EXPECT_DOUBLE_EQ(popup().y, -200);
         EXPECT_DOUBLE_EQ(list.magics->x, 0);
+    }
+}
+
+// However a name wraps in its box, its last line ends above the capitals of "(Tap to View)".
+TEST_F(TreasureWindowTest, ALongNameNeverCrowdsTheTapHint) {
+    const pf::TextField* hint = nullptr;
+    for (std::size_t i = 0; i < popup().numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<pf::TextField>(popup().getChildAt(i)); field && field->text() == "(Tap to View)") hint = field.get();
+    ASSERT_TRUE(hint);
+    pf::FontLibrary& fonts = pf::FontLibrary::shared();
+    const pf::TextFormat& hintFormat = hint->format();
+    const double hintTop = hint->y + hint->lineY(0) + fonts.capitalTop(hintFormat.font, hintFormat.size, hintFormat.bold);
+    for (const ChestContent& found : {itemNamed(ITEM_BODY, 3), itemNamed(ITEM_WEAPON, 2)}) {
+        SCOPED_TRACE(found.name());
+        popup().setItem(found);
+        const pf::TextField& name = *popup().nameTF;
+        const std::size_t last = name.lines().size() - 1;
+        const double bottom = popup().iconAndNameHolder->y + name.y + name.lineY(last) + name.lineHeight();
+        EXPECT_LE(bottom, hintTop) << name.lines().size() << " lines";
     }
 }
 
