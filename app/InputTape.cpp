@@ -1,5 +1,6 @@
 #include "app/InputTape.h"
 
+#include "app/NumberText.h"
 #include "app/Options.h"
 
 #include <charconv>
@@ -55,22 +56,6 @@ std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     for (std::string word; in >> word;) out.push_back(word);
     return out;
-}
-
-std::optional<long> wholeNumber(const std::string& text, long min, long max) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
-}
-
-std::optional<std::uint64_t> seedNumber(const std::string& text) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::uint64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::optional<double> coordinate(const std::string& text) {

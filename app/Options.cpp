@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/NumberText.h"
+
 #include <charconv>
 #include <functional>
 #include <sstream>
@@ -21,21 +23,12 @@ struct OptionRule {
     Apply apply;
 };
 
-// A whole decimal number in [min, max], digits only (no sign, no spaces).
-std::optional<long> parseNumber(const std::string& text, long min, long max) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
-}
-
 // "WxH" with both sides in 1..MAX_SIDE.
 bool parseSize(const std::string& text, int& width, int& height) {
     auto cross = text.find('x');
     if (cross == std::string::npos) return false;
-    auto w = parseNumber(text.substr(0, cross), 1, MAX_SIDE);
-    auto h = parseNumber(text.substr(cross + 1), 1, MAX_SIDE);
+    auto w = wholeNumber(text.substr(0, cross), 1, MAX_SIDE);
+    auto h = wholeNumber(text.substr(cross + 1), 1, MAX_SIDE);
     if (!w || !h) return false;
     width = static_cast<int>(*w);
     height = static_cast<int>(*h);
@@ -66,15 +59,6 @@ std::string echoed(const std::string& text) {
     return out;
 }
 
-// A seed: up to twenty digits, within 64 bits.
-std::optional<std::uint64_t> parseSeed(const std::string& text) {
-    if (text.empty() || text.size() > 20 || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::uint64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::string badValue(const std::string& option, const std::string& value, const std::string& expected) {
     return "bad value '" + echoed(value) + "' for " + option + ": expected " + expected;
 }
@@ -91,7 +75,7 @@ const std::vector<OptionRule>& optionTable() {
              return std::string();
          }},
         {.name = "--fps", .takesValue = true, .apply = [](Options& o, const std::string& v) {
-             auto fps = parseNumber(v, 1, MAX_FPS);
+             auto fps = wholeNumber(v, 1, MAX_FPS);
              if (!fps) return badValue("--fps", v, "a whole number from 1 to 1000");
              o.fps = static_cast<int>(*fps);
              return std::string();
@@ -102,7 +86,7 @@ const std::vector<OptionRule>& optionTable() {
              return std::string();
          }},
         {.name = "--frames", .takesValue = true, .apply = [](Options& o, const std::string& v) {
-             auto frames = parseNumber(v, 1, MAX_FRAMES);
+             auto frames = wholeNumber(v, 1, MAX_FRAMES);
              if (!frames) return badValue("--frames", v, "a whole number of at least 1");
              o.frames = *frames;
              return std::string();
@@ -123,7 +107,7 @@ const std::vector<OptionRule>& optionTable() {
         {.name = "--resize-at", .takesValue = true, .apply = [](Options& o, const std::string& v) {
              auto colon = v.find(':');
              ScheduledResize r;
-             auto frame = colon == std::string::npos ? std::nullopt : parseNumber(v.substr(0, colon), 1, MAX_FRAMES);
+             auto frame = colon == std::string::npos ? std::nullopt : wholeNumber(v.substr(0, colon), 1, MAX_FRAMES);
              if (!frame || !parseSize(v.substr(colon + 1), r.width, r.height)) {
                  return badValue("--resize-at", v, "N:WxH, e.g. 150:900x700");
              }
@@ -132,7 +116,7 @@ const std::vector<OptionRule>& optionTable() {
              return std::string();
          }},
         {.name = "--seed", .takesValue = true, .apply = [](Options& o, const std::string& v) {
-             auto seed = parseSeed(v);
+             auto seed = seedNumber(v);
              if (!seed) return badValue("--seed", v, "a whole number from 0 to 18446744073709551615");
              o.seed = *seed;
              return std::string();

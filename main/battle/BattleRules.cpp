@@ -30,31 +30,27 @@ double factor(int attack, int defence) { return (attack - defence) / 100.0; }
 
 }  // namespace
 
-FighterValues valuesOf(const Hero& hero) {
-    return {.att = hero.att,
-            .def = hero.def,
-            .elem_att_fire = hero.elem_att_fire,
-            .elem_att_water = hero.elem_att_water,
-            .elem_att_air = hero.elem_att_air,
-            .elem_att_earth = hero.elem_att_earth,
-            .elem_def_fire = hero.elem_def_fire,
-            .elem_def_water = hero.elem_def_water,
-            .elem_def_air = hero.elem_def_air,
-            .elem_def_earth = hero.elem_def_earth};
+namespace {
+
+// The hero and a monster kind name their values alike.
+template <class Fighter>
+FighterValues valuesOfFighter(const Fighter& f) {
+    return {.att = f.att,
+            .def = f.def,
+            .elem_att_fire = f.elem_att_fire,
+            .elem_att_water = f.elem_att_water,
+            .elem_att_air = f.elem_att_air,
+            .elem_att_earth = f.elem_att_earth,
+            .elem_def_fire = f.elem_def_fire,
+            .elem_def_water = f.elem_def_water,
+            .elem_def_air = f.elem_def_air,
+            .elem_def_earth = f.elem_def_earth};
 }
 
-FighterValues valuesOf(const Enemy& kind) {
-    return {.att = kind.att,
-            .def = kind.def,
-            .elem_att_fire = kind.elem_att_fire,
-            .elem_att_water = kind.elem_att_water,
-            .elem_att_air = kind.elem_att_air,
-            .elem_att_earth = kind.elem_att_earth,
-            .elem_def_fire = kind.elem_def_fire,
-            .elem_def_water = kind.elem_def_water,
-            .elem_def_air = kind.elem_def_air,
-            .elem_def_earth = kind.elem_def_earth};
-}
+}  // namespace
+
+FighterValues valuesOf(const Hero& hero) { return valuesOfFighter(hero); }
+FighterValues valuesOf(const Enemy& kind) { return valuesOfFighter(kind); }
 
 int turnLength(int agility) { return std::max(0, GameMath::cut(BASE_TURN - agility / 2.0)); }
 

@@ -50,7 +50,9 @@ TEST(ToolkitButton, LabelsStandInTheMiddleOfTheirFrame) {
         const int above = ink.top, below = artHeight - 1 - ink.bottom;
         EXPECT_LE(std::abs(above - below), 2) << "above " << above << ", below " << below;
         if (capitalsTop < 0) capitalsTop = ink.top;
-        if (std::string(label) != "Save and Exit") EXPECT_NEAR(ink.top, capitalsTop, 1);
+        if (std::string(label) != "Save and Exit") {
+            EXPECT_NEAR(ink.top, capitalsTop, 1);
+        }
     }
     for (const char* label : {"Yes"}) {
         SCOPED_TRACE(label);
