@@ -29,17 +29,16 @@ constexpr int STARTING_GEAR[] = {ITEM_WEAPON, ITEM_BODY, ITEM_BOOTS, ITEM_LEGS};
 
 }  // namespace
 
-pf::HandlerGroup QuestStart::group_ = pf::RUN_GROUP;
+pf::HandlerGroup QuestStart::questGroup() { return pf::frames().currentGroup(); }
 
 void QuestStart::beginQuestGroup() {
     endQuestGroup();
-    group_ = pf::frames().newGroup();
-    pf::frames().setCurrentGroup(group_);
+    pf::frames().setCurrentGroup(pf::frames().newGroup());
 }
 
 void QuestStart::endQuestGroup() {
-    if (group_ != pf::RUN_GROUP) pf::frames().cancelGroup(group_);
-    group_ = pf::RUN_GROUP;
+    const pf::HandlerGroup quest = pf::frames().currentGroup();
+    if (quest != pf::RUN_GROUP) pf::frames().cancelGroup(quest);
     pf::frames().setCurrentGroup(pf::RUN_GROUP);
 }
 

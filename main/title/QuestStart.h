@@ -27,7 +27,8 @@ public:
     // The music a continued quest starts with on that floor.
     static int continueMusic(int floor);
 
-    static pf::HandlerGroup questGroup() { return group_; }
+    // The running quest's handler group: the dispatcher's current one (the run's between quests).
+    static pf::HandlerGroup questGroup();
     // Stops every handler and tween of the running quest and returns to the run's group.
     static void endQuestGroup();
 
@@ -36,6 +37,4 @@ private:
     static void buildLayers(bool load);
     static void showQuestLayers();
     static void refreshDisplays();
-
-    static pf::HandlerGroup group_;
 };
