@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 
+#include "app/RunProbe.h"
 #include "app/Session.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
@@ -54,10 +55,6 @@ const pf::DisplayObject* findLabel(const pf::DisplayObject& object, const pf::St
         }
     }
     return nullptr;
-}
-
-bool questShowing() {
-    return global::floorHolder && global::floorHolder->parent() && global::windows && global::windows->parent();
 }
 
 }  // namespace

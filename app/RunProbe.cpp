@@ -11,6 +11,7 @@
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
+#include "windows/WindowClass.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -93,7 +94,6 @@ void hashHero(Hasher& h, const Hero& hero) {
     }
 }
 
-bool questShowing() { return global::floorHolder && global::floorHolder->parent() != nullptr; }
 
 int medalsEarned() {
     if (!global::saveData) return 0;
@@ -107,6 +107,10 @@ int medalsEarned() {
 }
 
 }  // namespace
+
+bool questShowing() {
+    return global::floorHolder && global::floorHolder->parent() && global::windows && global::windows->parent();
+}
 
 struct RunProbe::Counts {
     std::atomic<long> errors{0};

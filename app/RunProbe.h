@@ -76,6 +76,9 @@ private:
     std::shared_ptr<Counts> counts_;
 };
 
+// True while a quest's dungeon view and window layer are on the stage.
+bool questShowing();
+
 // A hash of the game's state: the registry's quest values, the hero, every held count of the
 // item tables, the map objects, the store's keys and values, and the display tree's layout.
 std::uint64_t stateDigest(const pf::Stage& stage, long frames, std::uint64_t draws);
