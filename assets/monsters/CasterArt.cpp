@@ -20,7 +20,11 @@ constexpr double CAST_THRUST = -180;
 // A long robe from the shoulders to the ground, flaring at the hem.
 void robe(Figure& f, const Body& b, double ground, double hem, const Pose& pose, char cloth, double shoulders = 4) {
     double flare = pose.strike() * 2;
-    f.polygon({{b.shoulder.x - shoulders, b.shoulder.y - 1}, {b.shoulder.x + shoulders, b.shoulder.y - 1}, {b.hip.x + hem, ground}, {b.hip.x - hem - flare, ground}}, cloth);
+    f.polygon({{b.shoulder.x - shoulders, b.shoulder.y - 1},
+               {b.shoulder.x + shoulders, b.shoulder.y - 1},
+               {b.hip.x + hem, ground},
+               {b.hip.x - hem - flare, ground}},
+              cloth);
 }
 
 // A hood over a shadowed face with two eyes glowing out of it.
@@ -59,11 +63,16 @@ Canvas drawBlizzardMage(int width, int height, const Pose& pose) {
     Point top = along(hand, staffAngle, 12), foot = along(hand, staffAngle + 180, 9);
     f.limb(b.shoulder.x + 4, b.shoulder.y + 1, b.shoulder.x + 5, b.shoulder.y + 7, 2.4, 'B');
     robe(f, b, ground, 6, pose, 'b');
-    f.polygon({{b.hip.x - 6, ground - 2}, {b.hip.x + 6, ground - 2}, {b.hip.x + 6.5, ground}, {b.hip.x - 6.5 - 2 * pose.strike(), ground}}, 'c');
+    f.polygon({{b.hip.x - 6, ground - 2},
+               {b.hip.x + 6, ground - 2},
+               {b.hip.x + 6.5, ground},
+               {b.hip.x - 6.5 - 2 * pose.strike(), ground}},
+              'c');
     f.line(b.shoulder.x - 1, b.shoulder.y, b.hip.x - 2, ground - 2, 'c');
     hood(f, b.head, 4.5, 'b', 'i', true);
     // A white beard below the hood.
-    f.polygon({{b.head.x - 4, b.head.y + 2}, {b.head.x + 0, b.head.y + 2}, {b.head.x - 2, b.head.y + 8 + (pose.sway ? 1 : 0)}}, 'c');
+    f.polygon({{b.head.x - 4, b.head.y + 2}, {b.head.x + 0, b.head.y + 2}, {b.head.x - 2, b.head.y + 8 + (pose.sway ? 1 : 0)}},
+              'c');
     f.limb(foot.x, foot.y, top.x, top.y, 1.6, 'w');
     f.polygon({{top.x, top.y - 4}, {top.x + 2, top.y}, {top.x, top.y + 3}, {top.x - 2, top.y}}, 'i');
     f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'b');
@@ -134,30 +143,64 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
 
 Canvas drawVampire(int width, int height, const Pose& pose) {
     Figure f(width, height);
-    double ground = height - 3.0;
-    double wind = pose.windup(), hit = pose.strike();
+    const double ground = height - 3.0, wind = pose.windup(), hit = pose.strike();
     Body b = stance(width / 2.0 + 2, ground, 10, 10, 5, pose, 3);
     // The cape: hanging to the heels at rest, thrown wide like wings to wind up, and
-    // swept forward around the hero as it bites.
-    double spread = std::max(wind, hit * 0.6);
-    Point cl{b.shoulder.x - 3, b.shoulder.y}, cr{b.shoulder.x + 4, b.shoulder.y};
-    double flutter = pose.sway ? 6 : 0;
-    Point farTip = along(cr, lerp(80 - flutter, -30, spread), lerp(19, 14, spread));
-    Point nearTip = along(cl, lerp(100, 200, spread), lerp(18, 13, spread));
-    f.polygon({cr, farTip, {lerp(b.hip.x + 6, farTip.x, 0.5), ground - 1}, {b.hip.x, ground - 1}}, 'r');
-    legs(f, b.hip, ground, pose, 2, 2.2, 'd', 'd');
-    f.polygon({{b.shoulder.x - 3, b.shoulder.y - 1}, {b.shoulder.x + 3, b.shoulder.y - 1}, {b.hip.x + 3, b.hip.y + 1}, {b.hip.x - 3, b.hip.y + 1}}, 'd');
-    f.polygon({{b.shoulder.x - 1, b.shoulder.y}, {b.shoulder.x + 1, b.shoulder.y}, {b.shoulder.x, b.shoulder.y + 4}}, 'c');  // white shirt front
-    f.polygon({cl, nearTip, {lerp(b.hip.x - 5, nearTip.x, 0.5), ground - 1 - 3 * spread}, {b.hip.x - 2, b.hip.y}}, 'b');
-    // High collar, pale face, slick hair to a widow's peak.
-    Point head = b.head;
+    // swept forward around the hero as it bites. Its hem is cut in scallops like a bat's.
+    const double spread = std::max(wind, hit * 0.6);
+    const Point cl{b.shoulder.x - 3, b.shoulder.y}, cr{b.shoulder.x + 4, b.shoulder.y};
+    const double flutter = pose.sway ? 6 : 0;
+    const Point farTip = along(cr, lerp(80 - flutter, -30, spread), lerp(19, 14, spread));
+    const Point nearTip = along(cl, lerp(100, 200, spread), lerp(18, 13, spread));
+    auto scallop = [](Point from, Point a, Point c) {
+        return Point{lerp((a.x + c.x) / 2, from.x, 0.18), lerp((a.y + c.y) / 2, from.y, 0.18)};
+    };
+    const Point farHem{lerp(b.hip.x + 6, farTip.x, 0.5), ground - 1}, farRoot{b.hip.x, ground - 1};
+    f.polygon({cr, farTip, scallop(cr, farTip, farHem), farHem, scallop(cr, farHem, farRoot), farRoot}, 'r');
+    // Folds fall through the red lining from the shoulder.
+    for (double t : {0.35, 0.7}) {
+        const Point end{lerp(farTip.x, farRoot.x, t), lerp(farTip.y, farRoot.y, t)};
+        f.line(cr.x + 1, cr.y + 3, lerp(cr.x, end.x, 0.85), lerp(cr.y, end.y, 0.85), 'R');
+    }
+    legs(f, b.hip, ground, pose, 2, 2.2, 'd', 'D');
+    f.recolor(0, static_cast<int>(ground - 1), width, 1, 'd', 'p');  // polished shoes
+    f.recolor(0, static_cast<int>(ground - 1), width, 1, 'D', 'p');
+    // The tailcoat, a wine-dark waistcoat with gold buttons, and a ruffled white jabot
+    // pinned at the throat with a blood-red stone.
+    f.polygon({{b.shoulder.x - 3, b.shoulder.y - 1},
+               {b.shoulder.x + 3, b.shoulder.y - 1},
+               {b.hip.x + 3, b.hip.y + 1},
+               {b.hip.x - 3, b.hip.y + 1}},
+              'd');
+    f.polygon({{b.shoulder.x - 1.5, b.shoulder.y},
+               {b.shoulder.x + 1.5, b.shoulder.y},
+               {b.hip.x + 1.5, b.hip.y},
+               {b.hip.x - 1.5, b.hip.y}},
+              'w');
+    f.polygon({{b.shoulder.x - 1.5, b.shoulder.y - 1}, {b.shoulder.x + 1.5, b.shoulder.y - 1}, {b.shoulder.x, b.shoulder.y + 4}},
+              'c');
+    for (int i = 0; i < 2; ++i) f.set(static_cast<int>(b.shoulder.x - 1 + i), static_cast<int>(b.shoulder.y + 1 + i), 'C');
+    f.set(static_cast<int>(b.shoulder.x), static_cast<int>(b.shoulder.y - 1), 'g');
+    for (int i = 0; i < 2; ++i)
+        f.set(static_cast<int>(lerp(b.shoulder.x, b.hip.x, 0.55 + 0.25 * i)),
+              static_cast<int>(lerp(b.shoulder.y, b.hip.y, 0.55 + 0.25 * i)), 'y');
+    // The near half of the cape, black outside with a sheen along its folds.
+    const Point nearHem{lerp(b.hip.x - 5, nearTip.x, 0.5), ground - 1 - 3 * spread}, nearRoot{b.hip.x - 2, b.hip.y};
+    f.polygon({cl, nearTip, scallop(cl, nearTip, nearHem), nearHem, nearRoot}, 'b');
+    f.line(cl.x, cl.y + 2, lerp(cl.x, nearTip.x, 0.75), lerp(cl.y, nearTip.y, 0.75), 'B');
+    // A high collar, a pale face, pointed ears, slick hair to a widow's peak.
+    const Point head = b.head;
     f.polygon({{head.x + 1, head.y + 1}, {head.x + 6, head.y - 4}, {head.x + 5, head.y + 5}}, 'b');
+    f.polygon({{head.x + 2, head.y - 1}, {head.x + 5.5, head.y - 3.5}, {head.x + 3.5, head.y + 1.5}}, 'a');  // the ear
     f.ellipse(head.x, head.y, 4, 4.5, 'a');
     f.ellipse(head.x + 1, head.y - 2.5, 4, 2.5, 'h');
     f.set(static_cast<int>(head.x - 2), static_cast<int>(head.y - 1), 'h');
-    int ey = static_cast<int>(head.y);
-    f.set(static_cast<int>(head.x - 3), ey, 'e');
-    f.set(static_cast<int>(head.x - 1), ey, 'e');
+    f.line(head.x - 1, head.y - 4, head.x + 2, head.y - 4, 'H');  // the shine on the hair
+    const int ey = static_cast<int>(head.y);
+    f.set(static_cast<int>(head.x - 2), ey, 'e');
+    f.set(static_cast<int>(head.x), ey, 'e');
+    f.set(static_cast<int>(head.x - 1), ey + 1, 'z');  // a hollow cheek
+    f.set(static_cast<int>(head.x + 1), ey + 1, 'z');
     if (hit > 0.3) {
         f.rect(static_cast<int>(head.x - 3), ey + 2, 3, 2, 'm');
         f.set(static_cast<int>(head.x - 3), ey + 2, 't');
@@ -167,21 +210,62 @@ Canvas drawVampire(int width, int height, const Pose& pose) {
         f.set(static_cast<int>(head.x - 2), ey + 3, 't');
     }
     // A clawed hand reaching out from under the cape.
-    Point hand = along(cl, lerp(120, 190, hit) - 60 * wind, 7);
+    const Point hand = along(cl, lerp(120, 190, hit) - 60 * wind, 7);
+    const double reach = lerp(120, 190, hit) - 60 * wind;
     f.limb(cl.x, cl.y + 1, hand.x, hand.y, 2, 'd');
+    f.set(static_cast<int>(along(cl, reach, 5).x), static_cast<int>(along(cl, reach, 5).y), 'c');  // a white cuff
     f.ellipse(hand.x, hand.y, 1.4, 1.4, 'a');
+    for (int claw : {-35, 0, 35}) {
+        const Point tip = along(hand, reach + claw, 2.2);
+        f.line(hand.x, hand.y, tip.x, tip.y, 'n');
+    }
+    // On the wind-up bats stream out of the cape, and dive at the hero with the bite.
+    if (wind > 0.5 || pose.striking) {
+        const double dive = pose.striking ? (pose.act + 1) / 2 : 0;
+        const Point flock[3] = {{head.x - 11, head.y - 5}, {head.x - 8, head.y - 8}, {head.x - 15, head.y - 1}};
+        for (int i = 0; i < 3; ++i) {
+            const int bx = std::max(0, static_cast<int>(flock[i].x - 7 * dive)),
+                      by = std::max(0, static_cast<int>(flock[i].y + 5 * dive));
+            const bool up = (pose.cell + i) % 2 == 0;
+            for (int dx = 1; dx <= 3; ++dx) f.set(bx + dx, by + 1, 'u');
+            f.set(bx + 2, by + 2, 'u');
+            f.set(bx, by + (up ? 0 : 2), 'u');
+            f.set(bx + 4, by + (up ? 0 : 2), 'u');
+        }
+    }
     Palette palette;
     palette.shaded('b', pixel::opaque(0x2A2030))
         .shaded('r', pixel::opaque(0xA02030))
         .shaded('d', pixel::opaque(0x3A3044))
+        .shaded('D', pixel::opaque(0x2E2638))
+        .shaded('w', pixel::opaque(0x5A1A2A))
         .shaded('c', pixel::opaque(0xE8E4F0))
         .shaded('a', pixel::opaque(0xE4DCE8))
         .shaded('h', pixel::opaque(0x201828))
+        .shaded('p', pixel::opaque(0x1E1822))
+        .shaded('u', pixel::opaque(0x4A3A5A))
+        .flat('B', pixel::opaque(0x4E3E62))
+        .flat('R', pixel::opaque(0x701424))
+        .flat('C', pixel::opaque(0xB0A8C4))
+        .flat('g', pixel::opaque(0xFF3040))
+        .flat('y', pixel::opaque(0xE8C040))
+        .flat('z', pixel::opaque(0xB8A8C4))
+        .flat('H', pixel::opaque(0x5A4A72))
         .flat('e', pixel::opaque(0xFF2830))
         .flat('m', pixel::opaque(0x600818))
-        .flat('t', pixel::opaque(0xFFFFFF));
+        .flat('t', pixel::opaque(0xFFFFFF))
+        .flat('n', pixel::opaque(0xF0E8D0));
     Canvas canvas = f.render(palette);
-    if (pose.peak) impactStar(canvas, static_cast<int>(head.x - 6), ey + 3, 4, pixel::opaque(0xFF6070));
+    // The eyes smoulder, burning brighter as it gathers itself to strike.
+    if (spread > 0.2) {
+        const auto glare = static_cast<std::uint32_t>(0x90 * spread);
+        for (int ex : {static_cast<int>(head.x - 3), static_cast<int>(head.x - 1)})
+            canvas.blend(ex, ey, pixel::withAlpha(0xFF5050, glare));
+    }
+    if (pose.peak) {
+        impactStar(canvas, static_cast<int>(head.x - 6), ey + 3, 4, pixel::opaque(0xFF6070));
+        specks(canvas, head.x - 6, ey + 5, 4, 5, 0xC01028, pose.cell + 7);
+    }
     return canvas;
 }
 
@@ -200,7 +284,8 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
     // A heavy cloak trimmed in gold, sweeping to the ground.
     robe(f, b, ground, 9, pose, 'b', 6);
     f.ellipse(b.shoulder.x, b.shoulder.y + 1, 7, 3.5, 'b');  // hunched, heavy shoulders
-    f.polygon({{b.hip.x - 9, ground - 2}, {b.hip.x + 9, ground - 2}, {b.hip.x + 9.5, ground}, {b.hip.x - 9.5 - 2 * hit, ground}}, 'g');
+    f.polygon({{b.hip.x - 9, ground - 2}, {b.hip.x + 9, ground - 2}, {b.hip.x + 9.5, ground}, {b.hip.x - 9.5 - 2 * hit, ground}},
+              'g');
     f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 3, ground - 2, 'g');
     // Chains of coins across the chest and a fat purse at the belt.
     for (int i = 0; i < 4; ++i) f.set(static_cast<int>(b.shoulder.x - 3 + i * 2), static_cast<int>(b.shoulder.y + 3 + i), 'g');
