@@ -1,223 +1,330 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
-#include <array>
-#include <deque>
+#include <cmath>
 
+#include "app/BotGear.h"
+#include "app/FightForecast.h"
 #include "app/RunProbe.h"
 #include "app/Session.h"
-#include "core/GameConstants.h"
-#include "core/GameItems.h"
-#include "core/Item.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
+#include "dungeon/Monster.h"
 #include "dungeon/TilesetData.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "title/TitleScreen.h"
-#include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
 
 namespace app {
 namespace {
 
-constexpr int GRID = TilesetData::SIZE;
-constexpr double CELL = 35;
-constexpr double GROUND_TOP = 26;
+constexpr double CELL = FloorHolder::CELL;
+constexpr double GROUND_TOP = FloorHolder::GROUND_OFFSET_Y;
+constexpr double STEP_COST = 0.5;   // HP a step is worth: the shorter of two safe ways wins
+constexpr int GIVE_UP_TRIES = 8;    // taps toward a goal that moved the hero nowhere
+constexpr long WANDER_AFTER = 600;  // actions on one floor before random taps break a loop
 
-// Shown all the way up, and not slid off the screen.
-bool showing(const pf::DisplayObject& object, const pf::Stage& stage) {
+// Shown all the way up.
+bool showing(const pf::DisplayObject& object) {
     for (const pf::DisplayObject* o = &object; o; o = o->parent()) {
         if (!o->visible || o->alpha <= 0) return false;
     }
-    const pf::Rect box = object.getBounds(&stage);
-    const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-    return cx >= 0 && cy >= 0 && cx < stage.stageWidth() && cy < stage.stageHeight();
+    return true;
 }
 
-// The first showing text field whose text is one of the labels, depth first.
-const pf::DisplayObject* findLabel(const pf::DisplayObject& object, const pf::Stage& stage,
-                                   std::initializer_list<const char*> labels) {
+bool within(const pf::DisplayObject* target, const pf::DisplayObject& object) {
+    for (const pf::DisplayObject* o = target; o; o = o->parent()) {
+        if (o == &object) return true;
+    }
+    return false;
+}
+
+// The first showing text field whose text is one of the labels, topmost first.
+const pf::DisplayObject* findLabel(const pf::DisplayObject& object, std::initializer_list<const char*> labels) {
     if (!object.visible) return nullptr;
     if (const auto* text = dynamic_cast<const pf::TextField*>(&object)) {
         for (const char* label : labels) {
-            if (text->text() == label && showing(object, stage)) return &object;
+            if (text->text() == label && showing(object)) return &object;
         }
     }
     if (const auto* container = dynamic_cast<const pf::Container*>(&object)) {
-        // Topmost first: the newest window lies last.
         for (auto it = container->children().rbegin(); it != container->children().rend(); ++it) {
             if (*it) {
-                if (const auto* found = findLabel(**it, stage, labels)) return found;
+                if (const auto* found = findLabel(**it, labels)) return found;
             }
         }
     }
     return nullptr;
 }
 
+int cellKey(BotMap::Cell cell) { return cell.column * BotMap::SIZE + cell.row; }
+
 }  // namespace
+
+std::optional<pf::Point> Autoplay::hitPoint(pf::Stage& stage, const pf::DisplayObject& object) const {
+    if (!showing(object)) return std::nullopt;
+    const pf::Rect box = object.getBounds(&stage);
+    // The middle first, then points toward the corners: a label may cover part of a button.
+    for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.3, 0.5}, {0.7, 0.5}, {0.5, 0.3}, {0.5, 0.7}}) {
+        const pf::Point p{box.x + box.width * fx, box.y + box.height * fy};
+        if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth() || p.y >= stage.stageHeight()) continue;
+        if (within(stage.hitTarget(p.x, p.y), object)) return p;
+    }
+    return std::nullopt;
+}
 
 void Autoplay::tapAt(pf::Stage& stage, pf::Point p) {
     stage.pointerDown(p.x, p.y);
     stage.pointerUp(p.x, p.y);
-    wait_ = 6;
+    wait_ = 4;
 }
 
 bool Autoplay::tapObject(pf::Stage& stage, const pf::DisplayObject& object) {
-    if (!showing(object, stage)) return false;
-    const pf::Rect box = object.getBounds(&stage);
-    tapAt(stage, {box.x + box.width / 2, box.y + box.height / 2});
+    const auto p = hitPoint(stage, object);
+    if (!p) return false;
+    tapAt(stage, *p);
+    return true;
+}
+
+bool Autoplay::holdObject(pf::Stage& stage, const pf::DisplayObject& object, int frames) {
+    const auto p = hitPoint(stage, object);
+    if (!p) return false;
+    stage.pointerDown(p->x, p->y);
+    holdPoint_ = *p;
+    holdFrames_ = frames;
     return true;
 }
 
 bool Autoplay::answerWindows(pf::Stage& stage) {
-    // Messages, helps and the found artifacts close on OK; the shop, the pack and the
-    // artifacts list on X; the wings prompt is declined.
-    if (const auto* ok = findLabel(stage, stage, {"OK", "X", "No"})) return tapObject(stage, *ok);
-    return false;
+    // Messages, helps and the found artifacts close on OK, the artifacts list on X; any
+    // question the bot did not ask itself is declined.
+    // The label's button takes the tap.
+    const auto* label = findLabel(stage, {"OK", "X", "No"});
+    if (!label) return false;
+    return tapObject(stage, label->parent() ? *label->parent() : *label);
 }
 
-std::optional<pf::Point> Autoplay::cellOnScreen(const pf::Stage& stage, int column, int row) const {
-    if (!global::floorHolder) return std::nullopt;
-    const pf::Point p =
-        global::floorHolder->localToGlobal({CELL * column + CELL / 2, CELL * row + GROUND_TOP + CELL / 2});
-    // Keep clear of the screen's edges, where the button bars lie.
-    const double marginX = stage.stageWidth() * 0.12, marginY = stage.stageHeight() * 0.14;
-    if (p.x < marginX || p.y < marginY || p.x > stage.stageWidth() - marginX || p.y > stage.stageHeight() - marginY) {
-        return std::nullopt;
+void Autoplay::onTitle(pf::Stage& stage) {
+    if (answerWindows(stage)) return;
+    TitleScreen* title = global::titleScreen.get();
+    if (!title) return;
+    wait_ = 10;
+    if (title->floor_window && showing(*title->floor_window)) {
+        // The deepest starting floor on offer: the banked gains go furthest there.
+        for (int i = 10; i >= 0; --i) {
+            const auto& button = title->floor_buttons[static_cast<std::size_t>(i)];
+            if (button && tapObject(stage, *button)) return;
+        }
+        return;
     }
+    if (title->continueButtonUp && tapObject(stage, *title->continueButtonUp)) return;
+    if (title->enterButtonUp) tapObject(stage, *title->enterButtonUp);
+}
+
+bool Autoplay::zoomOut(pf::Stage& stage) {
+    // The whole floor in sight, so that every cell can be tapped.
+    WindowClass* windows = global::windows.get();
+    if (zoomed_ || !windows || !global::floorHolder || windows->uiDisabled) return false;
+    if (global::floorHolder->scaleX <= WindowClass::ZOOM_MIN + 1e-9) {
+        zoomed_ = true;
+        return false;
+    }
+    return windows->zoomOutButton() && tapObject(stage, *windows->zoomOutButton());
+}
+
+std::optional<pf::Point> Autoplay::cellOnScreen(pf::Stage& stage, BotMap::Cell cell) const {
+    const Ptr<FloorHolder>& view = global::floorHolder;
+    if (!view) return std::nullopt;
+    const pf::Point p = view->localToGlobal({CELL * cell.column + CELL / 2, CELL * cell.row + GROUND_TOP + CELL / 2});
+    if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth() || p.y >= stage.stageHeight()) return std::nullopt;
+    // Only where the tap reaches the map, not a button or window over it.
+    if (!within(stage.hitTarget(p.x, p.y), *view)) return std::nullopt;
     return p;
 }
 
-bool Autoplay::drinkIfLow(pf::Stage& stage) {
-    const Ptr<Hero>& hero = global::hero;
-    WindowClass* windows = global::windows.get();
-    if (!hero || !windows || !windows->potionWindow || !global::game_items || windows->uiDisabled) return false;
-    const double share = hero->maxHP > 0 ? static_cast<double>(hero->hp) / hero->maxHP : 1;
-    if (share >= (global::battle ? 0.4 : 0.5)) return false;
-    PotionWindow& potions = *windows->potionWindow;
-    int best = 0, bestHeal = 0;
-    const auto& table = global::game_items->all_items[ITEM_CONSUMABLE];
-    for (std::size_t id = 1; id < table.size() && id < potions.holders.size(); ++id) {
-        if (table[id] && table[id]->amount > 0 && table[id]->hp_recover > bestHeal) {
-            best = static_cast<int>(id);
-            bestHeal = table[id]->hp_recover;
+double Autoplay::fightCost(const MapObject& object) const {
+    const auto* monster = dynamic_cast<const Monster*>(&object);
+    const Hero* hero = global::hero.get();
+    if (!monster || !monster->monster_ref || !hero) return BotMap::NO_WAY;
+    const FightForecast f = FightForecast::of(*hero, *monster->monster_ref);
+    // What the hero could bring to bear: HP, the potions in the pack and the heals' MP.
+    const int reserve = hero->hp + BotGear::potionHealing() + healingByMagic();
+    if (f.heroLoss >= reserve - std::max(1, hero->maxHP / 20)) return BotMap::NO_WAY;
+    // HP counts for more the less is left of it.
+    const double scarcity = static_cast<double>(hero->maxHP) / std::max(1, hero->hp);
+    return f.heroLoss * scarcity + f.frames / 200.0;
+}
+
+void Autoplay::noteFloor() {
+    if (global::current_floor == lastFloorSeen_) return;
+    lastFloorSeen_ = global::current_floor;
+    floorActions_ = 0;
+    shopVisited_ = false;
+    goalTries_.clear();
+    lastHeroCell_ = {-1, -1};
+}
+
+bool Autoplay::tapAlong(pf::Stage& stage, const BotMap& map, BotMap::Cell goal) {
+    const std::vector<BotMap::Cell> way = map.wayTo(goal);
+    if (way.empty()) return false;
+    // The walk ends at the first live monster on the way, where the fight starts.
+    std::size_t end = 0;
+    while (end + 1 < way.size() && map.kindAt(way[end]) != BotMap::Kind::MONSTER) ++end;
+    for (std::size_t i = end + 1; i-- > 0;) {
+        if (const auto p = cellOnScreen(stage, way[i])) {
+            tapAt(stage, *p);
+            wait_ = 6;
+            return true;
         }
     }
-    if (best == 0) return false;
-    if (!potions.potionsShowing) return potions.button && tapObject(stage, *potions.button);
-    return potions.holders[static_cast<std::size_t>(best)] && tapObject(stage, *potions.holders[static_cast<std::size_t>(best)]);
+    return false;
 }
 
 bool Autoplay::walkOn(pf::Stage& stage) {
     const Ptr<Hero>& hero = global::hero;
     const Ptr<FloorHolder>& view = global::floorHolder;
-    if (!hero || !view || !global::game_tilesets || view->moving || view->findingPath || hero->freeze_movement) return false;
-    const int layout = global::current_tileset;
-    if (layout < 1 || layout > TilesetData::LAYOUT_COUNT) return false;
-    const auto& walls = global::game_tilesets->_floor[static_cast<std::size_t>(layout)];
-    const auto& objects = global::game_tilesets->_floor_objects[static_cast<std::size_t>(layout)];
-    const int heroColumn = hero->grid_x - 1, heroRow = hero->grid_y - 1;
+    if (!hero || !view || view->moving || view->findingPath || hero->freeze_movement) return false;
+    BotMap map;
+    if (!map.read([this](const MapObject& m) { return fightCost(m); }, STEP_COST)) return false;
 
-    // The goal: treasure close by, else the stairs (or the final boss).
-    int goalColumn = -1, goalRow = -1, bestDistance = 5;
-    for (int c = 0; c < GRID; ++c) {
-        for (int r = 0; r < GRID; ++r) {
-            const auto* object = dynamic_cast<const MapObject*>(global::floor_objects[c][r].get());
-            if (!object || object->gone || object->_type == MapObject::OBJ_MONSTER) continue;
-            const int distance = std::abs(c - heroColumn) + std::abs(r - heroRow);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                goalColumn = c;
-                goalRow = r;
-            }
+    // A tap that moved the hero nowhere counts against its goal; a goal that keeps failing
+    // is left for the rest of the floor.
+    const BotMap::Cell here = map.hero();
+    const bool stood = here == lastHeroCell_;
+    lastHeroCell_ = here;
+
+    const int floor = global::current_floor;
+    const double hpShare = hero->maxHP > 0 ? static_cast<double>(hero->hp) / hero->maxHP : 1;
+    std::optional<BotMap::Cell> goal;
+    double bestScore = 0;
+    const auto consider = [&](BotMap::Cell cell, double value) {
+        const double cost = map.costTo(cell);
+        if (cost >= BotMap::NO_WAY) return;
+        if (goalTries_[cellKey(cell)] >= GIVE_UP_TRIES) return;
+        const double score = value - cost;
+        if (score > bestScore) {
+            bestScore = score;
+            goal = cell;
+        }
+    };
+    for (const BotMap::Cell cell : map.cellsOf(BotMap::Kind::TREASURE)) {
+        const MapObject* object = map.objectAt(cell);
+        if (!object) continue;
+        double value = 60;
+        if (object->_type == MapObject::OBJ_STAT_GEM) value = 200;
+        if (object->_type == MapObject::OBJ_ARTIFACT_CHEST) value = 160;
+        if (object->_type == MapObject::OBJ_GOLD_BAG) value = 15 + floor * 0.5;
+        consider(cell, value);
+    }
+    if (!shopVisited_) {
+        for (const BotMap::Cell cell : map.cellsOf(BotMap::Kind::MERCHANT)) {
+            if (BotGear::bestPurchase(global::gold)) consider(cell, 120);
         }
     }
-    if (goalColumn < 0) {
-        for (int r = 0; r < GRID; ++r) {
-            for (int c = 0; c < GRID; ++c) {
-                if (objects[r][c] == TilesetData::STAIRS || objects[r][c] == TilesetData::FINAL_BOSS) {
-                    goalColumn = c;
-                    goalRow = r;
+    // Fights that pay for themselves: gold and a point of MP for little HP.
+    if (hpShare > 0.5) {
+        for (const BotMap::Cell cell : map.cellsOf(BotMap::Kind::MONSTER)) {
+            const auto* monster = dynamic_cast<const Monster*>(map.objectAt(cell));
+            if (monster && monster->monster_ref) consider(cell, 8 + monster->monster_ref->gold * 1.5);
+        }
+    }
+    if (!goal) {
+        // The way down, or the final boss where there is no way down.
+        double cheapest = BotMap::NO_WAY;
+        for (const auto kind : {BotMap::Kind::STAIRS, BotMap::Kind::BOSS}) {
+            for (const BotMap::Cell cell : map.cellsOf(kind)) {
+                if (map.costTo(cell) < cheapest && goalTries_[cellKey(cell)] < GIVE_UP_TRIES) {
+                    cheapest = map.costTo(cell);
+                    goal = cell;
                 }
             }
         }
     }
-    if (goalColumn < 0) return false;
-
-    // Distances to the goal over open ground; the on-screen cell nearest to it is tapped.
-    std::array<std::array<int, GRID>, GRID> distance{};
-    for (auto& row : distance) row.fill(-1);
-    std::deque<std::pair<int, int>> open{{goalColumn, goalRow}};
-    distance[goalColumn][goalRow] = 0;
-    while (!open.empty()) {
-        auto [c, r] = open.front();
-        open.pop_front();
-        for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const int nc = c + dc, nr = r + dr;
-            if (nc < 0 || nr < 0 || nc >= GRID || nr >= GRID || distance[nc][nr] >= 0) continue;
-            if (walls[nr][nc] != TilesetData::FLOOR) continue;
-            distance[nc][nr] = distance[c][r] + 1;
-            open.emplace_back(nc, nr);
+    if (!goal) {
+        // Every way down runs through a fight that would be lost.
+        if (!escaping_ && BotGear::wings()) {
+            escaping_ = true;
+            return false;
         }
-    }
-    // Now and then, when the same floor has taken long, a random open cell breaks a loop.
-    const bool wander = ++stuck_ % 25 == 0;
-    std::optional<pf::Point> best;
-    int bestScore = 1 << 30;
-    for (int c = 0; c < GRID; ++c) {
-        for (int r = 0; r < GRID; ++r) {
-            if (distance[c][r] < 0 || (c == heroColumn && r == heroRow)) continue;
-            const auto point = cellOnScreen(stage, c, r);
-            if (!point) continue;
-            const int score = wander ? static_cast<int>((c * 7 + r * 13 + stuck_ * 5) % 31) : distance[c][r];
-            if (score < bestScore) {
-                bestScore = score;
-                best = point;
+        // Nothing else to be done: take the cheapest fight on offer and hope.
+        BotMap desperate;
+        desperate.read(
+            [](const MapObject& m) {
+                const auto* monster = dynamic_cast<const Monster*>(&m);
+                return monster && monster->monster_ref ? monster->monster_ref->hp * 1.0 : BotMap::NO_WAY;
+            },
+            STEP_COST);
+        for (const auto kind : {BotMap::Kind::STAIRS, BotMap::Kind::BOSS}) {
+            for (const BotMap::Cell cell : desperate.cellsOf(kind)) {
+                if (tapAlong(stage, desperate, cell)) return true;
             }
         }
+        return false;
     }
-    if (!best) return false;
-    tapAt(stage, *best);
-    wait_ = 10;
-    return true;
+    if (stood) ++goalTries_[cellKey(*goal)];
+    if (floorActions_ > WANDER_AFTER && floorActions_ % 7 == 0) {
+        // A loop the goals do not break: a tap on any cell in sight.
+        const BotMap::Cell cell{static_cast<int>((floorActions_ * 7) % BotMap::SIZE),
+                                static_cast<int>((floorActions_ * 3) % BotMap::SIZE)};
+        if (const auto p = cellOnScreen(stage, cell)) {
+            tapAt(stage, *p);
+            return true;
+        }
+    }
+    return tapAlong(stage, map, *goal);
 }
 
 void Autoplay::beforeFrame(Session& session) {
     pf::Stage& stage = session.stage();
+    if (holdFrames_ > 0) {
+        if (--holdFrames_ == 0) {
+            stage.pointerUp(holdPoint_.x, holdPoint_.y);
+            wait_ = 2;
+        }
+        return;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
     }
-    if (global::current_floor != lastFloorSeen_) {
-        lastFloorSeen_ = global::current_floor;
-        stuck_ = 0;
-    }
     TitleScreen* title = global::titleScreen.get();
     if (title && title->fading()) return;
     if (!questShowing()) {
-        if (answerWindows(stage)) return;
-        if (!title) return;
-        if (title->floor_window && showing(*title->floor_window, stage) && title->floor_buttons[0]) {
-            tapObject(stage, *title->floor_buttons[0]);
-        } else if (title->continueButtonUp && showing(*title->continueButtonUp, stage)) {
-            tapObject(stage, *title->continueButtonUp);
-        } else if (title->enterButtonUp) {
-            tapObject(stage, *title->enterButtonUp);
-        }
-        wait_ = 10;
+        escaping_ = false;
+        zoomed_ = false;
+        lastFloorSeen_ = -1;
+        onTitle(stage);
         return;
     }
+    noteFloor();
+    ++floorActions_;
     if (global::game_over) {
         tapAt(stage, {stage.stageWidth() / 2.0, stage.stageHeight() / 2.0});
         wait_ = 30;
         return;
     }
-    if (drinkIfLow(stage)) return;
-    if (global::battle) return;
+    if (global::battle) {
+        if (drinkIfLow(stage) || castHealIfLow(stage)) return;
+        strike(stage);
+        return;
+    }
+    if (handleWingsPrompt(stage) || handleShop(stage) || handlePack(stage)) return;
     if (answerWindows(stage)) return;
+    const Ptr<Hero>& hero = global::hero;
+    if (!hero || hero->freeze_movement || !global::floorHolder || global::floorHolder->moving ||
+        global::floorHolder->findingPath) {
+        return;
+    }
+    if (zoomOut(stage)) return;
+    if (drinkIfLow(stage) || castHealIfLow(stage)) return;
+    if (questLooksLost() && BotGear::wings()) escaping_ = true;
+    if (packCooldown_ > 0) --packCooldown_;
+    if ((escaping_ && BotGear::wings()) || (packCooldown_ == 0 && BotGear::bestUpgrade())) {
+        if (openPack(stage)) return;
+    }
     walkOn(stage);
 }
 
