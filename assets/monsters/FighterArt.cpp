@@ -6,6 +6,7 @@
 #include "assets/monsters/Figure.h"
 #include "assets/monsters/Kinds.h"
 #include "assets/monsters/Parts.h"
+#include "assets/monsters/Texture.h"
 
 namespace assets::monsters {
 
@@ -33,8 +34,12 @@ Palette fighterPalette() {
 // hooked nose between two narrowed eyes under a scowl, a wide jaw with a tusk over the lip.
 void goblinHead(Figure& f, Point head, const Pose& pose, char skin, char farSkin) {
     double flick = pose.sway ? -1 : 0;
-    f.polygon({{head.x + 2, head.y - 2}, {head.x + 11, head.y - 6 + flick}, {head.x + 9, head.y - 4 + flick}, {head.x + 3, head.y + 2}}, farSkin);
-    f.polygon({{head.x - 2, head.y - 2}, {head.x - 11, head.y - 5 + flick}, {head.x - 9, head.y - 3 + flick}, {head.x - 3, head.y + 1}}, skin);
+    f.polygon(
+        {{head.x + 2, head.y - 2}, {head.x + 11, head.y - 6 + flick}, {head.x + 9, head.y - 4 + flick}, {head.x + 3, head.y + 2}},
+        farSkin);
+    f.polygon(
+        {{head.x - 2, head.y - 2}, {head.x - 11, head.y - 5 + flick}, {head.x - 9, head.y - 3 + flick}, {head.x - 3, head.y + 1}},
+        skin);
     f.line(head.x - 4, head.y - 2, head.x - 8, head.y - 3 + flick, 'p');
     f.line(head.x + 4, head.y - 2, head.x + 8, head.y - 4 + flick, 'p');
     // A low skull over a jaw that juts forward.
@@ -54,14 +59,18 @@ void goblinHead(Figure& f, Point head, const Pose& pose, char skin, char farSkin
     f.set(static_cast<int>(head.x), static_cast<int>(head.y + 2), 't');
 }
 
-
 // A cave man's head: a bald dome with a shock of hair at the back, a heavy brow and a
 // bulbous nose, and a great red beard down over the chest whose tip swings as he breathes.
 void caveManHead(Figure& f, Point head, const Pose& pose) {
     f.ellipse(head.x + 3, head.y + 0.5, 3, 4, 'h');
     f.ellipse(head.x - 0.5, head.y - 0.5, 5, 4.5, 'a');
-    f.polygon({{head.x - 6, head.y + 1.5}, {head.x + 4, head.y + 1}, {head.x + 4, head.y + 5}, {head.x + 1, head.y + 10}, {head.x - 1.5, head.y + 13 + (pose.sway ? 1 : 0)},
-               {head.x - 4, head.y + 9}, {head.x - 6.5, head.y + 5}},
+    f.polygon({{head.x - 6, head.y + 1.5},
+               {head.x + 4, head.y + 1},
+               {head.x + 4, head.y + 5},
+               {head.x + 1, head.y + 10},
+               {head.x - 1.5, head.y + 13 + (pose.sway ? 1 : 0)},
+               {head.x - 4, head.y + 9},
+               {head.x - 6.5, head.y + 5}},
               'h');
     for (double sx : {-3.5, -1.0, 1.5}) f.line(head.x + sx, head.y + 5, head.x + sx + 0.5, head.y + 9, 'H');
     int ex = static_cast<int>(head.x - 4), ey = static_cast<int>(head.y - 1);
@@ -89,26 +98,6 @@ void newtHead(Figure& f, Point head, const Pose& pose) {
     f.line(head.x - 5, head.y + 1.5, head.x + 1, head.y + 2, 'k');
     f.set(static_cast<int>(head.x), static_cast<int>(head.y - 1), 'l');
 }
-
-// A squared stone block laid along a line, `half` units either side of it.
-void slab(Figure& f, Point from, Point to, double half, char key) {
-    double dx = to.x - from.x, dy = to.y - from.y, length = std::max(1e-6, std::hypot(dx, dy));
-    double nx = -dy / length * half, ny = dx / length * half;
-    f.polygon({{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}, key);
-}
-
-// A golem's arm along `degrees` from the shoulder: an upper arm, a forearm and a great square
-// fist, three blocks over a glowing core that shows in the joints.
-void stoneArm(Figure& f, Point shoulder, double degrees, char key) {
-    Point fist = along(shoulder, degrees, 13);
-    f.limb(shoulder.x, shoulder.y, fist.x, fist.y, 3, 'l');
-    slab(f, along(shoulder, degrees, -1), along(shoulder, degrees, 5), 2.6, key);
-    slab(f, along(shoulder, degrees, 6), along(shoulder, degrees, 10), 2.8, key);
-    slab(f, along(shoulder, degrees, 11), along(shoulder, degrees, 15.5), 3.3, key);
-    Point knuckles = along(shoulder, degrees, 14.5);
-    Point across = along(knuckles, degrees + 90, 2);
-    f.line(knuckles.x, knuckles.y, across.x, across.y, 'g');
-}
 }  // namespace
 
 Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
@@ -120,8 +109,17 @@ Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
     hangingArm(f, {b.shoulder.x + 4, b.shoulder.y + 1}, 7, 1 + pose.windup(), 2, 'A');
     // A wiry bare body, a ragged leather vest hanging open over it, a belted loincloth.
     torso(f, b.shoulder, b.hip, 4.5, 2.8, 3.2, 'g');
-    f.polygon({{b.shoulder.x - 1, b.shoulder.y - 1}, {b.shoulder.x + 4, b.shoulder.y - 1}, {b.shoulder.x + 5, b.shoulder.y + 2}, {b.hip.x + 3.5, b.hip.y - 1}, {b.hip.x, b.hip.y - 1}}, 'v');
-    f.polygon({{b.shoulder.x - 4.5, b.shoulder.y}, {b.shoulder.x - 2.5, b.shoulder.y - 1}, {b.hip.x - 3, b.hip.y - 2}, {b.hip.x - 3.5, b.hip.y - 1}}, 'v');
+    f.polygon({{b.shoulder.x - 1, b.shoulder.y - 1},
+               {b.shoulder.x + 4, b.shoulder.y - 1},
+               {b.shoulder.x + 5, b.shoulder.y + 2},
+               {b.hip.x + 3.5, b.hip.y - 1},
+               {b.hip.x, b.hip.y - 1}},
+              'v');
+    f.polygon({{b.shoulder.x - 4.5, b.shoulder.y},
+               {b.shoulder.x - 2.5, b.shoulder.y - 1},
+               {b.hip.x - 3, b.hip.y - 2},
+               {b.hip.x - 3.5, b.hip.y - 1}},
+              'v');
     kilt(f, {b.hip.x, b.hip.y - 1}, 3.5, 4.5, 5, 3, 'b');
     f.line(b.hip.x - 3, b.hip.y - 1, b.hip.x + 3, b.hip.y - 1, 'c');
     f.set(static_cast<int>(b.hip.x - 1), static_cast<int>(b.hip.y - 1), 'y');
@@ -150,53 +148,140 @@ Canvas drawAngryGoblin(int width, int height, const Pose& pose) {
     return canvas;
 }
 
+// A goblin veteran kitted out from the dead: a blackened horned helm with a bronze band and a
+// nasal, a layered pauldron with a spike over the arm that swings, a breastplate banded at the
+// belly over mail, a red tabard torn at the hem, a skull hung at the belt, greaves, and a
+// painted round shield of planks in an iron rim. The cleaver is the brightest thing on him.
 Canvas drawWarGoblin(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     Body b = stance(width / 2.0 + 1, ground, 10, 9, 5, pose);
     legs(f, b.hip, ground, pose, 2.5, 2.4, 'd', 'n');
-    // The round shield on the far arm, held up as it winds up.
-    Point shieldAt{b.shoulder.x + 5 - 2 * pose.strike(), b.shoulder.y + 5 - 2 * pose.windup()};
-    f.ellipse(shieldAt.x, shieldAt.y, 4.5, 6, 'c');
-    f.ellipse(shieldAt.x - 0.5, shieldAt.y, 2, 3, 'w');
-    f.set(static_cast<int>(shieldAt.x - 1), static_cast<int>(shieldAt.y), 'o');
-    // A breastplate shaped to the chest over a mail skirt, a strap across it.
+    // Greaves over the shins, the boots below them left in leather.
+    int shins = static_cast<int>(ground) - 6;
+    f.recolor(0, shins, width, 4, 'd', 's');
+    f.recolor(0, shins, width, 4, 'n', 'f');
+    f.recolor(0, shins, width, 1, 's', 'y');
+    // The round shield on the far arm, held up as it winds up: planks in an iron rim round an
+    // iron boss, three claw marks daubed across it.
+    Point shieldAt{b.shoulder.x + 7 - 2 * pose.strike(), b.shoulder.y + 5 - 2 * pose.windup()};
+    f.ellipse(shieldAt.x, shieldAt.y, 5, 6.5, 'f');
+    f.ellipse(shieldAt.x, shieldAt.y, 3.8, 5.3, 'c');
+    for (int plank : {-1, 2}) f.recolor(static_cast<int>(shieldAt.x) + plank, static_cast<int>(shieldAt.y - 6), 1, 13, 'c', 'C');
+    for (int claw = 0; claw < 3; ++claw)
+        f.line(shieldAt.x - 0.5 + claw * 2, shieldAt.y - 4 + claw * 0.5, shieldAt.x + 0.5 + claw * 2,
+               shieldAt.y - 1.5 + claw * 0.5, 'x');
+    f.ellipse(shieldAt.x, shieldAt.y + 1.5, 1.6, 1.6, 'f');
+    f.set(static_cast<int>(shieldAt.x - 1), static_cast<int>(shieldAt.y + 1), 'y');
+    // Mail to the knee, the links picked out in a checker.
+    kilt(f, {b.hip.x, b.hip.y - 1}, 4, 5, 4, 3, 'm');
+    for (int y = static_cast<int>(b.hip.y); y < static_cast<int>(b.hip.y + 4); ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x + y) % 2 == 0 && f.at(x, y) == 'm') f.set(x, y, 'M');
+    // The breastplate, banded at the belly and ridged down the middle, over the mail.
     torso(f, b.shoulder, b.hip, 5, 3.5, 4, 's');
-    kilt(f, {b.hip.x, b.hip.y - 1}, 4, 5, 4, 3, 'b');
+    for (int band : {2, 4}) f.line(b.hip.x - 3.5, b.hip.y - band, b.hip.x + 3.5, b.hip.y - band, 'S');
+    f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 1, b.hip.y - 5, 'L');
+    // The tabard: a red panel hanging from the belt over the mail, torn into points.
+    f.polygon({{b.hip.x - 2.5, b.hip.y - 1},
+               {b.hip.x + 1.5, b.hip.y - 1},
+               {b.hip.x + 2, b.hip.y + 4},
+               {b.hip.x + 0.5, b.hip.y + 3},
+               {b.hip.x - 0.5, b.hip.y + 5},
+               {b.hip.x - 1.5, b.hip.y + 3.5},
+               {b.hip.x - 3, b.hip.y + 4.5}},
+              'r');
+    // The baldric across the chest, a bronze stud on it, and the belt with its buckle.
+    f.limb(b.shoulder.x - 3, b.shoulder.y + 1, b.hip.x + 3, b.hip.y - 2, 1.6, 'R');
+    f.set(static_cast<int>(lerp(b.shoulder.x - 3, b.hip.x + 3, 0.45)),
+          static_cast<int>(lerp(b.shoulder.y + 1, b.hip.y - 2, 0.45)), 'y');
     f.line(b.hip.x - 4, b.hip.y - 1, b.hip.x + 4, b.hip.y - 1, 'h');
-    f.line(b.shoulder.x - 3, b.shoulder.y + 1, b.hip.x + 3, b.hip.y - 2, 'r');
+    f.rect(static_cast<int>(b.hip.x - 1), static_cast<int>(b.hip.y - 1), 2, 1, 'y');
+    // A trophy at the hip: a small skull on a thong.
+    int skullX = static_cast<int>(b.hip.x + 3), skullY = static_cast<int>(b.hip.y);
+    f.rect(skullX, skullY, 3, 2, 'o');
+    f.set(skullX + 1, skullY + 2, 'o');
+    f.set(skullX, skullY, 'k');
+    f.set(skullX + 2, skullY, 'k');
     goblinHead(f, b.head, pose, 'a', 'A');
-    // A horned iron cap down to the brow, leaving the eyes glaring out under its rim.
-    f.ellipse(b.head.x + 0.5, b.head.y - 3, 5, 2.6, 's');
-    f.rect(static_cast<int>(b.head.x - 5), static_cast<int>(b.head.y - 3), 11, 1, 's');
-    f.polygon({{b.head.x + 2, b.head.y - 4}, {b.head.x + 8, b.head.y - 10}, {b.head.x + 4, b.head.y - 3}}, 'o');
-    f.polygon({{b.head.x - 3, b.head.y - 4}, {b.head.x - 5, b.head.y - 11}, {b.head.x - 1, b.head.y - 5}}, 'o');
+    // A horned iron helm down to the brow: a bronze band round its rim, a nasal down between
+    // the glaring eyes, the horns ringed where they leave the iron.
+    f.ellipse(b.head.x + 0.5, b.head.y - 4, 5, 3, 's');
+    f.rect(static_cast<int>(b.head.x - 5), static_cast<int>(b.head.y - 2), 11, 1, 'y');
+    f.rect(static_cast<int>(b.head.x - 1), static_cast<int>(b.head.y - 2), 1, 3, 's');
+    f.polygon({{b.head.x + 3, b.head.y - 5},
+               {b.head.x + 6.5, b.head.y - 6},
+               {b.head.x + 9, b.head.y - 7.5},
+               {b.head.x + 8, b.head.y - 5},
+               {b.head.x + 5, b.head.y - 2.5}},
+              'o');
+    f.polygon({{b.head.x - 2, b.head.y - 5},
+               {b.head.x - 4.5, b.head.y - 6},
+               {b.head.x - 7, b.head.y - 7.5},
+               {b.head.x - 6, b.head.y - 5},
+               {b.head.x - 3.5, b.head.y - 2.5}},
+              'o');
+    f.line(b.head.x + 5, b.head.y - 5.5, b.head.x + 5, b.head.y - 3.5, 'O');
+    f.line(b.head.x - 4, b.head.y - 5.5, b.head.x - 4, b.head.y - 3.5, 'O');
+    // A pale scar down the near cheek.
+    f.set(static_cast<int>(b.head.x - 3), static_cast<int>(b.head.y + 1), 'q');
+    f.set(static_cast<int>(b.head.x - 4), static_cast<int>(b.head.y + 2), 'q');
     Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
     double angle = swingAngle(pose, ARM_REST + 10, ARM_RAISED, ARM_STRUCK);
-    Point hand = along(shoulder, angle, 6);
-    // A heavy cleaver: broad and notched.
-    Point tip = along(hand, angle, 11);
-    f.limb(hand.x, hand.y, tip.x, tip.y, 3.4, 's');
-    Point notch = along(hand, angle, 7);
+    Point elbow = along(shoulder, angle + 12, 3.2), hand = along(elbow, angle - 8, 3.2);
+    // A heavy cleaver: a square-ended blade with a straight spine, its edge honed bright and
+    // notched.
+    auto onBlade = [&](double at, double side) { return along(along(hand, angle, at), angle - 90, side); };
+    f.polygon({onBlade(1, 0.7), onBlade(10, 0.9), onBlade(10, -2.3), onBlade(3, -1.9), onBlade(1, -1)}, 'w');
+    for (double at = 3; at <= 9.5; at += 0.5) {
+        Point edge = onBlade(at, -1.6 - 0.05 * (at - 3));
+        f.set(static_cast<int>(edge.x), static_cast<int>(edge.y), 'E');
+    }
+    Point notch = onBlade(6.5, -1.6);
     f.set(static_cast<int>(notch.x), static_cast<int>(notch.y), 'k');
-    f.line(hand.x, hand.y, along(hand, angle + 180, 2).x, along(hand, angle + 180, 2).y, 'h');
-    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.8, 'a');
-    f.ellipse(shoulder.x + 0.5, shoulder.y - 0.5, 2.5, 2, 's');
+    Point pommel = along(hand, angle + 180, 2.5);
+    f.limb(pommel.x, pommel.y, hand.x, hand.y, 1.5, 'h');
+    f.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, 2.8, 'a');
+    f.limb(elbow.x, elbow.y, hand.x, hand.y, 2.6, 'h');
+    f.set(static_cast<int>(lerp(elbow.x, hand.x, 0.5)), static_cast<int>(lerp(elbow.y, hand.y, 0.5)), 'y');
+    // The pauldron: two iron lames over the shoulder, bronze-edged, a spike standing from it.
+    f.polygon({{shoulder.x - 1.5, shoulder.y - 5.5}, {shoulder.x + 0.5, shoulder.y - 2}, {shoulder.x - 2.5, shoulder.y - 2}},
+              'P');
+    f.ellipse(shoulder.x, shoulder.y - 0.5, 3.5, 2.5, 'P');
+    f.ellipse(shoulder.x - 0.5, shoulder.y + 2, 3, 1.6, 'P');
+    f.line(shoulder.x - 3, shoulder.y + 1, shoulder.x + 2.5, shoulder.y + 1, 'S');
+    f.line(shoulder.x - 3, shoulder.y + 3, shoulder.x + 2, shoulder.y + 3, 'y');
+    f.set(static_cast<int>(shoulder.x - 1), static_cast<int>(shoulder.y - 1), 'y');
+    shadeAway(f, 's', 'S', 1, "sSLyk");
     Palette palette = fighterPalette();
-    palette.shaded('a', pixel::opaque(0x4E7A3A))
-        .shaded('A', pixel::opaque(0x3A5A2C))
-        .shaded('b', pixel::opaque(0x5A5A66))
+    pixel::Ramp iron{.light = pixel::opaque(0x9AA0B8), .mid = pixel::opaque(0x5A6074), .dark = pixel::opaque(0x383C4C)};
+    palette.shaded('a', pixel::opaque(0x5A8A3A))
+        .shaded('A', pixel::opaque(0x42682C))
+        .shaded('s', iron)
+        .shaded('P',
+                pixel::Ramp{.light = pixel::opaque(0xB4BACC), .mid = pixel::opaque(0x767C90), .dark = pixel::opaque(0x464A5C)})
+        .flat('S', iron.dark)
+        .flat('L', iron.light)
+        .shaded('f', pixel::opaque(0x444858))
+        .shaded('m', pixel::opaque(0x747888))
+        .flat('M', pixel::opaque(0x4A4E5C))
         .shaded('c', pixel::opaque(0x7A5230))
-        .flat('w', pixel::opaque(0x9A3A2A))
-        .flat('o', pixel::opaque(0xE8E0C8))
-        .flat('r', pixel::opaque(0x8A3A2A))
+        .flat('C', pixel::opaque(0x5A3A20))
+        .shaded('r', pixel::opaque(0xB0302A))
+        .flat('R', pixel::opaque(0x8A2420))
+        .flat('x', pixel::opaque(0xD83A2A))
+        .flat('y', pixel::opaque(0xD0A04A))
+        .shaded('o', pixel::opaque(0xE8E0C8))
+        .flat('O', pixel::opaque(0x9A8A6A))
         .shaded('d', pixel::opaque(0x4A3A30))
         .shaded('n', pixel::opaque(0x322822))
-        .shaded('s', pixel::opaque(0x9496A4))
+        .shaded('w',
+                pixel::Ramp{.light = pixel::opaque(0xD8DCE8), .mid = pixel::opaque(0x8C92A6), .dark = pixel::opaque(0x5E6476)})
+        .flat('E', pixel::opaque(0xF8FAFF))
         .flat('h', pixel::opaque(0x4A3020))
+        .flat('q', pixel::opaque(0x9AB878))
         .flat('p', pixel::opaque(0x6A4A3A))
         .flat('e', pixel::opaque(0xFF5020));
-    palette.shaded('o', pixel::opaque(0xE8E0C8));
     Canvas canvas = f.render(palette);
     if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 16, -100, -205, SLASH);
     return canvas;
@@ -216,10 +301,15 @@ Canvas drawDwarvenCaveMan(int width, int height, const Pose& pose) {
     // the near hip, and a fur loincloth on a rope belt.
     torso(f, b.shoulder, b.hip, 7, 5, 6, 'a');
     f.line(b.shoulder.x - 4, b.shoulder.y + 5, b.shoulder.x - 1, b.shoulder.y + 6, 'q');
-    f.polygon({{b.shoulder.x + 1, b.shoulder.y - 2}, {b.shoulder.x + 7, b.shoulder.y - 1}, {b.shoulder.x + 7, b.shoulder.y + 4}, {b.hip.x - 1, b.hip.y},
-               {b.hip.x - 6, b.hip.y - 1}, {b.hip.x - 5, b.hip.y - 4}},
+    f.polygon({{b.shoulder.x + 1, b.shoulder.y - 2},
+               {b.shoulder.x + 7, b.shoulder.y - 1},
+               {b.shoulder.x + 7, b.shoulder.y + 4},
+               {b.hip.x - 1, b.hip.y},
+               {b.hip.x - 6, b.hip.y - 1},
+               {b.hip.x - 5, b.hip.y - 4}},
               'b');
-    for (auto [sx, sy] : {std::pair{4.0, 1.0}, {1.0, 5.0}, {-3.0, 8.0}}) f.ellipse(b.shoulder.x + sx, b.shoulder.y + sy, 1.1, 0.9, 'c');
+    for (auto [sx, sy] : {std::pair{4.0, 1.0}, {1.0, 5.0}, {-3.0, 8.0}})
+        f.ellipse(b.shoulder.x + sx, b.shoulder.y + sy, 1.1, 0.9, 'c');
     kilt(f, {b.hip.x, b.hip.y - 1}, 6, 7, 6, 4, 'b');
     f.line(b.hip.x - 6, b.hip.y - 1, b.hip.x + 6, b.hip.y - 1, 'r');
     f.set(static_cast<int>(b.hip.x - 3), static_cast<int>(b.hip.y), 'r');
@@ -313,8 +403,11 @@ Canvas drawWaterNewt(int width, int height, const Pose& pose) {
     hangingArm(f, {b.shoulder.x + 3, b.shoulder.y + 1}, 6, -0.5, 2, 'A');
     // The crest: a scalloped fin standing out of the back from behind the head, down the back
     // and along the top of the tail, its points rippling as it breathes.
-    std::vector<Point> spine = {{b.head.x + 2.5, b.head.y + 1}, {b.shoulder.x + 4.5, b.shoulder.y + 0.5}, {b.hip.x + 4, b.hip.y - 1},
-                                {tailMid.x, tailMid.y - 1.5}, tailTip};
+    std::vector<Point> spine = {{b.head.x + 2.5, b.head.y + 1},
+                                {b.shoulder.x + 4.5, b.shoulder.y + 0.5},
+                                {b.hip.x + 4, b.hip.y - 1},
+                                {tailMid.x, tailMid.y - 1.5},
+                                tailTip};
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         Point a = spine[i], c = spine[i + 1];
         double dx = c.x - a.x, dy = c.y - a.y, length = std::max(1.0, std::hypot(dx, dy));
@@ -334,7 +427,8 @@ Canvas drawWaterNewt(int width, int height, const Pose& pose) {
     // wet glints where the light catches it.
     torso(f, b.shoulder, b.hip, 5, 4, 5, 'a');
     f.ellipse(b.shoulder.x - 1.5, lerp(b.shoulder.y, b.hip.y, 0.55), 2.8, 4.5, 'c');
-    for (auto [sx, sy] : {std::pair{2.5, 2.0}, {3.0, 6.0}, {1.5, 4.0}}) f.set(static_cast<int>(b.shoulder.x + sx), static_cast<int>(b.shoulder.y + sy), 'd');
+    for (auto [sx, sy] : {std::pair{2.5, 2.0}, {3.0, 6.0}, {1.5, 4.0}})
+        f.set(static_cast<int>(b.shoulder.x + sx), static_cast<int>(b.shoulder.y + sy), 'd');
     f.set(static_cast<int>(b.shoulder.x - 2), static_cast<int>(b.shoulder.y), 'l');
     f.set(static_cast<int>(tailMid.x - 1), static_cast<int>(tailMid.y - 1), 'l');
     newtHead(f, b.head, pose);
@@ -366,64 +460,6 @@ Canvas drawWaterNewt(int width, int height, const Pose& pose) {
     if (pose.peak) {
         impactStar(canvas, static_cast<int>(conch.x), static_cast<int>(conch.y), 4, THUD);
         specks(canvas, conch.x, conch.y, 5, 6, 0x80D0F0, 9);
-    }
-    return canvas;
-}
-
-Canvas drawGolem(int width, int height, const Pose& pose) {
-    Figure f(width, height);
-    double ground = height - 3.0;
-    double wind = pose.windup(), hit = pose.strike();
-    double cx = width / 2.0 + 1 + wind - 2 * hit;
-    double shoulderY = ground - 22 + pose.bob() + 2 * hit;
-    int x = static_cast<int>(cx), hip = static_cast<int>(ground) - 9, sy = static_cast<int>(shoulderY);
-    // Long arms hanging clear of the body, fists by the knees; both go up together and come
-    // down in front. The far arm is behind the body.
-    double angle = swingAngle(pose, 112, 265, 120);
-    Point farShoulder{cx + 8, shoulderY + 1}, nearShoulder{cx - 8, shoulderY + 2};
-    stoneArm(f, farShoulder, swingAngle(pose, 72, 273, 128), 'b');
-    // Hewn blocks laid over the fire inside it: every gap between two blocks glows. Legs of
-    // two stacked blocks each, a narrow waist stone, and a chest of two slabs much wider than
-    // the hips, so it stands top-heavy.
-    for (auto [legX, key] : {std::pair{x + 2, 'b'}, {x - 6, 'a'}}) {
-        f.rect(legX, hip, 4, static_cast<int>(ground) - hip, 'l');
-        f.rect(legX, hip + 1, 4, 3, key);
-        f.rect(legX - 1, hip + 5, 5, static_cast<int>(ground) - hip - 5, key);
-    }
-    f.polygon({{cx - 9.5, shoulderY + 0.5}, {cx + 8.5, shoulderY - 0.5}, {cx + 7, hip - 4.0}, {cx - 6.5, hip - 4.0}}, 'l');
-    f.rect(x - 4, hip - 3, 9, 3, 'a');
-    f.polygon({{cx - 10, shoulderY}, {cx - 0.5, shoulderY}, {cx, hip - 4.5}, {cx - 7, hip - 4.5}}, 'a');
-    f.polygon({{cx + 0.5, shoulderY - 0.5}, {cx + 9, shoulderY - 1}, {cx + 7.5, hip - 4.5}, {cx + 1, hip - 4.5}}, 'a');
-    // The fire shows through a crack in the chest.
-    f.line(cx - 6, shoulderY + 3, cx - 3, shoulderY + 6, 'l');
-    f.line(cx - 3, shoulderY + 6, cx - 4, shoulderY + 9, 'l');
-    f.line(cx + 5, shoulderY + 4, cx + 3, shoulderY + 7, 'l');
-    // A small square head sunk between the shoulders, a ledge of brow over two burning slits.
-    f.rect(x - 4, sy - 6, 7, 7, 'l');
-    f.rect(x - 4, sy - 6, 7, 2, 'a');
-    f.rect(x - 4, sy - 3, 7, 4, 'a');
-    bool blink = pose.sway && pose.act == 0;
-    f.rect(x - 3, sy - 3, 2, 1, 'L');
-    f.rect(x, sy - 3, 2, 1, blink ? 'a' : 'L');
-    // A boulder on each shoulder, standing higher than the head.
-    f.polygon({{cx + 4, shoulderY - 3}, {cx + 9, shoulderY - 4}, {cx + 11, shoulderY + 1}, {cx + 5, shoulderY + 1}}, 'b');
-    stoneArm(f, nearShoulder, angle, 'c');
-    f.polygon({{cx - 12, shoulderY - 2}, {cx - 6, shoulderY - 4}, {cx - 4, shoulderY + 2}, {cx - 11, shoulderY + 3}}, 'c');
-    // The fire flares through every seam as it gathers itself to strike.
-    if (wind > 0.5 || pose.peak) f.recolor(0, 0, width, height, 'l', 'L');
-    Palette palette;
-    palette.shaded('a', pixel::opaque(0x6A5E68))
-        .shaded('b', pixel::opaque(0x4A3E46))
-        .shaded('c', pixel::opaque(0x7E727A))
-        .flat('g', pixel::opaque(0x302830))
-        .flat('l', pixel::opaque(0xF06020))
-        .flat('L', pixel::opaque(0xFFC050));
-    Canvas canvas = f.render(palette);
-    Point nearFist = along(nearShoulder, angle, 13);
-    if (wind > 0.5 || pose.peak) specks(canvas, cx, shoulderY + 5, 6, 2, 0xFFB040, pose.cell);
-    if (pose.peak) {
-        impactStar(canvas, static_cast<int>(nearFist.x), static_cast<int>(nearFist.y), 5, THUD);
-        specks(canvas, nearFist.x, ground - 1, 6, 8, 0x908080, 7);
     }
     return canvas;
 }

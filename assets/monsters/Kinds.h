@@ -22,7 +22,7 @@ pixel::Canvas drawGreenLizard(int width, int height, const Pose& pose);
 pixel::Canvas drawGiantFrog(int width, int height, const Pose& pose);
 pixel::Canvas drawTortoise(int width, int height, const Pose& pose);
 pixel::Canvas drawBabyDragon(int width, int height, const Pose& pose);
-// Fighters on two legs (FighterArt.cpp).
+// Fighters on two legs (FighterArt.cpp; the golem in GolemArt.cpp).
 pixel::Canvas drawAngryGoblin(int width, int height, const Pose& pose);
 pixel::Canvas drawWarGoblin(int width, int height, const Pose& pose);
 pixel::Canvas drawDwarvenCaveMan(int width, int height, const Pose& pose);
