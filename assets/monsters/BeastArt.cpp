@@ -6,6 +6,7 @@
 #include "assets/monsters/Figure.h"
 #include "assets/monsters/Kinds.h"
 #include "assets/monsters/Parts.h"
+#include "assets/monsters/Texture.h"
 
 namespace assets::monsters {
 
@@ -67,7 +68,8 @@ Canvas drawGreenLizard(int width, int height, const Pose& pose) {
     f.ellipse(bx, by, 8.5, 5.5, 'a');
     f.ellipse(bx - 1, by + 3, 6.5, 2, 'c');
     for (int i = 0; i < 3; ++i) f.rect(static_cast<int>(bx) - 4 + i * 4, static_cast<int>(by) - 4, 2, 3, 's');
-    for (int i = 0; i < 4; ++i) f.polygon({{bx - 5 + i * 3.5, by - 5}, {bx - 3.5 + i * 3.5, by - 8}, {bx - 2.5 + i * 3.5, by - 5}}, 'b');
+    for (int i = 0; i < 4; ++i)
+        f.polygon({{bx - 5 + i * 3.5, by - 5}, {bx - 3.5 + i * 3.5, by - 8}, {bx - 2.5 + i * 3.5, by - 5}}, 'b');
     // Near legs, elbow and knee bent out, toes splayed.
     for (double lx : {bx - 4, bx + 5}) {
         const bool front = lx < bx;
@@ -87,7 +89,7 @@ Canvas drawGreenLizard(int width, int height, const Pose& pose) {
     jaws(f, hx - 2.5, hy + 0.5, 5, open, 'a');
     f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 2, 2, 'e');
     f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 2), 'k');
-    f.line(hx - 2, hy - 3, hx + 1, hy - 3, 's');  // the brow
+    f.line(hx - 2, hy - 3, hx + 1, hy - 3, 's');                                                     // the brow
     if (pose.sway && pose.act == 0) f.set(static_cast<int>(hx - 6), static_cast<int>(hy + 2), 'm');  // tongue flick
     Palette palette;
     palette.shaded('a', pixel::opaque(0x5AA03C))
@@ -117,7 +119,8 @@ Canvas drawGiantFrog(int width, int height, const Pose& pose) {
     f.ellipse(bx - 3, by + 3, 7, 4.5, 'c');
     // Throat sac swells while it winds up.
     if (wind > 0.3) f.ellipse(bx - 6, by + 4, 3 * wind + 1, 2.5 * wind + 1, 'c');
-    for (auto [sx, sy] : {std::pair{3.0, -4.0}, {7.0, -1.0}, {5.0, 3.0}, {-1.0, -6.0}}) f.ellipse(bx + sx, by + sy, 1.5, 1.2, 'b');
+    for (auto [sx, sy] : {std::pair{3.0, -4.0}, {7.0, -1.0}, {5.0, 3.0}, {-1.0, -6.0}})
+        f.ellipse(bx + sx, by + sy, 1.5, 1.2, 'b');
     // Front arm.
     f.limb(bx - 6, by + 3, bx - 8 - hit, ground - 1, 2.5, 'a');
     f.line(bx - 11 - hit, ground - 0.5, bx - 6 - hit, ground - 0.5, 'a');
@@ -146,7 +149,8 @@ Canvas drawGiantFrog(int width, int height, const Pose& pose) {
         .flat('k', pixel::opaque(0x141408))
         .flat('m', pixel::opaque(0x5A1420));
     Canvas canvas = f.render(palette);
-    if (pose.peak) impactStar(canvas, static_cast<int>(std::max(1.0, mx - 15)), static_cast<int>(my + 2), 3, pixel::opaque(0xFFE8F0));
+    if (pose.peak)
+        impactStar(canvas, static_cast<int>(std::max(1.0, mx - 15)), static_cast<int>(my + 2), 3, pixel::opaque(0xFFE8F0));
     return canvas;
 }
 
@@ -194,7 +198,8 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     for (int i = -1; i <= 1; ++i) {
         double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
         std::vector<Point> plate;
-        for (Point p : {Point{px - 2.5, py - 2}, Point{px + 2.5, py - 2}, Point{px + 3.5, py + 1}, Point{px + 1.5, py + 3.5}, Point{px - 1.5, py + 3.5}, Point{px - 3.5, py + 1}})
+        for (Point p : {Point{px - 2.5, py - 2}, Point{px + 2.5, py - 2}, Point{px + 3.5, py + 1}, Point{px + 1.5, py + 3.5},
+                        Point{px - 1.5, py + 3.5}, Point{px - 3.5, py + 1}})
             plate.push_back(turn(p));
         f.polygon(plate, 'c');
     }
@@ -213,59 +218,129 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     return canvas;
 }
 
+// The deepest beast, and the most worked: a scaled red hide shading to the belly's banded
+// plates, a row of dark spikes from the nape down the back to the spade of the tail, wings of
+// veined membrane on finger bones with a thumb claw, swept ringed horns and a cheek spike, a
+// slit-pupilled eye under a brow ridge, claws on every foot. Smoke curls from the nostril as it
+// waits; winding up, it rears with its wings high and the fire shows in its throat, then it
+// lunges and breathes.
 Canvas drawBabyDragon(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
     double bx = width / 2.0 + 3 + 2 * wind - 3 * hit, by = ground - 9 + pose.bob();
-    // Tail with a spade at its tip, curling up in a narrow cell.
+    // Tail with a spade at its tip, curling up in a narrow cell, spiked along its top.
     double tailEnd = std::min(width - 2.5, bx + 16);
     double flick = pose.sway ? -1.5 : 0;
-    f.limb(bx + 5, by + 3, bx + 11, by + 6, 3.5, 'a');
-    f.limb(bx + 11, by + 6, tailEnd, by + 1 + flick, 2, 'a');
+    Point tailMid{bx + 11, by + 6}, tailTip{tailEnd, by + 1 + flick};
+    f.limb(bx + 5, by + 3, tailMid.x, tailMid.y, 3.5, 'a');
+    f.limb(tailMid.x, tailMid.y, tailTip.x, tailTip.y, 2, 'a');
+    for (double t : {0.3, 0.7}) {
+        Point at{lerp(tailMid.x, tailTip.x, t), lerp(tailMid.y, tailTip.y, t) - 1};
+        f.polygon({{at.x - 1, at.y + 0.5}, {at.x + 0.5, at.y - 2}, {at.x + 1, at.y + 0.5}}, 'p');
+    }
     f.polygon({{tailEnd - 1, by + 1 + flick}, {tailEnd + 2, by - 3 + flick}, {tailEnd + 2.5, by + 1.5 + flick}}, 'd');
     // Far wing, raised behind the back.
     double lift = 6 * wind + (pose.rise ? 1 : 0);
-    batWing(f, {bx + 2, by - 4}, 1, wind > 0.4 ? 0 : (pose.rise ? 3 : 1), 12 + lift * 0.5, 'd', 'g');
-    // Hind legs and the far arm.
-    f.limb(bx + 3, by + 3, bx + 5, ground - 1, 4, 'a');
+    batWing(f, {bx + 2, by - 4}, 1, wind > 0.4 ? 0 : (pose.rise ? 3 : 1), 12 + lift * 0.5, 'w', 'g');
+    // Hind legs and the far arm; a thick thigh over a clawed foot.
     f.limb(bx - 3, by + 3, bx - 4, ground - 1, 3, 'b');
+    f.limb(bx + 3, by + 3, bx + 5, ground - 1, 4, 'a');
+    f.ellipse(bx + 3, by + 3, 3.5, 3, 'a');
+    f.line(bx + 6, ground - 0.5, bx + 2, ground - 0.5, 'a');
+    for (int claw = 0; claw < 3; ++claw) f.set(static_cast<int>(bx + 1) + 2 * claw - 1, static_cast<int>(ground), 'h');
+    f.set(static_cast<int>(bx - 6), static_cast<int>(ground), 'h');
+    // The body: a scaled back over the banded plates of the belly.
     f.ellipse(bx, by, 7, 7, 'a');
     f.ellipse(bx - 2, by + 2, 4, 5, 'c');
-    for (int i = 0; i < 3; ++i) f.line(bx - 5, by - 1 + i * 2.5, bx + 0, by - 1 + i * 2.5, 'q');
-    f.line(bx + 6, ground - 0.5, bx + 2, ground - 0.5, 'h');
-    // Near wing, folded up on the back.
-    f.polygon({{bx, by - 5}, {bx + 2, by - 13 - lift}, {bx + 5, by - 10 - lift}, {bx + 8, by - 9 - lift * 0.5}, {bx + 6, by - 6}, {bx + 4, by - 3}}, 'd');
-    f.line(bx, by - 5, bx + 2, by - 13 - lift, 'g');
-    f.line(bx + 2, by - 13 - lift, bx + 8, by - 9 - lift * 0.5, 'g');
+    for (int i = 0; i < 4; ++i) f.line(bx - 5, by - 1.5 + i * 2, bx + 0.5, by - 1.5 + i * 2, 'q');
+    // A spike on the rump behind the wings.
+    {
+        Point at = along({bx, by}, -30, 6.5), tip = along({bx, by}, -25, 9.5);
+        f.polygon({along(at, -120, 1.4), tip, along(at, 60, 1.4)}, 'p');
+    }
+    // Near wing, folded up on the back: veined membrane on its finger bones, a claw at the
+    // wrist.
+    Point wrist{bx + 2, by - 13 - lift};
+    f.polygon({{bx, by - 5}, wrist, {bx + 5, by - 10 - lift}, {bx + 8, by - 9 - lift * 0.5}, {bx + 6, by - 6}, {bx + 4, by - 3}},
+              'd');
+    f.line(bx, by - 5, wrist.x, wrist.y, 'g');
+    f.line(wrist.x, wrist.y, bx + 8, by - 9 - lift * 0.5, 'g');
+    f.line(wrist.x, wrist.y, bx + 5, by - 5, 'v');
+    f.set(static_cast<int>(wrist.x) - 1, static_cast<int>(wrist.y) - 1, 'h');
     // Neck and head: head thrown back and chest puffed to wind up, then forward to breathe.
     double hx = bx - 6 - 4 * hit + 3 * wind, hy = by - 8 - 2 * wind + 2 * hit;
+    // Spikes up the back of the neck, then the neck itself.
+    for (double t : {0.15, 0.55}) {
+        Point at{lerp(bx + 1, hx + 3, t), lerp(by - 5, hy, t)};
+        f.polygon({{at.x - 1.5, at.y}, {at.x + 2, at.y - 2.5}, {at.x + 1, at.y + 1}}, 'p');
+    }
     f.limb(bx - 2, by - 3, hx + 1, hy + 1, 4.5, 'a');
+    f.line(bx - 4, by - 3, hx - 0.5, hy + 3, 'c');  // the throat's plates run up the neck
     f.ellipse(hx, hy, 4, 3.5, 'a');
-    f.polygon({{hx + 1, hy - 2}, {hx + 6, hy - 6}, {hx + 3, hy - 1}}, 'h');  // horns
+    // Swept horns ringed near the base, and a spike at the back of the cheek.
+    f.polygon({{hx + 1, hy - 2}, {hx + 6, hy - 6}, {hx + 3, hy - 1}}, 'h');
     f.polygon({{hx - 1, hy - 3}, {hx + 2, hy - 7}, {hx + 1, hy - 2}}, 'h');
+    f.set(static_cast<int>(hx + 3), static_cast<int>(hy - 3), 'H');
+    f.set(static_cast<int>(hx + 1), static_cast<int>(hy - 4), 'H');
+    f.polygon({{hx + 2.5, hy + 0.5}, {hx + 6, hy + 1.5}, {hx + 3, hy + 2}}, 'd');
     double open = pose.act > 0 ? hit : 0;
     jaws(f, hx - 2, hy + 1, 4, open, 'a');
-    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 2, 1, 'e');
-    f.set(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 'k');
+    if (open <= 0.25) f.set(static_cast<int>(hx - 4), static_cast<int>(hy + 2), 't');  // a fang over the lip
+    f.set(static_cast<int>(hx - 5), static_cast<int>(hy - 0.5), 'k');                  // the nostril
+    // The brow ridge over a gold eye with a slit pupil.
+    f.line(hx - 2, hy - 2.5, hx + 1, hy - 2.5, 'b');
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 2, 2, 'e');
+    f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 2, 'k');
     // Arm with claws.
-    f.limb(bx - 3, by + 1, bx - 7 - 2 * hit, by + 3 - wind, 2.2, 'a');
+    Point hand{bx - 7 - 2 * hit, by + 3 - wind};
+    f.limb(bx - 3, by + 1, hand.x, hand.y, 2.2, 'a');
+    f.set(static_cast<int>(hand.x) - 1, static_cast<int>(hand.y) + 1, 'h');
+    f.set(static_cast<int>(hand.x) + 1, static_cast<int>(hand.y) + 1, 'h');
+    // Scales over the hide, then the shade: the hide, the belly and the membranes darken in a
+    // band away from the light.
+    scales(f, 0, static_cast<int>(by - 10), width, 10, 'a', 'S', 4);
+    shadeAway(f, 'a', 'A', 2, "aASqekmt");
+    shadeAway(f, 'c', 'C', 1, "cCq");
+    shadeAway(f, 'd', 'D', 1, "dDgv");
+    shadeAway(f, 'w', 'W', 1, "wWg");
+    // Winding up, the fire gathers in the throat and glows through the belly's plates.
+    if (wind > 0.5) {
+        f.recolor(0, 0, width, height, 'C', 'G');
+        f.recolor(0, 0, width, height, 'q', 'G');
+    }
+    pixel::Ramp hide = softRamp(0xC8402A), belly = softRamp(0xF0C878), membrane = softRamp(0x8A2A3A), far = softRamp(0x6A2030);
     Palette palette;
-    palette.shaded('a', pixel::opaque(0xD04A28))
-        .shaded('b', pixel::opaque(0x9A3020))
-        .shaded('c', pixel::opaque(0xF0C878))
-        .shaded('d', pixel::opaque(0x8A2A3A))
+    palette.shaded('a', hide)
+        .flat('A', hide.dark)
+        .flat('S', pixel::opaque(0x8A2A1E))
+        .shaded('b', pixel::opaque(0x8A2A1C))
+        .shaded('c', belly)
+        .flat('C', belly.dark)
+        .shaded('d', membrane)
+        .flat('D', membrane.dark)
+        .shaded('w', far)
+        .flat('W', far.dark)
+        .flat('v', pixel::opaque(0xA84450))
         .shaded('h', pixel::opaque(0xE8E0C8))
+        .shaded('p', pixel::opaque(0x9A2C3A))
+        .flat('H', pixel::opaque(0x9A8A6A))
         .flat('q', pixel::opaque(0xC89858))
-        .flat('g', pixel::opaque(0x5A1A24))
+        .flat('g', pixel::opaque(0x4A141E))
+        .flat('G', pixel::opaque(0xFFB040))
         .flat('e', pixel::opaque(0xFFE040))
         .flat('k', pixel::opaque(0x201008))
         .flat('m', pixel::opaque(0x601010))
         .flat('t', pixel::opaque(0xF8F0E0));
     Canvas canvas = f.render(palette);
+    // A wisp of smoke from the nostril while it waits.
+    if (pose.act == 0 && pose.sway) {
+        canvas.blend(static_cast<int>(hx - 7), static_cast<int>(hy - 2), pixel::withAlpha(0x908080, 170));
+        canvas.blend(static_cast<int>(hx - 8), static_cast<int>(hy - 3 - (pose.rise ? 1 : 0)), pixel::withAlpha(0x908080, 110));
+    }
     // The breath comes as the jaws open and burns on a moment past the peak.
     if (hit > 0.45) fireBreath(canvas, hx - 5, hy + 1.5, (pose.peak ? 1.0 : hit * 0.8) * (hx - 5) + 2);
-    if (pose.windup() > 0.6) specks(canvas, hx - 3, hy + 1, 2, 2, 0xFFB040, pose.cell);
+    if (wind > 0.6) specks(canvas, hx - 3, hy + 1, 2, 2, 0xFFB040, pose.cell);
     return canvas;
 }
 

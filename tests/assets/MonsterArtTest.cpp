@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "assets/AssetLibrary.h"
@@ -185,6 +186,38 @@ TEST(MonsterArtTest, EveryAttackWindsUpVisibly) {
         const double share = static_cast<double>(reshaped(standing, sheetCell(*kind, deepest))) / solidCount(standing);
         EXPECT_GE(share, 0.18) << kind->enemy_name;
     }
+}
+
+// The deeper a kind lives, the more it is worked: more materials, shading steps, texture and
+// kit, which shows as more distinct colours on its map picture. Every kind that lives mostly
+// on floors 60 to 100 shows more than the typical kind of the first twenty floors, and the
+// deep kinds together show clearly more (three quarters as many again) than the shallow ones.
+TEST(MonsterArtTest, DeepKindsCarryMoreDetailThanShallowOnes) {
+    auto colours = [](const Enemy& kind) {
+        std::set<std::uint32_t> seen;
+        for (auto p : mapCell(kind, 0))
+            if ((p >> 24) == 0xFF) seen.insert(p);
+        return static_cast<double>(seen.size());
+    };
+    std::vector<double> shallow;
+    std::vector<std::pair<std::string, double>> deep;
+    for (const auto& kind : everyKind()) {
+        const double middle = (kind->min_floor + kind->max_floor) / 2.0;
+        if (kind->max_floor > 100) continue;  // the final boss has a band of its own
+        if (middle <= 20) shallow.push_back(colours(*kind));
+        if (middle >= 60) deep.emplace_back(kind->enemy_name, colours(*kind));
+    }
+    ASSERT_FALSE(shallow.empty());
+    ASSERT_FALSE(deep.empty());
+    std::sort(shallow.begin(), shallow.end());
+    const double typical = shallow[shallow.size() / 2];
+    double shallowSum = 0, deepSum = 0;
+    for (double c : shallow) shallowSum += c;
+    for (const auto& [name, c] : deep) {
+        EXPECT_GT(c, typical) << name;
+        deepSum += c;
+    }
+    EXPECT_GE(deepSum / deep.size(), 1.75 * shallowSum / shallow.size());
 }
 
 }  // namespace
