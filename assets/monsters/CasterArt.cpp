@@ -48,6 +48,26 @@ void spell(Canvas& canvas, Point at, const Pose& pose, pixel::Argb color) {
     }
 }
 
+// A leaf from its stalk at `at`, pointing along `degrees`: a small pointed oval.
+void leaf(Figure& f, Point at, double degrees, double length, char key) {
+    const Point tip = along(at, degrees, length), middle = along(at, degrees, length * 0.45);
+    f.polygon({at, along(middle, degrees + 90, length * 0.35), tip, along(middle, degrees - 90, length * 0.35)}, key);
+}
+
+// An antler rising from the head and leaning out to one side (-1 forward, +1 back), a tine
+// branching outward at each bend.
+void antler(Figure& f, Point base, int side, double spread) {
+    const Point low{base.x + side * (1.5 + spread * 0.5), base.y - 2};
+    const Point middle{base.x + side * (3 + spread), base.y - 3.5};
+    const Point top{base.x + side * (4 + spread), base.y - 5};
+    f.limb(base.x, base.y, low.x, low.y, 1.6, 'h');
+    f.line(low.x, low.y, middle.x, middle.y, 'h');
+    f.line(middle.x, middle.y, top.x, top.y, 'h');
+    f.line(low.x, low.y, low.x + side * 2.5, low.y - 0.5, 'h');
+    f.line(middle.x, middle.y, middle.x + side * 2, middle.y, 'h');
+    f.line(middle.x, middle.y, middle.x - side, middle.y - 1.5, 'h');
+}
+
 }  // namespace
 
 Canvas drawBlizzardMage(int width, int height, const Pose& pose) {
@@ -95,49 +115,118 @@ Canvas drawBlizzardMage(int width, int height, const Pose& pose) {
 
 Canvas drawDruid(int width, int height, const Pose& pose) {
     Figure f(width, height);
-    double ground = height - 3.0;
-    Body b = stance(width / 2.0 + 2, ground, 10, 9, 5, pose, 2);
-    double angle = swingAngle(pose, CAST_REST, CAST_RAISED, CAST_THRUST);
-    Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
-    Point hand = along(shoulder, angle, 7);
-    // A gnarled staff planted at the far side, its head sprouting leaves.
-    Point staffFoot{b.shoulder.x + 7, ground - 1}, staffTop{b.shoulder.x + 6 - pose.strike(), b.head.y - 5};
+    const double ground = height - 3.0, wind = pose.windup(), hit = pose.strike();
+    Body b = stance(width / 2.0 + 2, ground, 9.5, 8.5, 4.5, pose, 2);
+    const double angle = swingAngle(pose, CAST_REST, CAST_RAISED, CAST_THRUST);
+    const Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
+    const Point hand = along(shoulder, angle, 7);
+    // A gnarled staff planted at the far side, knotted along its shaft, its head a cradle of
+    // roots round an amber seed and sprouting leaves.
+    const Point staffFoot{b.shoulder.x + 7, ground - 1}, staffTop{b.shoulder.x + 6 - hit, b.head.y - 4};
     f.limb(staffFoot.x, staffFoot.y, staffTop.x, staffTop.y, 1.8, 'w');
-    f.limb(staffTop.x, staffTop.y, staffTop.x + 2, staffTop.y - 3, 1.4, 'w');
-    f.ellipse(staffTop.x - 1, staffTop.y - 2, 2, 1.5, 'g');
-    f.ellipse(staffTop.x + 3, staffTop.y - 1, 2, 1.4, 'g');
+    for (double t : {0.3, 0.65}) f.ellipse(lerp(staffFoot.x, staffTop.x, t), lerp(staffFoot.y, staffTop.y, t), 1.4, 1.1, 'w');
+    f.limb(staffTop.x, staffTop.y, staffTop.x - 2, staffTop.y - 3, 1.3, 'w');
+    f.limb(staffTop.x, staffTop.y, staffTop.x + 2, staffTop.y - 3, 1.3, 'w');
+    f.rect(static_cast<int>(staffTop.x - 1), static_cast<int>(staffTop.y - 3), 2, 2, 'o');
+    leaf(f, {staffTop.x + 2, staffTop.y - 3}, -35, 3.5, 'g');
+    leaf(f, {staffTop.x - 2, staffTop.y - 3}, -145, 3.5, 'G');
+    leaf(f, {staffTop.x + 1, staffTop.y + 1}, pose.sway ? 10 : 30, 3.2, 'g');
+    // Ivy climbing the shaft.
+    for (int i = 0; i < 3; ++i) {
+        const double t = 0.2 + 0.25 * i;
+        f.set(static_cast<int>(lerp(staffFoot.x, staffTop.x, t)) + (i % 2 ? 1 : -1),
+              static_cast<int>(lerp(staffFoot.y, staffTop.y, t)), 'v');
+    }
     f.limb(b.shoulder.x + 4, b.shoulder.y + 1, staffTop.x - 1, staffTop.y + 8, 2.4, 'B');
     robe(f, b, ground, 8, pose, 'b');
-    // The robe's front falls in a darker fold and its hem is trimmed with leaves, so the long
-    // brown shape breaks into parts even at map size.
-    f.line(b.hip.x - 1, b.hip.y + 1, b.hip.x - 3, ground - 1, 'B');
-    for (int i = 0; i < 5; ++i) f.ellipse(b.hip.x - 7 + 3.5 * i, ground - 1 - (i % 2), 1.8, 1.3, 'g');
-    // A mantle of leaves over the shoulders and a rope belt.
-    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5.5, 3, 'g');
+    // The robe falls in a deep fold at the front and a shallow one behind, and moss has
+    // crept up its hem.
+    f.line(b.hip.x - 1, b.hip.y + 1, b.hip.x - 3 - hit, ground - 1, 'B');
+    f.line(b.hip.x + 3, b.hip.y + 3, b.hip.x + 5, ground - 2, 'F');
+    for (int y = static_cast<int>(ground - 4); y < static_cast<int>(ground); ++y)
+        for (int x = 0; x < width; ++x)
+            if (f.at(x, y) == 'b' && (x + y) % 2 == 0 && (y >= ground - 2 || x % 4 == 1)) f.set(x, y, 'm');
+    for (int i = 0; i < 6; ++i) leaf(f, {b.hip.x - 8 + 3 * i, ground - 2.5 - (i % 2)}, 95 - 12 * (i % 3), 3, i % 2 ? 'G' : 'g');
+    // A rope belt, knotted, with a pouch hanging from it.
     f.line(b.hip.x - 5, b.hip.y, b.hip.x + 5, b.hip.y, 'c');
+    f.line(b.hip.x - 2, b.hip.y, b.hip.x - 3, b.hip.y + 3, 'c');
+    f.ellipse(b.hip.x + 4, b.hip.y + 2.5, 1.6, 2, 'p');
+    // A mantle of overlapping leaves over the shoulders, dark under light.
+    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5.5, 3, 'G');
+    for (int i = 0; i < 5; ++i) leaf(f, {b.shoulder.x - 4.5 + 2.2 * i, b.shoulder.y + (i % 2)}, 100, 3.4, i % 2 ? 'G' : 'g');
+    for (int i = 0; i < 4; ++i) leaf(f, {b.shoulder.x - 3.5 + 2.2 * i, b.shoulder.y - 1.5}, 95, 3, 'g');
     hood(f, b.head, 4.5, 'b', 'y', false);
-    // Antlers growing from the hood.
-    double spread = pose.sway ? 1 : 0;
-    f.line(b.head.x + 1, b.head.y - 4, b.head.x + 4 + spread, b.head.y - 10, 'h');
-    f.line(b.head.x + 3, b.head.y - 7, b.head.x + 6 + spread, b.head.y - 8, 'h');
-    f.line(b.head.x - 2, b.head.y - 4, b.head.x - 4 - spread, b.head.y - 10, 'h');
-    f.line(b.head.x - 3, b.head.y - 7, b.head.x - 6 - spread, b.head.y - 7, 'h');
+    // A beard of grey moss spilling from the hood.
+    const double beard = pose.sway ? 1 : 0;
+    f.polygon({{b.head.x - 4, b.head.y + 2},
+               {b.head.x, b.head.y + 2},
+               {b.head.x - 0.5, b.head.y + 5},
+               {b.head.x - 1.5, b.head.y + 4},
+               {b.head.x - 2, b.head.y + 7 + beard},
+               {b.head.x - 3, b.head.y + 4.5},
+               {b.head.x - 4, b.head.y + 6}},
+              'M');
+    // Antlers growing from the hood, tined, with ivy and red berries caught in them.
+    const double spread = pose.sway ? 1 : 0;
+    antler(f, {b.head.x + 1, b.head.y - 3.5}, 1, spread);
+    antler(f, {b.head.x - 2, b.head.y - 3.5}, -1, spread);
+    leaf(f, {b.head.x + 2.5, b.head.y - 6}, 60, 2.6, 'g');
+    f.set(static_cast<int>(b.head.x - 4 - spread), static_cast<int>(b.head.y - 6), 'r');
+    f.set(static_cast<int>(b.head.x - 5 - spread), static_cast<int>(b.head.y - 5), 'r');
+    // The casting arm, its sleeve cuffed in leaves.
     f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.4, 'b');
+    const Point cuff = along(shoulder, angle, 5);
+    f.ellipse(cuff.x, cuff.y, 1.5, 1.5, 'g');
     f.ellipse(hand.x, hand.y, 1.5, 1.5, 'a');
+    // As the spell lands, thorned roots burst out of the ground under the hero and sink
+    // again as the druid settles.
+    const double roots = pose.peak ? 1.0 : (!pose.striking && hit > 0.3 ? hit : 0.0);
+    if (roots > 0) {
+        for (int i = 0; i < 3; ++i) {
+            // Each root rises, then hooks over toward the hero.
+            const double reach = (1 + 1.5 * roots) * (i == 1 ? 1.3 : 1.0);
+            Point p{3 + 4.5 * i, ground};
+            for (int segment = 0; segment < 3; ++segment) {
+                const Point next = along(p, -80 - 30 * segment - 5 * i, reach * (segment == 0 ? 1.6 : 1.2));
+                f.limb(p.x, p.y, next.x, next.y, 2.6 - 0.7 * segment, 'w');
+                if (segment == 1) {
+                    const Point thorn = along(next, -10, 1.6);
+                    f.line(next.x, next.y, thorn.x, thorn.y, 'W');
+                }
+                p = next;
+            }
+            if (i == 1) leaf(f, {3 + 4.5 * i, ground - 2.5 * reach}, -20, 2.6, 'g');
+        }
+    }
     Palette palette;
     palette.shaded('b', pixel::opaque(0x6A5A38))
         .shaded('B', pixel::opaque(0x4A3E28))
         .shaded('g', pixel::opaque(0x5A9A3A))
+        .shaded('G', pixel::opaque(0x3E7A30))
         .shaded('w', pixel::opaque(0x5A3A20))
         .shaded('h', pixel::opaque(0xD8C8A0))
         .shaded('a', pixel::opaque(0xC89870))
-        .flat('c', pixel::opaque(0xC8A860))
+        .shaded('M', pixel::opaque(0x74805C))
+        .shaded('p', pixel::opaque(0x7A5030))
+        .flat('F', pixel::opaque(0x50422A))
+        .flat('m', pixel::opaque(0x4E7030))
+        .flat('W', pixel::opaque(0x3A2414))
+        .flat('v', pixel::opaque(0x3E7A30))
+        .flat('o', pixel::opaque(0xF0A030))
+        .flat('r', pixel::opaque(0xD83030))
+        .flat('c', pixel::opaque(0xB09450))
         .flat('y', pixel::opaque(0xB0F060))
         .flat('k', pixel::opaque(0x1A1A10));
     Canvas canvas = f.render(palette);
-    // Fire and earth: an ember-green orb, leaves whirling round it.
+    // The seed in the staff glows, brightest as the druid draws power through it.
+    const auto seedGlow = static_cast<std::uint32_t>(0x40 + 0x70 * wind);
+    for (int dy = -2; dy <= 1; ++dy)
+        for (int dx = -2; dx <= 1; ++dx)
+            canvas.blend(static_cast<int>(staffTop.x) + dx, static_cast<int>(staffTop.y - 2) + dy,
+                         pixel::withAlpha(0xFFC040, seedGlow));
+    // Fire and earth: an ember orb, leaves whirling round it.
     spell(canvas, {hand.x - 2, hand.y - 1}, pose, 0xFFF0A030);
-    if (pose.windup() > 0.3 || pose.peak) specks(canvas, hand.x - 2, hand.y, 6, 5, 0x70C040, pose.cell + 2);
+    if (wind > 0.3 || pose.peak) specks(canvas, hand.x - 2, hand.y, 6, 5, 0x70C040, pose.cell + 2);
     return canvas;
 }
 
