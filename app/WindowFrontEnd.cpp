@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* TITLE = "Hundred Deep";
 
-void complain(const char* what) { std::fprintf(stderr, "hundred-deep: %s: %s\n", what, SDL_GetError()); }
-
 }  // namespace
+
+void WindowFrontEnd::complain(const char* what) { std::fprintf(stderr, "hundred-deep: %s: %s\n", what, SDL_GetError()); }
 
 WindowFrontEnd::~WindowFrontEnd() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -62,8 +62,8 @@ bool WindowFrontEnd::openWindow() {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                               options_.windowHeight, flags);
+    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
+                               flags);
     if (!window_) {
         complain("cannot open the window");
         return false;
@@ -74,6 +74,9 @@ bool WindowFrontEnd::openWindow() {
         complain("cannot draw into the window");
         return false;
     }
+    native_ = NativeWindow(window_);
+    if (options_.fullscreen) startFullscreen();
+    realSize_ = native_.size();
     return true;
 }
 
@@ -96,8 +99,7 @@ void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
     while (!session.finished()) {
         if (auto resize = session.resizeDue()) SDL_SetWindowSize(window_, resize->width, resize->height);
         if (!pollEvents(session)) return;
-        const WindowMetrics size = metrics();
-        session.resizeStage(size.pixelWidth, size.pixelHeight);
+        followWindowSize(session);
         session.frame();
         if (drawable()) {
             draw(session, renderer);
@@ -113,17 +115,16 @@ bool WindowFrontEnd::pollEvents(Session& session) {
     while (SDL_PollEvent(&event)) {
         // A resize polled in the same batch as a press must reach the stage first, or the
         // press would be routed through the game's fit of the old size.
+        if (event.type == SDL_WINDOWEVENT) realSize_ = native_.size();
         const WindowMetrics size = metrics();
         session.resizeStage(size.pixelWidth, size.pixelHeight);
         switch (input_.handle(event, session.stage(), size)) {
-            case InputMapper::Command::Quit:
-                running = false;
-                break;
+            case InputMapper::Command::Quit: running = false; break;
             case InputMapper::Command::ToggleFullscreen:
                 toggleFullscreen();
+                followWindowSize(session);
                 break;
-            case InputMapper::Command::None:
-                break;
+            case InputMapper::Command::None: break;
         }
     }
     return running;
@@ -136,7 +137,19 @@ WindowMetrics WindowFrontEnd::metrics() const {
         m.pixelWidth = m.windowWidth;
         m.pixelHeight = m.windowHeight;
     }
+    // The X server's answer wins over SDL's record, which a fullscreen request nobody carried
+    // out leaves at the desktop's size. X windows have no scaling: window units are pixels.
+    if (!realSize_.empty()) {
+        m.windowWidth = m.pixelWidth = realSize_.width;
+        m.windowHeight = m.pixelHeight = realSize_.height;
+    }
     return m;
+}
+
+void WindowFrontEnd::followWindowSize(Session& session) {
+    realSize_ = native_.size();
+    const WindowMetrics size = metrics();
+    session.resizeStage(size.pixelWidth, size.pixelHeight);
 }
 
 void WindowFrontEnd::draw(Session& session, render::WindowRenderer& renderer) {
@@ -148,16 +161,7 @@ void WindowFrontEnd::draw(Session& session, render::WindowRenderer& renderer) {
     SDL_RenderClear(renderer_);
 }
 
-bool WindowFrontEnd::drawable() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
-}
-
-void WindowFrontEnd::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        complain("cannot switch fullscreen");
-    }
-}
+bool WindowFrontEnd::drawable() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0; }
 
 // The last frame as the window shows it; drawn again, since presenting may have discarded
 // the back buffer. A renderer that cannot be read back falls back to the software renderer.
@@ -165,7 +169,10 @@ bool WindowFrontEnd::saveScreenshot(Session& session, render::WindowRenderer& re
     const pf::Stage& stage = session.stage();
     pf::BitmapData image(stage.stageWidth(), stage.stageHeight(), false);
     draw(session, renderer);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels(),
+    // Only the stage's own rectangle: SDL's output can be larger than the stage when its record
+    // of the window's size is wrong, and a read of all of it would overrun the image.
+    const SDL_Rect area{0, 0, image.width(), image.height()};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, image.pixels(),
                              image.width() * static_cast<int>(sizeof(std::uint32_t))) == 0) {
         // The window has no alpha of its own: the picture is opaque whatever was read.
         std::uint32_t* pixel = image.pixels();

@@ -12,7 +12,8 @@
 // the assets, the assets over the platform; render stands on the platform alone. The build
 // gives each layer only the include roots below it; this test reads every source of the
 // layers and names any include that points up or sideways, or that reaches a library outside
-// its layer (SDL belongs to platform, render and app; the store's SQLite and JSON to platform).
+// its layer (SDL and the X libraries belong to platform, render and app; the store's SQLite and
+// JSON to platform).
 
 namespace {
 
@@ -77,6 +78,8 @@ std::optional<std::string> breach(const std::string& layer, const std::string& l
     const std::string top = slash == std::string::npos ? "" : path.substr(0, slash);
     if (path.rfind("SDL", 0) == 0 || top == "SDL2")
         return mayUseSdl(layer) ? std::nullopt : std::optional<std::string>("SDL reaches only platform, render and app");
+    if (top == "X11")
+        return mayUseSdl(layer) ? std::nullopt : std::optional<std::string>("the window system reaches only where SDL does");
     if ((path == "sqlite3.h" || top == "nlohmann") && layer != "platform") return "the store's libraries belong to platform";
     if (top.empty()) {
         if (quoted && !sameFolder) return "names no layer and lies in no folder beside it";
@@ -116,6 +119,8 @@ TEST(LayerTest, TheRulesKnowUpSidewaysAndBelow) {
         {"title", "#include \"render/Renderer.h\"", false, true},
         {"items", "#include \"app/Session.h\"", false, true},
         {"battle", "#include <SDL.h>", false, true},
+        {"app", "#include <X11/Xlib.h>", false, false},
+        {"windows", "#include <X11/Xlib.h>", false, true},
         {"core", "#include \"main/core/global.h\"", false, true},
         {"core", "#include \"../dungeon/Hero.h\"", false, true},
         {"render", "#include \"platform/Stage.h\"", false, false},
