@@ -73,8 +73,11 @@ run_case() {
         xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_WM_STATE_FULLSCREEN
         xprop -root -f _NET_SUPPORTING_WM_CHECK 32c -set _NET_SUPPORTING_WM_CHECK "$((root))"
     fi
+    # The run ends by its frame count, not by a signal once the window was looked at: a
+    # signal could end it before it handled the key, and the refused case would pass unseen.
+    # 120 frames are at least four seconds once frames begin, time enough for the steps.
     # shellcheck disable=SC2086
-    "$binary" --data-dir "$data" --new-quest --window "$WINDOW_SIZE" --frames 90 $options --screenshot "$shot" \
+    "$binary" --data-dir "$data" --new-quest --window "$WINDOW_SIZE" --frames 120 $options --screenshot "$shot" \
         >"$log" 2>&1 &
     local game=$!
     local window
