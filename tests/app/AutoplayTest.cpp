@@ -9,7 +9,14 @@
 #include "app/FightForecast.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
+#include "app/RunProbe.h"
+#include "app/Session.h"
 #include "battle/BattleFixture.h"
+#include "items/ShopWindow.h"
+#include "platform/NullSoundSystem.h"
+#include "platform/SoundSystem.h"
+#include "windows/MagicWindow.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -48,6 +55,108 @@ TEST(Autoplay, PlaysPastFloorTwentyThroughTheGamesOwnInput) {
     EXPECT_GE(started, 2) << r;
     EXPECT_GE(ended, started - 1) << r;
     EXPECT_LE(ended, started) << r;
+}
+
+// The bot in a quest of its own, with the pack or the hero changed under it as a chest or a
+// lost fight would: it must find its way through the game's own screens.
+class BotInQuest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-bot-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder_ = pattern;
+        pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(30));
+        app::Options o;
+        o.headless = true;
+        o.noDraw = true;
+        o.autoplay = true;
+        o.seed = 3;
+        o.dataDir = folder_ + "/data";
+        session_ = std::make_unique<app::Session>(o, 550, 400);
+        // Into the quest, past its opening fade and the first walk.
+        ASSERT_TRUE(runUntil([] { return app::questShowing() && global::hero && !global::stop_movement; }, 600));
+    }
+    void TearDown() override {
+        session_.reset();
+        pf::setSoundSystem(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+    bool runUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            session_->frame();
+        }
+        return done();
+    }
+    static Ptr<Item> item(int type, int id) { return global::game_items->find(type, id); }
+    static void intoPack(const Ptr<Item>& item) {
+        item->amount += 1;
+        global::windows->updateItemWindow();
+    }
+
+    std::string folder_;
+    std::unique_ptr<app::Session> session_;
+};
+
+TEST_F(BotInQuest, PutsOnABetterWeaponThroughTheEquipmentScreen) {
+    const Ptr<Item> broadsword = item(ITEM_WEAPON, 4), knife = item(ITEM_WEAPON, 1);
+    const int attack = global::hero->att;
+    intoPack(broadsword);
+    ASSERT_TRUE(runUntil([&] { return global::hero->all_equipment[1] == broadsword; }, 1500));
+    EXPECT_EQ(global::hero->att, attack - knife->att + broadsword->att);
+    EXPECT_EQ(broadsword->amount, 0);
+    EXPECT_EQ(knife->amount, 1);  // the knife went back into the pack
+    // The screens are closed again and the hero walks on.
+    EXPECT_TRUE(runUntil([] { return !global::windows->itemWindowsOpen() && !global::windows->uiDisabled; }, 300));
+}
+
+TEST_F(BotInQuest, PutsABetterRingInPlaceOfTheWeakerOne) {
+    WindowClass& layer = *global::windows;
+    const Ptr<Item> gold = item(ITEM_RING, 4), bronze = item(ITEM_RING, 1), stone = item(ITEM_RING, 3);
+    gold->amount = bronze->amount = 1;
+    layer.equipItem(gold, 8);
+    layer.equipItem(bronze, 9);
+    layer.updateEquipmentWindow();
+    intoPack(stone);
+    ASSERT_TRUE(runUntil([&] { return global::hero->all_equipment[9] == stone; }, 1500));
+    EXPECT_EQ(global::hero->all_equipment[8], gold);
+    EXPECT_EQ(bronze->amount, 1);
+}
+
+TEST_F(BotInQuest, BuysAnUpgradeFromTheMerchantAndPutsItOn) {
+    // The quest starts on the merchant's floor; his stock gets a shield the purse pays for.
+    ASSERT_EQ(global::current_tileset, TilesetData::SHOP_FLOOR_TILESET);
+    const Ptr<Item> shield = item(ITEM_OFFHAND, 2);
+    global::gold = 200;
+    shield->shop_amount = 1;
+    global::windows->shop_window->updateShopInventory();
+    ASSERT_TRUE(runUntil([&] { return global::hero->all_equipment[6] == shield; }, 3000));
+    EXPECT_EQ(shield->shop_amount, 0);
+    EXPECT_LE(global::gold, 200 - shield->gold);
+}
+
+TEST_F(BotInQuest, CastsAHealThroughTheSpellListWhenLow) {
+    Hero& hero = *global::hero;
+    global::game_spells->find(5)->amount = 1;  // Minor Heal: 50 HP for 20 MP
+    global::windows->magicWindow->update();
+    hero.hp = hero.maxHP / 2;
+    const int hp = hero.hp, mp = hero.mp;
+    ASSERT_TRUE(runUntil([&] { return hero.mp < mp; }, 600));
+    EXPECT_EQ(hero.mp, mp - 20);
+    EXPECT_EQ(hero.hp, hp + 50);
+}
+
+TEST_F(BotInQuest, FliesOutOnTheWingsWhenTheQuestLooksLostAndStartsAgain) {
+    Hero& hero = *global::hero;
+    hero.hp = hero.maxHP / 5;  // no potion and no heal to help
+    global::windows->updateHud();
+    intoPack(item(ITEM_WINGS, 1));
+    ASSERT_TRUE(runUntil([] { return !app::questShowing(); }, 1500));
+    // The escape, not a game over: it banked the gold and the floor.
+    EXPECT_TRUE(global::saveData->has("saved_gold"));
+    EXPECT_GE(global::saveData->get("deepest_floor").asInt(), 1);
+    EXPECT_TRUE(runUntil([] { return app::questShowing() && global::hero && global::hero->hp == global::hero->maxHP; }, 1500));
 }
 
 // The bot's forecast of a fight against the fight itself, played out with every draw at the
