@@ -194,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Forecast,
                                            ForecastCase{.kind = 5, .heroAgility = 12},  // Goblin: a tie
                                            ForecastCase{.kind = 6, .heroAgility = 12},  // Vampire Bat: flies, tie
                                            ForecastCase{.kind = 15, .heroAgility = 12, .heroAttack = 60},  // Ninja: walks, first
-                                           ForecastCase{.kind = 8, .heroAgility = 40}));                   // a hero of turn 0
+                                           ForecastCase{.kind = 8, .heroAgility = 40}),                    // a hero of turn 0
+                         [](const ::testing::TestParamInfo<ForecastCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind) + "Agility" + std::to_string(info.param.heroAgility);
+                         });
 
 }  // namespace
