@@ -69,113 +69,6 @@ void bloodSkull(Figure& f, Point head, double r, bool jawDrop) {
     f.line(head.x + 1.5, head.y - r * 0.45, head.x + 3, head.y - r * 0.3, 'q');
 }
 
-struct CorpseLook {
-    std::uint32_t flesh;
-    std::uint32_t cloth;
-    double girth;          // the belly's half width
-    bool club;             // swings a bone club; otherwise smashes with both fists
-    bool rotting = false;  // rags for a shirt, the ribs showing through, rot on the skin
-};
-
-// A shambling body, hunched forward, arms reaching for the hero.
-Canvas drawCorpse(int width, int height, const Pose& pose, const CorpseLook& look) {
-    Figure f(width, height);
-    double ground = height - 3.0;
-    Body b = stance(width / 2.0 + 2, ground, 10, 9, 4, pose, 3);
-    b.shoulder.x -= 2;  // the hunch
-    b.head.x -= 3;
-    b.head.y += 1;
-    legs(f, b.hip, ground, pose, 2.5, 2.6, 'd', 'n');
-    // The far arm reaches forward too, a step behind the near one.
-    // Fists go up by way of the front and come down on the hero; a club goes back over the shoulder.
-    double angle = look.club ? swingAngle(pose, 110, -80, -215) : swingAngle(pose, 170, 265, 150);
-    Point farShoulder{b.shoulder.x + 3, b.shoulder.y};
-    Point farHand = along(farShoulder, angle + (look.club ? -60 : 8) + (pose.sway ? 4 : 0), 9);
-    f.limb(farShoulder.x, farShoulder.y, farHand.x, farHand.y, 2.2, 'A');
-    Point belly{lerp(b.hip.x, b.shoulder.x, 0.4), lerp(b.hip.y, b.shoulder.y, 0.45)};
-    if (look.rotting) {
-        // A gaunt trunk in rags: the shirt hangs in strips, and where it has rotted away the
-        // ribs show over a dark hollow.
-        torso(f, b.shoulder, b.hip, 4.5, 3.5, 4, 'a');
-        const double hem = b.hip.y + 2;
-        f.polygon({{b.shoulder.x - 4.5, b.shoulder.y - 1},
-                   {b.shoulder.x + 4.5, b.shoulder.y - 1},
-                   {b.hip.x + 5, hem},
-                   {b.hip.x + 3, hem - 2},
-                   {b.hip.x + 1.5, hem + 1},
-                   {b.hip.x - 0.5, hem - 3},
-                   {b.hip.x - 2.5, hem + 2},
-                   {b.hip.x - 4.5, hem - 1}},
-                  'b');
-        f.limb(b.hip.x + 3.5, hem - 1, b.hip.x + 4 + (pose.sway ? 1 : 0), hem + 4, 1.2, 'b');  // a strip swinging loose
-        const double cx = belly.x - 1.5, cy = belly.y - 1.5;
-        f.ellipse(cx, cy, 3.2, 3.6, 'v');
-        for (int i = 0; i < 3; ++i) f.line(cx - 3, cy - 2.5 + i * 2, cx + 2, cy - 1.5 + i * 2, 'o');
-        f.line(cx + 2, cy - 3, cx + 2, cy + 2, 'o');                           // the breastbone's stub
-        f.set(static_cast<int>(b.hip.x - 1), static_cast<int>(hem - 5), 'a');  // holes in the rag
-        f.set(static_cast<int>(b.hip.x + 2), static_cast<int>(hem - 3), 'a');
-    } else {
-        // Torn shirt over a sagging body.
-        f.ellipse(belly.x, belly.y, look.girth, 6, 'b');
-        f.polygon({{belly.x - look.girth, belly.y + 2},
-                   {belly.x - look.girth + 2, belly.y + 7},
-                   {belly.x - 1, belly.y + 4},
-                   {belly.x + 2, belly.y + 7},
-                   {belly.x + look.girth, belly.y + 3}},
-                  'b');
-        f.ellipse(belly.x - 1, belly.y + 2, look.girth * 0.45, 2.5, 'a');  // skin through a tear
-        f.line(belly.x - 1, belly.y + 1, belly.x + 1, belly.y + 3, 'k');
-    }
-    // Lolling head, one eye dull and one staring.
-    Point head = b.head;
-    f.ellipse(head.x, head.y, 4.5, 4.5, 'a');
-    f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y - 1), 2, 2, 'e');
-    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y), 'k');
-    f.set(static_cast<int>(head.x), static_cast<int>(head.y - 1), 'k');
-    f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, pose.strike() > 0.3 ? 2 : 1, 'k');
-    f.line(head.x - 1, head.y - 4, head.x + 3, head.y - 3, 'h');  // lank hair
-    f.line(head.x + 2, head.y - 4, head.x + 4, head.y - 1, 'h');
-    if (look.rotting) {
-        // Rot: a sunken patch on the skull, the cheek gone to the teeth.
-        f.rect(static_cast<int>(head.x + 1), static_cast<int>(head.y - 2), 2, 2, 'r');
-        f.set(static_cast<int>(head.x + 2), static_cast<int>(head.y + 1), 'r');
-        f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, 1, 'o');
-    }
-    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
-    Point hand = along(shoulder, angle, 8);
-    if (look.club) {
-        // A thigh bone for a club.
-        Point end = along(hand, angle, 11);
-        f.limb(hand.x, hand.y, end.x, end.y, 2, 'o');
-        f.ellipse(end.x, end.y, 2.5, 2.5, 'o');
-    }
-    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.6, 'a');
-    f.ellipse(hand.x, hand.y, 1.6, 1.6, 'a');
-    if (look.rotting) {
-        const Point sore = along(shoulder, angle, 4);
-        f.set(static_cast<int>(sore.x), static_cast<int>(sore.y), 'r');
-    }
-    Palette palette;
-    palette.shaded('a', pixel::opaque(look.flesh))
-        .shaded('A', pixel::darker(pixel::opaque(look.flesh)))
-        .shaded('b', pixel::opaque(look.cloth))
-        .shaded('d', pixel::opaque(0x4A4440))
-        .shaded('n', pixel::opaque(0x32302E))
-        .shaded('o', pixel::opaque(0xE8E0C8))
-        .flat('h', pixel::opaque(0x3A3428))
-        .flat('k', pixel::opaque(0x1A1010))
-        .flat('e', pixel::opaque(0xE8E8B0))
-        .flat('r', pixel::opaque(0x4E5A26))
-        .flat('v', pixel::opaque(0x2A1A18));
-    Canvas canvas = f.render(palette);
-    if (look.club) specks(canvas, head.x + 2, head.y - 6, 4, 3, 0x202020, pose.cell);  // flies
-    if (pose.peak) {
-        Point at = look.club ? along(hand, angle, 11) : hand;
-        impactStar(canvas, static_cast<int>(at.x), static_cast<int>(at.y), 4, THUD);
-    }
-    return canvas;
-}
-
 }  // namespace
 
 Canvas drawSkeleton(int width, int height, const Pose& pose) {
@@ -350,11 +243,202 @@ Canvas drawBloodBones(int width, int height, const Pose& pose) {
 }
 
 Canvas drawZombie(int width, int height, const Pose& pose) {
-    return drawCorpse(width, height, pose, {.flesh = 0x8AA070, .cloth = 0x4A5A7A, .girth = 4.5, .club = false});
+    Figure f(width, height);
+    const double ground = height - 3.0, wind = pose.windup(), hit = pose.strike();
+    Body b = stance(width / 2.0 + 2, ground, 10, 9, 4, pose, 3);
+    b.shoulder.x -= 2;  // the hunch
+    b.head.x -= 3 + (pose.sway ? 0.5 : 0);
+    b.head.y += 1;
+    legs(f, b.hip, ground, pose, 2.5, 2.6, 'd', 'n');
+    // A knee through torn trousers, and one shoe lost: the far foot goes bare.
+    const double front = b.hip.x - 2.5 - 3 * hit, back = b.hip.x + 2.5 + 1.5 * wind, kneeY = lerp(b.hip.y, ground, 0.5);
+    f.rect(static_cast<int>(front - 1.5), static_cast<int>(kneeY), 2, 2, 'a');
+    f.recolor(static_cast<int>(back - 1), static_cast<int>(ground - 2), 5, 2, 'n', 'A');
+    f.recolor(0, static_cast<int>(ground - 1), width, 1, 'd', 'p');
+    // Both fists go up by way of the front and come down on the hero. Each arm is a torn
+    // sleeve to the elbow, bare and bandaged below.
+    const double angle = swingAngle(pose, 170, 265, 150);
+    auto arm = [&](Point shoulder, double degrees, char sleeve, char skin) {
+        const Point elbow = along(shoulder, degrees, 4.5), hand = along(shoulder, degrees, 8.5);
+        f.limb(elbow.x, elbow.y, hand.x, hand.y, 2.4, skin);
+        f.limb(shoulder.x, shoulder.y, elbow.x, elbow.y, 3, sleeve);
+        f.ellipse(hand.x, hand.y, 1.7, 1.7, skin);
+        return hand;
+    };
+    const Point farShoulder{b.shoulder.x + 3, b.shoulder.y};
+    arm(farShoulder, angle + 8 + (pose.sway ? 4 : 0), 'B', 'A');
+    // A work shirt, hanging torn at the hem, ripped open on a bruised belly; a belt with a buckle.
+    torso(f, b.shoulder, b.hip, 4.5, 4, 4.5, 'b');
+    f.polygon({{b.hip.x - 4.5, b.hip.y - 1},
+               {b.hip.x + 4.5, b.hip.y - 1},
+               {b.hip.x + 4, b.hip.y + 2},
+               {b.hip.x + 2, b.hip.y + 0.5},
+               {b.hip.x + 0.5, b.hip.y + 3},
+               {b.hip.x - 1.5, b.hip.y + 0.5},
+               {b.hip.x - 3.5, b.hip.y + 2.5}},
+              'b');
+    f.rect(static_cast<int>(b.hip.x - 4), static_cast<int>(b.hip.y + 1), 8, 1, 'l');
+    f.set(static_cast<int>(b.hip.x - 2), static_cast<int>(b.hip.y + 1), 'y');
+    const Point belly{lerp(b.hip.x, b.shoulder.x, 0.35) - 1, lerp(b.hip.y, b.shoulder.y, 0.4)};
+    f.polygon({{belly.x - 2, belly.y - 2},
+               {belly.x + 1.5, belly.y - 1},
+               {belly.x + 2, belly.y + 2.5},
+               {belly.x - 0.5, belly.y + 1.5},
+               {belly.x - 2.5, belly.y + 2.5}},
+              'a');
+    f.set(static_cast<int>(belly.x), static_cast<int>(belly.y), 'z');
+    f.set(static_cast<int>(belly.x + 1), static_cast<int>(belly.y + 1), 'z');
+    f.set(static_cast<int>(belly.x - 1), static_cast<int>(belly.y + 1), 'r');  // an open sore
+    // Collar points and buttons down the placket.
+    f.polygon({{b.shoulder.x - 2.5, b.shoulder.y - 1},
+               {b.shoulder.x - 0.5, b.shoulder.y - 1},
+               {b.shoulder.x - 1.5, b.shoulder.y + 1.5}},
+              'c');
+    f.polygon({{b.shoulder.x + 0.5, b.shoulder.y - 1},
+               {b.shoulder.x + 2.5, b.shoulder.y - 1},
+               {b.shoulder.x + 1.5, b.shoulder.y + 1.5}},
+              'c');
+    for (int i = 0; i < 2; ++i)
+        f.set(static_cast<int>(lerp(b.shoulder.x, b.hip.x, 0.3 + 0.2 * i) + 1),
+              static_cast<int>(lerp(b.shoulder.y, b.hip.y, 0.3 + 0.2 * i)), 'y');
+    // The lolling head: one eye bulging, the other sunk in its socket, a stitched scalp with
+    // lank tufts, an ear, and a slack jaw that gapes as it moans and bites.
+    const Point head = b.head;
+    f.ellipse(head.x + 3.5, head.y + 0.5, 1.3, 1.8, 'A');
+    f.ellipse(head.x, head.y, 4.5, 4.5, 'a');
+    const double gape = std::max(wind, hit);
+    const int jawY = static_cast<int>(head.y + 2);
+    f.rect(static_cast<int>(head.x - 4), jawY, 5, gape > 0.5 ? 4 : 3, 'A');
+    f.rect(static_cast<int>(head.x - 4), jawY, 4, gape > 0.5 ? 2 : 1, 'k');
+    f.set(static_cast<int>(head.x - 4), jawY, 't');
+    f.set(static_cast<int>(head.x - 2), jawY, 't');
+    if (gape > 0.5) f.set(static_cast<int>(head.x - 3), jawY + 1, 't');
+    f.rect(static_cast<int>(head.x - 3.5), static_cast<int>(head.y - 2), 2, 2, 'e');
+    f.set(static_cast<int>(head.x - 3.5), static_cast<int>(head.y - 1), 'k');
+    f.set(static_cast<int>(head.x - 0.5), static_cast<int>(head.y - 1.5), 'k');
+    f.set(static_cast<int>(head.x + 0.5), static_cast<int>(head.y - 1.5), 'z');
+    f.line(head.x + 0.5, head.y - 3.5, head.x + 2.5, head.y - 0.5, 'x');
+    for (int i = 0; i < 2; ++i) {
+        const int sx = static_cast<int>(head.x + 1 + i), sy = static_cast<int>(head.y - 2.5 + 1.5 * i);
+        f.set(sx - 1, sy + 1, 'x');
+        f.set(sx + 1, sy - 1, 'x');
+    }
+    f.line(head.x + 3, head.y - 3, head.x + 5, head.y, 'h');
+    f.line(head.x + 4, head.y - 2, head.x + 5, head.y + 1, 'h');
+    const Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    const Point hand = arm(shoulder, angle, 'b', 'a');
+    for (double d : {5.5, 6.8}) {
+        const Point wrap = along(shoulder, angle, d);
+        f.set(static_cast<int>(wrap.x), static_cast<int>(wrap.y), 'w');
+        f.set(static_cast<int>(wrap.x + 1), static_cast<int>(wrap.y), 'w');
+    }
+    const Point sore = along(shoulder, angle, 4.8);
+    f.set(static_cast<int>(sore.x), static_cast<int>(sore.y + 1), 'r');
+    Palette palette;
+    palette.shaded('a', pixel::opaque(0x8AA070))
+        .shaded('A', pixel::opaque(0x6E8458))
+        .shaded('b', pixel::opaque(0x4A5A7A))
+        .shaded('B', pixel::opaque(0x3A4864))
+        .shaded('c', pixel::opaque(0x6A7C9E))
+        .shaded('d', pixel::opaque(0x4A4440))
+        .shaded('n', pixel::opaque(0x32302E))
+        .shaded('p', pixel::opaque(0x2A2420))
+        .shaded('l', pixel::opaque(0x5A3A24))
+        .flat('y', pixel::opaque(0xD8D0B0))
+        .flat('w', pixel::opaque(0xC8C0A0))
+        .flat('z', pixel::opaque(0x6A5A70))
+        .flat('r', pixel::opaque(0x7A2420))
+        .flat('x', pixel::opaque(0x2A2018))
+        .flat('h', pixel::opaque(0x3A3428))
+        .flat('k', pixel::opaque(0x1A1010))
+        .flat('e', pixel::opaque(0xE8E8B0))
+        .flat('t', pixel::opaque(0xD8CC90));
+    Canvas canvas = f.render(palette);
+    if (pose.peak) {
+        impactStar(canvas, static_cast<int>(hand.x), static_cast<int>(hand.y), 4, THUD);
+        specks(canvas, hand.x, hand.y + 1, 4, 5, 0x6A8A40, pose.cell + 3);
+    }
+    return canvas;
 }
 
 Canvas drawRottingCorpse(int width, int height, const Pose& pose) {
-    return drawCorpse(width, height, pose, {.flesh = 0x9AA860, .cloth = 0x6A5E48, .girth = 6.5, .club = true, .rotting = true});
+    const pixel::Argb flesh = pixel::opaque(0x9AA860);
+    Figure f(width, height);
+    double ground = height - 3.0;
+    Body b = stance(width / 2.0 + 2, ground, 10, 9, 4, pose, 3);
+    b.shoulder.x -= 2;  // the hunch
+    b.head.x -= 3;
+    b.head.y += 1;
+    legs(f, b.hip, ground, pose, 2.5, 2.6, 'd', 'n');
+    // The far arm reaches forward too, a step behind the near one; the club goes back over
+    // the shoulder and comes down on the hero.
+    double angle = swingAngle(pose, 110, -80, -215);
+    Point farShoulder{b.shoulder.x + 3, b.shoulder.y};
+    Point farHand = along(farShoulder, angle - 60 + (pose.sway ? 4 : 0), 9);
+    f.limb(farShoulder.x, farShoulder.y, farHand.x, farHand.y, 2.2, 'A');
+    Point belly{lerp(b.hip.x, b.shoulder.x, 0.4), lerp(b.hip.y, b.shoulder.y, 0.45)};
+    // A gaunt trunk in rags: the shirt hangs in strips, and where it has rotted away the ribs
+    // show over a dark hollow.
+    torso(f, b.shoulder, b.hip, 4.5, 3.5, 4, 'a');
+    const double hem = b.hip.y + 2;
+    f.polygon({{b.shoulder.x - 4.5, b.shoulder.y - 1},
+               {b.shoulder.x + 4.5, b.shoulder.y - 1},
+               {b.hip.x + 5, hem},
+               {b.hip.x + 3, hem - 2},
+               {b.hip.x + 1.5, hem + 1},
+               {b.hip.x - 0.5, hem - 3},
+               {b.hip.x - 2.5, hem + 2},
+               {b.hip.x - 4.5, hem - 1}},
+              'b');
+    f.limb(b.hip.x + 3.5, hem - 1, b.hip.x + 4 + (pose.sway ? 1 : 0), hem + 4, 1.2, 'b');  // a strip swinging loose
+    const double cx = belly.x - 1.5, cy = belly.y - 1.5;
+    f.ellipse(cx, cy, 3.2, 3.6, 'v');
+    for (int i = 0; i < 3; ++i) f.line(cx - 3, cy - 2.5 + i * 2, cx + 2, cy - 1.5 + i * 2, 'o');
+    f.line(cx + 2, cy - 3, cx + 2, cy + 2, 'o');                           // the breastbone's stub
+    f.set(static_cast<int>(b.hip.x - 1), static_cast<int>(hem - 5), 'a');  // holes in the rag
+    f.set(static_cast<int>(b.hip.x + 2), static_cast<int>(hem - 3), 'a');
+    // Lolling head, one eye dull and one staring.
+    Point head = b.head;
+    f.ellipse(head.x, head.y, 4.5, 4.5, 'a');
+    f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y - 1), 2, 2, 'e');
+    f.set(static_cast<int>(head.x - 3), static_cast<int>(head.y), 'k');
+    f.set(static_cast<int>(head.x), static_cast<int>(head.y - 1), 'k');
+    f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, pose.strike() > 0.3 ? 2 : 1, 'k');
+    f.line(head.x - 1, head.y - 4, head.x + 3, head.y - 3, 'h');  // lank hair
+    f.line(head.x + 2, head.y - 4, head.x + 4, head.y - 1, 'h');
+    // Rot: a sunken patch on the skull, the cheek gone to the teeth.
+    f.rect(static_cast<int>(head.x + 1), static_cast<int>(head.y - 2), 2, 2, 'r');
+    f.set(static_cast<int>(head.x + 2), static_cast<int>(head.y + 1), 'r');
+    f.rect(static_cast<int>(head.x - 3), static_cast<int>(head.y + 2), 3, 1, 'o');
+    Point shoulder{b.shoulder.x - 1, b.shoulder.y + 1};
+    Point hand = along(shoulder, angle, 8);
+    // A thigh bone for a club.
+    Point end = along(hand, angle, 11);
+    f.limb(hand.x, hand.y, end.x, end.y, 2, 'o');
+    f.ellipse(end.x, end.y, 2.5, 2.5, 'o');
+    f.limb(shoulder.x, shoulder.y, hand.x, hand.y, 2.6, 'a');
+    f.ellipse(hand.x, hand.y, 1.6, 1.6, 'a');
+    const Point sore = along(shoulder, angle, 4);
+    f.set(static_cast<int>(sore.x), static_cast<int>(sore.y), 'r');
+    Palette palette;
+    palette.shaded('a', flesh)
+        .shaded('A', pixel::darker(flesh))
+        .shaded('b', pixel::opaque(0x6A5E48))
+        .shaded('d', pixel::opaque(0x4A4440))
+        .shaded('n', pixel::opaque(0x32302E))
+        .shaded('o', pixel::opaque(0xE8E0C8))
+        .flat('h', pixel::opaque(0x3A3428))
+        .flat('k', pixel::opaque(0x1A1010))
+        .flat('e', pixel::opaque(0xE8E8B0))
+        .flat('r', pixel::opaque(0x4E5A26))
+        .flat('v', pixel::opaque(0x2A1A18));
+    Canvas canvas = f.render(palette);
+    specks(canvas, head.x + 2, head.y - 6, 4, 3, 0x202020, pose.cell);  // flies
+    if (pose.peak) {
+        Point at = along(hand, angle, 11);
+        impactStar(canvas, static_cast<int>(at.x), static_cast<int>(at.y), 4, THUD);
+    }
+    return canvas;
 }
 
 }  // namespace assets::monsters
