@@ -1,7 +1,6 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/BotGear.h"
 #include "app/FightForecast.h"
@@ -12,7 +11,6 @@
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
 #include "dungeon/Monster.h"
-#include "dungeon/TilesetData.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "title/TitleScreen.h"
@@ -35,6 +33,7 @@ bool showing(const pf::DisplayObject& object) {
     return true;
 }
 
+// Whether a tap's target is the object or lies inside it.
 bool within(const pf::DisplayObject* target, const pf::DisplayObject& object) {
     for (const pf::DisplayObject* o = target; o; o = o->parent()) {
         if (o == &object) return true;
