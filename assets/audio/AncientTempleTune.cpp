@@ -17,12 +17,12 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t . t ."},
     {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t . . ."},
     {.instrument = InstrumentId::Drums,    .bar =  8, .level = 0.60, .steps = "k . r . t . r . | k . r . t . r r | k . r . t . r . | k . r . t t . ."},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "C4 - - - - - - - | C4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "C4 - - - - - - - | D4 - - - - - - - | G#3 - - - - - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .steps = "A3 - - - - - - - | B3 - - - - - - - | C4 - - - D4 - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "E4 - - - - - - - | E4 - - - - - - - | C4 - - - - - - - | D4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "E4 - - - - - - - | F4 - - - - - - - | B3 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .steps = "C4 - - - - - - - | D4 - - - - - - - | E4 - - - F4 - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan = -0.50, .steps = "C4 - - - - - - - | C4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan = -0.50, .steps = "C4 - - - - - - - | D4 - - - - - - - | G#3 - - - - - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .pan = -0.50, .steps = "A3 - - - - - - - | B3 - - - - - - - | C4 - - - D4 - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan =  0.50, .steps = "E4 - - - - - - - | E4 - - - - - - - | C4 - - - - - - - | D4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan =  0.50, .steps = "E4 - - - - - - - | F4 - - - - - - - | B3 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .pan =  0.50, .steps = "C4 - - - - - - - | D4 - - - - - - - | E4 - - - F4 - - - | B3 - - - - - - -"},
 };
 // clang-format on
 

@@ -14,10 +14,10 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::TriangleBass, .bar =  4, .level = 0.80, .steps = "B2 - - - - - F#2 - | C3 - - - - - G2 - | E2 - - - - - B2 - | F#2 - - - - - . ."},
     {.instrument = InstrumentId::Drums,        .bar =  0, .level = 0.45, .steps = "t . . . r . . . | . . . . r . . r | t . . . r . . . | . . r . r . . ."},
     {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.45, .steps = "t . . . r . . . | . . . . r . . r | t . . . r . . . | . . r . . . . ."},
-    {.instrument = InstrumentId::Choir, .bar =  0, .level = 0.80, .steps = "D3 - - - - - - - | D3 - - - - - - - | E3 - - - - - - - | C#3 - - - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  4, .level = 0.80, .steps = "D3 - - - - - - - | E3 - - - - - - - | E3 - - - - - - - | C#3 - - - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  0, .level = 0.80, .steps = "F#3 - - - - - - - | G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  4, .level = 0.80, .steps = "F#3 - - - - - - - | G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  0, .level = 0.80, .pan = -0.50, .steps = "D3 - - - - - - - | D3 - - - - - - - | E3 - - - - - - - | C#3 - - - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  4, .level = 0.80, .pan = -0.50, .steps = "D3 - - - - - - - | E3 - - - - - - - | E3 - - - - - - - | C#3 - - - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  0, .level = 0.80, .pan =  0.50, .steps = "F#3 - - - - - - - | G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  4, .level = 0.80, .pan =  0.50, .steps = "F#3 - - - - - - - | G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - -"},
 };
 // clang-format on
 

@@ -14,10 +14,10 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::DeepBass, .bar =  4, .level = 1.00, .steps = "E2 - E2 B2 E2 - D3 B2 | C2 - C2 G2 C2 - B2 G2 | D2 - D2 A2 D2 - C3 A2 | B1 - B1 F#2 B1 - A2 ."},
     {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.70, .steps = "k . h . t . h . | k . h k t . h . | k . h . t . h . | k . h k t . t t"},
     {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.70, .steps = "k . h . t . h . | k . h k t . h . | k . h . t . h . | k . h k t t . ."},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "G3 - - - - - - - | G3 - - - - - - - | A3 - - - - - - - | F#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - - | F#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "B3 - - - - - - - | C4 - - - - - - - | C4 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "B3 - - - - - - - | C4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan = -0.50, .steps = "G3 - - - - - - - | G3 - - - - - - - | A3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan = -0.50, .steps = "G3 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan =  0.50, .steps = "B3 - - - - - - - | C4 - - - - - - - | C4 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan =  0.50, .steps = "B3 - - - - - - - | C4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
 };
 // clang-format on
 

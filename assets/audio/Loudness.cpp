@@ -15,13 +15,18 @@ constexpr double ABSOLUTE_GATE = -70.0;
 constexpr double RELATIVE_GATE = -10.0;
 constexpr double OFFSET = -0.691;
 
-// A biquad in direct form I.
+// Two channels side by side, worked on at once.
+using Pair = double __attribute__((vector_size(16)));
+
+// A biquad in direct form I, for two channels at once.
 struct Biquad {
     double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    Pair x1 = {0, 0}, x2 = {0, 0}, y1 = {0, 0}, y2 = {0, 0};
 
-    double run(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    Pair run(Pair x) {
+        // The sample before last and the inputs first: only the last multiply and subtract
+        // wait on the sample before, which is the chain every sample runs along.
+        const Pair y = (b0 * x + b1 * x1 + b2 * x2 - a2 * y2) - a1 * y1;
         x2 = x1;
         x1 = x;
         y2 = y1;
@@ -37,8 +42,11 @@ Biquad highShelf(int rate) {
     const double vh = std::pow(10.0, gainDb / 20.0);
     const double vb = std::pow(vh, 0.4996667741545416);
     const double a0 = 1.0 + k / q + k * k;
-    return {.b0 = (vh + vb * k / q + k * k) / a0, .b1 = 2.0 * (k * k - vh) / a0, .b2 = (vh - vb * k / q + k * k) / a0,
-            .a1 = 2.0 * (k * k - 1.0) / a0, .a2 = (1.0 - k / q + k * k) / a0};
+    return {.b0 = (vh + vb * k / q + k * k) / a0,
+            .b1 = 2.0 * (k * k - vh) / a0,
+            .b2 = (vh - vb * k / q + k * k) / a0,
+            .a1 = 2.0 * (k * k - 1.0) / a0,
+            .a2 = (1.0 - k / q + k * k) / a0};
 }
 
 Biquad highPass(int rate) {
@@ -50,15 +58,32 @@ Biquad highPass(int rate) {
 
 double toLufs(double meanSquare) { return meanSquare > 0.0 ? OFFSET + 10.0 * std::log10(meanSquare) : Loudness::SILENT; }
 
+// Up to two channels' worth of samples: channel c of frame i is at c·channelStep + i·frameStep.
 template <typename Sample>
-double measure(std::span<const Sample> samples, int rate, bool circular, double scale) {
-    const std::size_t count = samples.size();
+struct Frames {
+    const Sample* data;
+    std::size_t count;
+    int channels;
+    std::size_t channelStep;
+    std::size_t frameStep;
+};
+
+template <typename Sample>
+double measure(Frames<Sample> frames, int rate, bool circular, double scale) {
+    const std::size_t count = frames.count;
+    const int channels = std::clamp(frames.channels, 1, 2);
     const auto block = static_cast<std::size_t>(BLOCK_SECONDS * rate);
     if (count < block || block == 0) return Loudness::SILENT;
     Biquad shelf = highShelf(rate), pass = highPass(rate);
+    // Both channels go through the filters together (a mono signal's second is silent), so
+    // the second costs nothing.
+    const Sample* first = frames.data;
+    const Sample* second = channels == 2 ? frames.data + frames.channelStep : nullptr;
     auto weighted = [&](std::size_t i) {
-        const double x = static_cast<double>(samples[i]) * scale;
-        return pass.run(shelf.run(x));
+        const std::size_t at = i * frames.frameStep;
+        const Pair x = {static_cast<double>(first[at]) * scale, second ? static_cast<double>(second[at]) * scale : 0.0};
+        const Pair y = pass.run(shelf.run(x));
+        return y[0] * y[0] + y[1] * y[1];
     };
     if (circular)
         for (std::size_t i = count - std::min(count, static_cast<std::size_t>(rate)); i < count; ++i) weighted(i);
@@ -66,15 +91,16 @@ double measure(std::span<const Sample> samples, int rate, bool circular, double 
     // Squares summed per quarter block; each block is four quarters in a row.
     const std::size_t hop = block / BLOCK_STEPS;
     std::vector<double> quarters(count / hop, 0.0);
-    for (std::size_t i = 0; i < quarters.size() * hop; ++i) {
-        const double y = weighted(i);
-        quarters[i / hop] += y * y;
+    for (std::size_t q = 0; q < quarters.size(); ++q) {
+        double sum = 0.0;
+        for (std::size_t i = q * hop; i < (q + 1) * hop; ++i) sum += weighted(i);
+        quarters[q] = sum;
     }
     std::vector<double> blocks;
     for (std::size_t q = 0; q + BLOCK_STEPS <= quarters.size(); ++q) {
         double sum = 0.0;
         for (int j = 0; j < BLOCK_STEPS; ++j) sum += quarters[q + static_cast<std::size_t>(j)];
-        blocks.push_back(sum / static_cast<double>(hop * BLOCK_STEPS));
+        blocks.push_back(sum / static_cast<double>(hop * BLOCK_STEPS * static_cast<std::size_t>(channels)));
     }
     auto gatedMean = [&](double gate) {
         double sum = 0.0;
@@ -90,22 +116,36 @@ double measure(std::span<const Sample> samples, int rate, bool circular, double 
 
 }  // namespace
 
-double Loudness::integrated(std::span<const float> samples, int sampleRate, bool circular) {
-    return measure(samples, sampleRate, circular, 1.0);
+double Loudness::integrated(std::span<const float> samples, int sampleRate, bool circular, int channels) {
+    const std::size_t count = channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    return measure(
+        Frames<float>{.data = samples.data(), .count = count, .channels = channels, .channelStep = count, .frameStep = 1},
+        sampleRate, circular, 1.0);
 }
 
-double Loudness::integrated(std::span<const std::int16_t> samples, int sampleRate, bool circular) {
-    return measure(samples, sampleRate, circular, 1.0 / 32768.0);
+double Loudness::integrated(std::span<const std::int16_t> samples, int sampleRate, bool circular, int channels) {
+    const std::size_t count = channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    const auto step = static_cast<std::size_t>(std::max(channels, 1));
+    return measure(
+        Frames<std::int16_t>{.data = samples.data(), .count = count, .channels = channels, .channelStep = 1, .frameStep = step},
+        sampleRate, circular, 1.0 / 32768.0);
 }
 
-double Loudness::longestRunBelow(std::span<const std::int16_t> samples, int sampleRate, bool circular, double dbfs) {
+double Loudness::longestRunBelow(std::span<const std::int16_t> samples, int sampleRate, bool circular, double dbfs,
+                                 int channels) {
     const double threshold = 32767.0 * std::pow(10.0, dbfs / 20.0);
-    const std::size_t count = samples.size();
+    const auto step = static_cast<std::size_t>(std::max(channels, 1));
+    const std::size_t count = samples.size() / step;
+    auto quiet = [&](std::size_t frame) {
+        for (std::size_t c = 0; c < step; ++c)
+            if (std::abs(static_cast<double>(samples[frame * step + c])) >= threshold) return false;
+        return true;
+    };
     std::size_t longest = 0, run = 0;
     // A loop is walked twice round so a run across its join counts whole.
     const std::size_t walk = circular ? 2 * count : count;
     for (std::size_t i = 0; i < walk; ++i) {
-        if (std::abs(static_cast<double>(samples[i % count])) < threshold) {
+        if (quiet(i % count)) {
             longest = std::max(longest, std::min(++run, count));
         } else {
             run = 0;

@@ -19,6 +19,10 @@ public:
         return state_;
     }
     float highpass(float x) { return x - lowpass(x); }
+    // Low-passes `count` samples in place at a fixed cut-off, the same filter as above. The
+    // samples go four at a time, each worked out from the state before the four: one sample
+    // waiting on the last is the filter's whole cost otherwise.
+    void lowpass(float* samples, int count);
 
 private:
     float coefficient_ = 1.0f;

@@ -20,14 +20,14 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.60, .steps = "k h r h k h r h | k h r h k h r h | k h r h k h r h | k h r h k h r r"},
     {.instrument = InstrumentId::Drums,        .bar =  8, .level = 0.60, .steps = "k h r h k h r h | k h r h k h r h | k h r h k h r h | k h r h k h r r"},
     {.instrument = InstrumentId::Drums,        .bar = 12, .level = 0.60, .steps = "k h r h k h r h | k h r h k h r h | k h r h k h r h | k h r h k . . ."},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .steps = "A3 - - - - - - - | A3 - - - - - - - | Bb3 - - - G3 - - - | A3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .steps = "A3 - - - - - - - | Bb3 - - - - - - - | B3 - - - - - - - | G3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .steps = "Bb3 - - - - - - - | A3 - - - - - - - | Bb3 - - - - - - - | G3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .steps = "A3 - - - A3 - - - | Bb3 - - - G3 - - - | A3 - - - G3 - - - | A3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .steps = "C4 - - - - - - - | D4 - - - - - - - | D4 - - - C4 - - - | C4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .steps = "C4 - - - - - - - | D4 - - - - - - - | D4 - - - - - - - | C4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .steps = "D4 - - - - - - - | C4 - - - - - - - | D4 - - - - - - - | C4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .steps = "C4 - - - D4 - - - | D4 - - - C4 - - - | C4 - - - C4 - - - | C4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .pan = -0.50, .steps = "A3 - - - - - - - | A3 - - - - - - - | Bb3 - - - G3 - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .pan = -0.50, .steps = "A3 - - - - - - - | Bb3 - - - - - - - | B3 - - - - - - - | G3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .pan = -0.50, .steps = "Bb3 - - - - - - - | A3 - - - - - - - | Bb3 - - - - - - - | G3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .pan = -0.50, .steps = "A3 - - - A3 - - - | Bb3 - - - G3 - - - | A3 - - - G3 - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .pan =  0.50, .steps = "C4 - - - - - - - | D4 - - - - - - - | D4 - - - C4 - - - | C4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .pan =  0.50, .steps = "C4 - - - - - - - | D4 - - - - - - - | D4 - - - - - - - | C4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .pan =  0.50, .steps = "D4 - - - - - - - | C4 - - - - - - - | D4 - - - - - - - | C4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .pan =  0.50, .steps = "C4 - - - D4 - - - | D4 - - - C4 - - - | C4 - - - C4 - - - | C4 - - - - - - -"},
 };
 // clang-format on
 

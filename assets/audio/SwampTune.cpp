@@ -20,14 +20,14 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,   .bar =  4, .level = 0.60, .steps = "t . h . . h | t . h . . o | t . h . . h | t . h t . h"},
     {.instrument = InstrumentId::Drums,   .bar =  8, .level = 0.60, .steps = "t . h . . h | t . h . . h | t . h . . h | t . h t . h"},
     {.instrument = InstrumentId::Drums,   .bar = 12, .level = 0.60, .steps = "t . h . . h | t . h . . o | t . h t . h | t . h t . ."},
-    {.instrument = InstrumentId::Choir, .bar =  0, .level = 1.00, .steps = "Eb3 - - - - - | Eb3 - - - - - | F3 - - - - - | D3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  4, .level = 1.00, .steps = "Eb3 - - - - - | Eb3 - - - - - | D3 - - - - - | D3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  8, .level = 1.00, .steps = "Eb3 - - - - - | Eb3 - - - - - | F3 - - - - - | Eb3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar = 12, .level = 1.00, .steps = "Eb3 - - - - - | F3 - - - - - | D3 - - - - - | D3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  0, .level = 1.00, .steps = "G3 - - - - - | Ab3 - - - - - | Ab3 - - - - - | G3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  4, .level = 1.00, .steps = "G3 - - - - - | Ab3 - - - - - | F3 - - - - - | G3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar =  8, .level = 1.00, .steps = "Ab3 - - - - - | Bb3 - - - - - | Ab3 - - - - - | G3 - - - - -"},
-    {.instrument = InstrumentId::Choir, .bar = 12, .level = 1.00, .steps = "Ab3 - - - - - | Ab3 - - - - - | G3 - - - - - | G3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  0, .level = 1.00, .pan = -0.50, .steps = "Eb3 - - - - - | Eb3 - - - - - | F3 - - - - - | D3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  4, .level = 1.00, .pan = -0.50, .steps = "Eb3 - - - - - | Eb3 - - - - - | D3 - - - - - | D3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  8, .level = 1.00, .pan = -0.50, .steps = "Eb3 - - - - - | Eb3 - - - - - | F3 - - - - - | Eb3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar = 12, .level = 1.00, .pan = -0.50, .steps = "Eb3 - - - - - | F3 - - - - - | D3 - - - - - | D3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  0, .level = 1.00, .pan =  0.50, .steps = "G3 - - - - - | Ab3 - - - - - | Ab3 - - - - - | G3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  4, .level = 1.00, .pan =  0.50, .steps = "G3 - - - - - | Ab3 - - - - - | F3 - - - - - | G3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar =  8, .level = 1.00, .pan =  0.50, .steps = "Ab3 - - - - - | Bb3 - - - - - | Ab3 - - - - - | G3 - - - - -"},
+    {.instrument = InstrumentId::Choir, .bar = 12, .level = 1.00, .pan =  0.50, .steps = "Ab3 - - - - - | Ab3 - - - - - | G3 - - - - - | G3 - - - - -"},
 };
 // clang-format on
 

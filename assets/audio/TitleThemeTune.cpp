@@ -4,7 +4,8 @@ namespace assets::audio {
 
 namespace {
 
-// Heroic and inviting, D major: a brass call over a marching bass.
+// Heroic and inviting, D major: a brass call over a marching bass, the pad's two voices a little
+// apart to either side.
 // Bars 1-8 rise to the sixth and come home; bars 9-16 climb through F#m and Bm to a bigger cadence.
 // clang-format off
 constexpr TuneLine LINES[] = {
@@ -20,10 +21,14 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,        .bar =  4, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . h . | k . h . s . . ."},
     {.instrument = InstrumentId::Drums,        .bar =  8, .level = 0.70, .steps = "k . h k s . h . | k . h k s . h . | k . h k s . h . | k . h k s s s ."},
     {.instrument = InstrumentId::Drums,        .bar = 12, .level = 0.70, .steps = "k . h . s . h . | k . h . s . h h | k . h . s . s s | k . h . s . . ."},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 1.00, .steps = "A3 - - - - - - - | A3 - - - - - - - | B3 - - - - - - - | C#4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 1.00, .steps = "B3 - - - - - - - | B3 - - - - - - - | B3 - - - - - - - | A3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 1.00, .steps = "B3 - - - - - - - | C#4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar = 12, .level = 1.00, .steps = "B3 - - - - - - - | C#4 - - - - - - - | B3 - - - C#4 - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .pan = -0.50, .steps = "A3 - - - - - - - | A3 - - - - - - - | B3 - - - - - - - | C#4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .pan = -0.50, .steps = "B3 - - - - - - - | B3 - - - - - - - | B3 - - - - - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .pan = -0.50, .steps = "B3 - - - - - - - | C#4 - - - - - - - | A3 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .pan = -0.50, .steps = "B3 - - - - - - - | C#4 - - - - - - - | B3 - - - C#4 - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.80, .pan =  0.50, .steps = "F#3 - - - - - - - | F#3 - - - - - - - | D4 - - - - - - - | E4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.80, .pan =  0.50, .steps = "D4 - - - - - - - | D4 - - - - - - - | G3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.80, .pan =  0.50, .steps = "D4 - - - - - - - | E4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.80, .pan =  0.50, .steps = "D4 - - - - - - - | E4 - - - - - - - | D4 - - - E4 - - - | F#3 - - - - - - -"},
 };
 // clang-format on
 

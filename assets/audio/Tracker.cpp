@@ -17,16 +17,15 @@ constexpr double ONCE_SILENCE = 0.1;
 // Each echo repeat is this share of the one before, and darker.
 constexpr double ECHO_FEEDBACK = 0.35;
 constexpr double ECHO_CUTOFF = 2400.0;
+// A note that an intro's last bar line cuts short fades over at most this long: a longer fade
+// would leave the intro's last moments nearly silent just before its loop comes in.
+constexpr double INTRO_END_FADE = 0.1;
 
-std::int64_t stepStart(const Tune& tune, int step) {
-    return std::llround(step * Tracker::stepSamples(tune));
-}
+std::int64_t stepStart(const Tune& tune, int step) { return std::llround(step * Tracker::stepSamples(tune)); }
 
 }  // namespace
 
-double Tracker::stepSamples(const Tune& tune) {
-    return SAMPLE_RATE * 60.0 / (tune.tempo * tune.stepsPerBeat);
-}
+double Tracker::stepSamples(const Tune& tune) { return SAMPLE_RATE * 60.0 / (tune.tempo * tune.stepsPerBeat); }
 
 std::int64_t Tracker::barsLength(const Tune& tune) { return stepStart(tune, tune.bars * tune.stepsPerBar()); }
 
@@ -37,7 +36,8 @@ void Tracker::placeLine(const Tune& tune, const TuneLine& line, std::vector<Plac
         const std::int64_t start = stepStart(tune, first + event.step);
         if (event.note < 0) {
             for (const DrumHit& hit : drumKit())
-                if (hit.symbol == event.drum) out.push_back({.tone = hit.tone, .start = start, .level = line.level});
+                if (hit.symbol == event.drum)
+                    out.push_back({.tone = hit.tone, .start = start, .level = line.level, .pan = line.pan});
             continue;
         }
         const Instrument& voice = instrument(line.instrument);
@@ -45,7 +45,7 @@ void Tracker::placeLine(const Tune& tune, const TuneLine& line, std::vector<Plac
         Tone tone = voice.tone;
         tone.freq = Pattern::noteFrequency(event.note);
         tone.gate = voice.legato * static_cast<double>(length) / SAMPLE_RATE;
-        out.push_back({.tone = tone, .start = start, .level = line.level});
+        out.push_back({.tone = tone, .start = start, .level = line.level, .pan = line.pan});
     }
 }
 
@@ -66,7 +66,7 @@ void Tracker::fitInto(Placed& placed, std::int64_t end) {
     if (endOf(placed) <= end) return;
     Tone& tone = placed.tone;
     const double room = std::max(0.0, static_cast<double>(end - placed.start) / SAMPLE_RATE);
-    tone.release = std::min(tone.release, std::max(room, Envelope::MIN_EDGE));
+    tone.release = std::min({tone.release, INTRO_END_FADE, std::max(room, Envelope::MIN_EDGE)});
     tone.gate = std::max(0.0, room - tone.release);
 }
 
@@ -79,27 +79,25 @@ MixBuffer Tracker::render(const Tune& tune) {
         for (const Placed& p : placed) length = std::max(length, endOf(p));
         length += MixBuffer::secondsToSamples(ONCE_SILENCE);
     }
-    MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop);
-    for (const Placed& p : placed) Voice::render(p.tone, mix, p.start, p.level);
+    MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop, CHANNELS);
+    for (const Placed& p : placed) Voice::render(p.tone, mix, p.start, p.level, p.pan);
     if (tune.kind == TuneKind::Loop && tune.echoBeats > 0.0)
-        mix.addEcho(std::llround(tune.echoBeats * tune.stepsPerBeat * stepSamples(tune)), ECHO_FEEDBACK, tune.echoLevel, ECHO_CUTOFF);
+        mix.addEcho(std::llround(tune.echoBeats * tune.stepsPerBeat * stepSamples(tune)), ECHO_FEEDBACK, tune.echoLevel,
+                    ECHO_CUTOFF);
     return mix;
 }
 
 // Every track is brought to its own loudness rather than its peak: an intro is levelled to
 // its loop's loudness, so the join keeps an even level however sparse the intro is.
 Ptr<pf::SoundData> Tracker::makeTrack(const Tune& tune, const Tune* partner) {
-    MixBuffer mix = render(tune);
+    const MixBuffer mix = render(tune);
     const double target = tune.kind == TuneKind::Intro && partner ? partner->loudness : tune.loudness;
     double gain = mix.loudnessGain(target);
     // The limiter takes a little off the loudest tracks: one trial makes up for the energy it
     // took. Only the rare tallest peaks are bent, so the loss is spread like the music itself.
-    MixBuffer trial = mix;
-    trial.softLimit(gain);
-    const double kept = trial.energy() / (mix.energy() * gain * gain);
+    const double kept = mix.limiterKeeps(gain);
     if (kept > 0.0) gain /= std::sqrt(kept);
-    mix.softLimit(gain);
-    return mix.toSoundData(tune.name, 1.0);
+    return mix.toLimitedSoundData(tune.name, gain);
 }
 
 }  // namespace assets::audio

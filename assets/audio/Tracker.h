@@ -7,10 +7,12 @@
 
 namespace assets::audio {
 
-// Plays a tune's lines into a mix, step by step. Steps fall on the nearest sample of their
-// exact time, so bars never drift however long the tune.
+// Plays a tune's lines into a stereo mix, step by step. Steps fall on the nearest sample of
+// their exact time, so bars never drift however long the tune.
 class Tracker {
 public:
+    static constexpr int CHANNELS = 2;
+
     static MixBuffer render(const Tune& tune);
     // The finished track at its loudness, peaks held under −1 dBFS. An intro is brought to its
     // loop's loudness, so the join has no jump in level; `partner` is the other half of the
@@ -26,6 +28,7 @@ private:
         Tone tone;
         std::int64_t start;
         double level;
+        double pan;
     };
     static std::vector<Placed> place(const Tune& tune);
     static void placeLine(const Tune& tune, const TuneLine& line, std::vector<Placed>& out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "assets/audio/Envelope.h"
 #include "assets/audio/OnePoleFilter.h"
@@ -34,6 +35,11 @@ public:
         if (phase_ >= 1.0) phase_ -= 1.0;
         return value * depth_;
     }
+    // The wobble `samples` after its start, straight from its phase.
+    double at(std::int64_t samples) const {
+        const double turns = static_cast<double>(samples) * increment_;
+        return Oscillator::sine(turns - static_cast<double>(static_cast<std::int64_t>(turns))) * depth_;
+    }
 
 private:
     double increment_;
@@ -47,21 +53,23 @@ class Pitch {
 public:
     Pitch(const Tone& tone, std::int64_t length)
         : increment_(std::clamp(tone.freq / SAMPLE_RATE, 0.0, Oscillator::MAX_INCREMENT)),
-          slideLeft_(tone.freqEnd <= 0.0 ? 0 : tone.slide > 0.0 ? MixBuffer::secondsToSamples(tone.slide) : length),
+          slideLeft_(tone.freqEnd <= 0.0 ? 0
+                     : tone.slide > 0.0  ? MixBuffer::secondsToSamples(tone.slide)
+                                         : length),
           slideRatio_(stepRatio(tone.freq, tone.freqEnd, slideLeft_)),
           // 2^(d/12) is close enough to 1 + d·ln2/12 at vibrato depths.
           vibrato_(tone.vibratoRate * BLOCK, tone.vibratoDepth * std::numbers::ln2 / 12.0) {}
 
-    void fill(double* out, int count) {
+    // The next block's increments into `out`; or, when the pitch holds through the block (no
+    // slide under way), only that one increment, returned.
+    std::optional<double> fill(double* out, int count) {
         const double bend = vibrato_.active() ? 1.0 + vibrato_.next() : 1.0;
-        if (slideLeft_ <= 0) {
-            std::fill(out, out + count, std::min(increment_ * bend, Oscillator::MAX_INCREMENT));
-            return;
-        }
+        if (slideLeft_ <= 0) return std::min(increment_ * bend, Oscillator::MAX_INCREMENT);
         for (int i = 0; i < count; ++i) {
             out[i] = std::min(increment_ * bend, Oscillator::MAX_INCREMENT);
             if (slideLeft_-- > 0) increment_ *= slideRatio_;
         }
+        return std::nullopt;
     }
 
 private:
@@ -90,7 +98,7 @@ public:
                 samples[i] = lowpass_.lowpass(samples[i]);
             }
         } else if (lowpassOn_) {
-            for (int i = 0; i < count; ++i) samples[i] = lowpass_.lowpass(samples[i]);
+            lowpass_.lowpass(samples, count);
         }
         if (highpassOn_)
             for (int i = 0; i < count; ++i) samples[i] = highpass_.highpass(samples[i]);
@@ -105,9 +113,21 @@ private:
     OnePoleFilter highpass_;
 };
 
+// Each channel's share of a voice at `pan`: a centred voice sounds at its full level on both
+// sides, and moving it to one side keeps its power.
+void panGains(double pan, int channels, float* gains) {
+    if (channels == 1) {
+        gains[0] = 1.0f;
+        return;
+    }
+    const double p = std::clamp(pan, -1.0, 1.0);
+    gains[0] = static_cast<float>(std::sqrt(1.0 - p));
+    gains[1] = static_cast<float>(std::sqrt(1.0 + p));
+}
+
 }  // namespace
 
-void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double level) {
+void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double level, double pan) {
     const Envelope envelope(tone.attack, tone.decay, tone.sustain, tone.gate, tone.release);
     const std::int64_t length = MixBuffer::secondsToSamples(envelope.length());
     std::size_t at = mix.place(start);
@@ -116,37 +136,48 @@ void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double 
     Pitch pitch(tone, length);
     Oscillator oscillator(tone.wave, tone.duty, tone.seed);
     Filters filters(tone, length);
-    Wobble tremolo(tone.tremoloRate, tone.tremoloDepth * 0.5);
+    const Wobble tremolo(tone.tremoloRate, tone.tremoloDepth * 0.5);
     const double tremoloCentre = 1.0 - tone.tremoloDepth * 0.5;
     const double gain = tone.gain * level;
+    // The level the voice has reached `done` samples in: the envelope, with the tremolo on it.
+    auto amplitudeAt = [&](std::int64_t done) {
+        const double shaped = gain * envelope.level(static_cast<double>(done) * SECONDS_PER_SAMPLE);
+        return tremolo.active() ? shaped * (tremoloCentre + tremolo.at(done)) : shaped;
+    };
+    float gains[2];
+    panGains(pan, mix.channels(), gains);
 
     double increments[BLOCK];
     float samples[BLOCK];
+    double from = amplitudeAt(0);
     for (std::int64_t done = 0; done < length; done += BLOCK) {
         const int count = static_cast<int>(std::min<std::int64_t>(BLOCK, length - done));
-        pitch.fill(increments, count);
-        oscillator.fill(increments, samples, count);
+        if (const std::optional<double> steady = pitch.fill(increments, count))
+            oscillator.fillSteady(*steady, samples, count);
+        else
+            oscillator.fill(increments, samples, count);
         filters.apply(samples, count);
-        // The envelope is exact at block edges and straight in between: a block is far shorter
-        // than any of its curves, and the first and last samples still land on zero.
-        const double from = gain * envelope.level(static_cast<double>(done) * SECONDS_PER_SAMPLE);
-        const double to = gain * envelope.level(static_cast<double>(done + count) * SECONDS_PER_SAMPLE);
+        // The level is exact at block edges and straight in between: a block is far shorter
+        // than any envelope curve or tremolo, and the first and last samples still land on zero.
+        const double to = amplitudeAt(done + count);
         const auto step = static_cast<float>((to - from) / count);
-        auto amplitude = static_cast<float>(from);
-        for (int i = 0; i < count; ++i, amplitude += step) samples[i] *= amplitude;
-        if (tremolo.active())
-            for (int i = 0; i < count; ++i) samples[i] *= static_cast<float>(tremoloCentre + tremolo.next());
-        if (!mixIn(mix, at, samples, count)) return;
+        const auto first = static_cast<float>(from);
+        for (int i = 0; i < count; ++i) samples[i] *= first + step * static_cast<float>(i);
+        from = to;
+        if (!mixIn(mix, at, samples, count, gains)) return;
     }
 }
 
-// Adds a block at `at` and moves `at` past it, coming round at the end of a loop. False
-// once a straight mix has no room left.
-bool Voice::mixIn(MixBuffer& mix, std::size_t& at, const float* samples, int count) {
-    float* out = mix.data();
+// Adds a block at `at` to every channel, each at its share, and moves `at` past it, coming
+// round at the end of a loop. False once a straight mix has no room left.
+bool Voice::mixIn(MixBuffer& mix, std::size_t& at, const float* samples, int count, const float* gains) {
     while (count > 0) {
         const int room = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(count), mix.size() - at));
-        for (int i = 0; i < room; ++i) out[at + static_cast<std::size_t>(i)] += samples[i];
+        for (int c = 0; c < mix.channels(); ++c) {
+            float* out = mix.data(c) + at;
+            const float share = gains[c];
+            for (int i = 0; i < room; ++i) out[i] += share * samples[i];
+        }
         at += static_cast<std::size_t>(room);
         samples += room;
         count -= room;

@@ -20,14 +20,14 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Drums,    .bar =  4, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k h s h s s s ."},
     {.instrument = InstrumentId::Drums,    .bar =  8, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k h s h k s s s"},
     {.instrument = InstrumentId::Drums,    .bar = 12, .level = 0.80, .steps = "k h s h k k s h | k h s h k k s h | k h s h k k s h | k s k s s s s ."},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "A3 - - - - - - - | A3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "A3 - - - - - - - | A3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .steps = "B3 - - - - - - - | G#3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.90, .steps = "A3 - - - - - - - | A3 - - - - - - - | B3 - - - G#3 - - - | G#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .steps = "C#4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .steps = "C#4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | C#4 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .steps = "D4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | B3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.90, .steps = "C#4 - - - - - - - | D4 - - - - - - - | D4 - - - C#4 - - - | C#4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan = -0.50, .steps = "A3 - - - - - - - | A3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan = -0.50, .steps = "A3 - - - - - - - | A3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .pan = -0.50, .steps = "B3 - - - - - - - | G#3 - - - - - - - | A3 - - - - - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.90, .pan = -0.50, .steps = "A3 - - - - - - - | A3 - - - - - - - | B3 - - - G#3 - - - | G#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan =  0.50, .steps = "C#4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  4, .level = 0.90, .pan =  0.50, .steps = "C#4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | C#4 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar =  8, .level = 0.90, .pan =  0.50, .steps = "D4 - - - - - - - | C#4 - - - - - - - | D4 - - - - - - - | B3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad, .bar = 12, .level = 0.90, .pan =  0.50, .steps = "C#4 - - - - - - - | D4 - - - - - - - | D4 - - - C#4 - - - | C#4 - - - - - - -"},
 };
 // clang-format on
 

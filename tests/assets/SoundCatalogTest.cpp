@@ -16,11 +16,13 @@ using assets::AssetLibrary;
 namespace {
 
 const char* const EFFECTS[] = {
-    "buttonclickmp3", "windowbuttonmp3", "equipmp3", "unequipmp3", "gaingoldmp3", "trademp3", "stairsmp3",
-    "dropontosellwindowmp3", "airstrikemp3", "earthstrikemp3", "firestrikemp3", "waterstrikemp3", "arrowclickmp3",
-    "chestopenmp3", "enemyexplosionmp3", "openbagmp3", "showwindowmp3", "snapbackmp3", "swaptabmp3", "swordmp3",
-    "wingsmp3", "statgemmp3", "ArtifactJinglemp3", "medalgainedmp3", "healmp3", "bitemp3", "enemyswordmp3",
-    "enemyclubmp3",
+    "buttonclickmp3", "windowbuttonmp3", "equipmp3",          "unequipmp3",
+    "gaingoldmp3",    "trademp3",        "stairsmp3",         "dropontosellwindowmp3",
+    "airstrikemp3",   "earthstrikemp3",  "firestrikemp3",     "waterstrikemp3",
+    "arrowclickmp3",  "chestopenmp3",    "enemyexplosionmp3", "openbagmp3",
+    "showwindowmp3",  "snapbackmp3",     "swaptabmp3",        "swordmp3",
+    "wingsmp3",       "statgemmp3",      "ArtifactJinglemp3", "medalgainedmp3",
+    "healmp3",        "bitemp3",         "enemyswordmp3",     "enemyclubmp3",
 };
 
 enum class Kind { Loop, Intro, Once };
@@ -63,9 +65,9 @@ Ptr<const pf::SoundData> sound(const std::string& name) {
 
 }  // namespace
 
-TEST(SoundCatalog, EverySymbolIsMadeMonoAtTheCommonRateAndPeaksJustBelowFullScale) {
+TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksJustBelowFullScale) {
     // Music is levelled by loudness (SoundLevelTest), so only its ceiling is held here; a
-    // sparse track peaks lower.
+    // sparse track peaks lower. Effects are mono, music stereo.
     std::vector<std::pair<std::string, bool>> names;
     for (const char* name : EFFECTS) names.emplace_back(name, false);
     for (const Track& track : TRACKS) names.emplace_back(track.name, true);
@@ -74,8 +76,9 @@ TEST(SoundCatalog, EverySymbolIsMadeMonoAtTheCommonRateAndPeaksJustBelowFullScal
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->name, name);
         EXPECT_EQ(made->sampleRate, 44100) << name;
-        EXPECT_EQ(made->channels, 1) << name;
+        EXPECT_EQ(made->channels, byLoudness ? 2 : 1) << name;
         ASSERT_FALSE(made->samples.empty()) << name;
+        EXPECT_EQ(made->samples.size() % static_cast<std::size_t>(made->channels), 0u) << name;
         // Silent stand-ins and clipping both show here.
         const double peak = dbfs(peakOf(*made));
         EXPECT_LE(peak, -0.95) << name;
@@ -102,8 +105,12 @@ TEST(SoundCatalog, LoopsJoinWithoutASeamAndLastHalfAMinuteOrSo) {
         const auto made = sound(track.name);
         EXPECT_GE(made->seconds(), 20.0) << track.name;
         EXPECT_LE(made->seconds(), 40.0) << track.name;
-        const int jump = std::abs(made->samples.back() - made->samples.front());
-        EXPECT_LE(jump, peakOf(*made) / 20) << track.name;
+        // Each channel's last sample runs into its own first.
+        const std::size_t last = made->samples.size() - 2;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const int jump = std::abs(made->samples[last + c] - made->samples[c]);
+            EXPECT_LE(jump, peakOf(*made) / 20) << track.name << " channel " << c;
+        }
         const double bars = made->seconds() / track.barSeconds;
         EXPECT_NEAR(bars, std::round(bars), 1.5 / (44100 * track.barSeconds)) << track.name;
     }
@@ -119,6 +126,7 @@ TEST(SoundCatalog, IntrosEndOnABarLineAndFadeOutByIt) {
         EXPECT_GE(bars, 1.0) << track.name;
         EXPECT_NEAR(length, bars * barSamples, 1.0) << track.name;
         EXPECT_LT(std::abs(made->samples.back()), peakOf(*made) / 100) << track.name;
+        EXPECT_LT(std::abs(made->samples.end()[-2]), peakOf(*made) / 100) << track.name;
     }
 }
 
@@ -157,7 +165,8 @@ TEST(SoundCatalog, TheAudioPlayersTablesNameOnlySymbolsTheLibraryMakes) {
         EXPECT_TRUE(library.hasSound(track.track)) << track.track;
         if (track.loop == nullptr) continue;
         const auto tunes = assets::audio::allTunes();
-        const auto intro = std::find_if(tunes.begin(), tunes.end(), [&](const auto* tune) { return std::string(tune->name) == track.track; });
+        const auto intro =
+            std::find_if(tunes.begin(), tunes.end(), [&](const auto* tune) { return std::string(tune->name) == track.track; });
         ASSERT_NE(intro, tunes.end()) << track.track;
         ASSERT_NE((*intro)->leadsInto, nullptr) << track.track;
         EXPECT_EQ(std::string((*intro)->leadsInto->name), track.loop);

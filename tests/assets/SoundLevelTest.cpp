@@ -1,6 +1,7 @@
 // Music is matched by loudness and never falls silent; effects are told apart by ear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -38,7 +39,19 @@ std::vector<std::int16_t> ping(double freq, double at, double seconds) {
 
 Ptr<const pf::SoundData> made(const std::string& name) { return assets::AssetLibrary::instance().sound(name); }
 
-double lufsOf(const pf::SoundData& sound, bool loop) { return Loudness::integrated(sound.samples, sound.sampleRate, loop); }
+double lufsOf(const pf::SoundData& sound, bool loop) {
+    return Loudness::integrated(sound.samples, sound.sampleRate, loop, sound.channels);
+}
+
+// Two channels' samples one frame after another.
+std::vector<std::int16_t> interleaved(const std::vector<float>& left, const std::vector<float>& right) {
+    std::vector<std::int16_t> out(2 * left.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        out[2 * i] = static_cast<std::int16_t>(std::lround(left[i] * 32767));
+        out[2 * i + 1] = static_cast<std::int16_t>(std::lround(right[i] * 32767));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -55,6 +68,23 @@ TEST(Loudness, ReadsASineAsTheStandardDoesAndGatesOutSilence) {
     EXPECT_NEAR(Loudness::integrated(withGap, RATE, false), -23.0, 0.3);
     EXPECT_EQ(Loudness::integrated(std::vector<float>(RATE, 0.0f), RATE, false), Loudness::SILENT);
     EXPECT_EQ(Loudness::integrated(sine(997, 1.0, 0.2), RATE, false), Loudness::SILENT);  // shorter than a block
+}
+
+TEST(Loudness, StereoReadsAsTheMeanOfItsChannelsInEitherLayout) {
+    const std::vector<float> tone = sine(997, 0.1, 5);
+    const std::vector<float> silence(tone.size(), 0.0f);
+    // The same sound on both sides reads as it does in mono; on one side only, 3 LU lower.
+    std::vector<float> planes = tone;
+    planes.insert(planes.end(), tone.begin(), tone.end());
+    EXPECT_NEAR(Loudness::integrated(planes, RATE, false, 2), -23.0, 0.2);
+    EXPECT_NEAR(Loudness::integrated(interleaved(tone, tone), RATE, false, 2), -23.0, 0.2);
+    EXPECT_NEAR(Loudness::integrated(interleaved(tone, silence), RATE, false, 2), -26.0, 0.2);
+    EXPECT_NEAR(Loudness::integrated(interleaved(silence, tone), RATE, false, 2), -26.0, 0.2);
+    // A frame is quiet only if both sides are.
+    std::vector<float> gap = tone;
+    std::fill(gap.begin() + 1000, gap.begin() + 3000, 0.0f);
+    EXPECT_NEAR(Loudness::longestRunBelow(interleaved(gap, gap), RATE, false, -60, 2), 2000.0 / RATE, 5.0 / RATE);
+    EXPECT_LT(Loudness::longestRunBelow(interleaved(gap, tone), RATE, false, -60, 2), 5.0 / RATE);
 }
 
 TEST(Loudness, ASilentRunAcrossALoopsJoinCountsWhole) {
@@ -97,6 +127,23 @@ TEST(MixBufferLevels, ALoopsEchoComesRoundIntoItsBeginningAndAStraightOnesRunsOf
     }
 }
 
+TEST(MixBufferLevels, AStereoEchoBouncesLeftThenRight) {
+    MixBuffer mix(3000, false, 2);
+    mix.data(0)[100] = 1.0f;
+    mix.data(1)[100] = 1.0f;
+    mix.addEcho(1000, 0.5, 0.5, 20000);
+    auto around = [&](int channel, std::size_t at) {
+        float highest = 0;
+        for (std::size_t i = at; i < at + 200; ++i) highest = std::max(highest, std::abs(mix.channel(channel)[i]));
+        return highest;
+    };
+    // The first repeat leans left and the second right; each is softer than the one before.
+    EXPECT_GT(around(0, 1100), 2 * around(1, 1100));
+    EXPECT_GT(around(1, 2100), 2 * around(0, 2100));
+    EXPECT_LT(around(1, 2100), around(0, 1100));
+    EXPECT_FLOAT_EQ(mix.channel(0)[100], 1.0f);
+}
+
 TEST(MusicLevels, EveryTrackSitsAtItsLoudnessWithPeaksUnderMinusOne) {
     for (const Tune* tune : allTunes()) {
         const auto sound = made(tune->name);
@@ -116,11 +163,12 @@ TEST(MusicLevels, EveryTrackSitsAtItsLoudnessWithPeaksUnderMinusOne) {
     }
 }
 
-TEST(MusicLevels, NoLoopFallsSilentAnywhereItsJoinIncluded) {
+TEST(MusicLevels, NoLoopOrIntroFallsSilentAnywhereAJoinIncluded) {
     for (const Tune* tune : allTunes()) {
-        if (tune->kind != TuneKind::Loop) continue;
+        if (tune->kind == TuneKind::Once) continue;
         const auto sound = made(tune->name);
-        EXPECT_LE(Loudness::longestRunBelow(sound->samples, sound->sampleRate, true, -60), 0.030) << tune->name;
+        const bool loop = tune->kind == TuneKind::Loop;
+        EXPECT_LE(Loudness::longestRunBelow(sound->samples, sound->sampleRate, loop, -60, sound->channels), 0.030) << tune->name;
     }
 }
 

@@ -177,6 +177,35 @@ TEST(Voice, TailsWrapRoundALoopAndStopAtTheEndOfAStraightMix) {
     EXPECT_LT(std::abs(loop.samples().back() - loop.samples().front()), 2.0 * std::numbers::pi * 300 / SAMPLE_RATE);
 }
 
+TEST(Voice, PanLeansAVoiceToOneSideAndKeepsItsPower) {
+    const Tone tone{.wave = Wave::Sine, .freq = 300, .attack = 0.01, .gate = 0.2, .release = 0.05};
+    auto energies = [&](double pan) {
+        MixBuffer mix(SAMPLE_RATE / 2, false, 2);
+        Voice::render(tone, mix, 0, 1.0, pan);
+        std::vector<double> sums;
+        for (int c = 0; c < 2; ++c) {
+            double sum = 0;
+            for (float x : mix.channel(c)) sum += static_cast<double>(x) * x;
+            sums.push_back(sum);
+        }
+        return sums;
+    };
+    MixBuffer mono(SAMPLE_RATE / 2, false);
+    Voice::render(tone, mono, 0);
+    double monoEnergy = 0;
+    for (float x : mono.samples()) monoEnergy += static_cast<double>(x) * x;
+    // In the centre both sides carry the mono voice whole; off-centre the power moves across.
+    const auto centre = energies(0.0);
+    EXPECT_NEAR(centre[0], monoEnergy, monoEnergy * 1e-6);
+    EXPECT_NEAR(centre[1], monoEnergy, monoEnergy * 1e-6);
+    for (const double pan : {-0.5, 0.5, 1.0}) {
+        const auto sides = energies(pan);
+        EXPECT_NEAR(sides[0] + sides[1], 2 * monoEnergy, monoEnergy * 1e-4) << pan;
+        EXPECT_GT(pan < 0 ? sides[0] : sides[1], 2.5 * (pan < 0 ? sides[1] : sides[0])) << pan;
+    }
+    EXPECT_EQ(energies(1.0)[0], 0.0);
+}
+
 TEST(MixBuffer, NormalisesToTheTargetPeakAndClampsAtFullScale) {
     MixBuffer mix(4, false);
     mix.data()[0] = 0.25f;
@@ -194,6 +223,15 @@ TEST(MixBuffer, NormalisesToTheTargetPeakAndClampsAtFullScale) {
     const auto loud = mix.toSoundData("x", 4.0);
     EXPECT_EQ(loud->samples[1], -32767);
     EXPECT_EQ(MixBuffer(10, false).normalisingGain(), 1.0);
+
+    // Stereo comes out a frame at a time, left first.
+    MixBuffer stereo(2, false, 2);
+    stereo.data(0)[1] = 0.5f;
+    stereo.data(1)[0] = -0.25f;
+    const auto frames = stereo.toSoundData("s", 1.0);
+    EXPECT_EQ(frames->channels, 2);
+    EXPECT_EQ(frames->frameCount(), 2u);
+    EXPECT_EQ(frames->samples, (std::vector<std::int16_t>{0, -8192, 16384, 0}));
 }
 
 TEST(Pattern, ReadsNotesHoldsRestsAndDrums) {
@@ -248,12 +286,15 @@ TEST(Tracker, StepsLandOnTheirExactSampleAndLoopsWrapTheirTails) {
     const TuneLine lines[] = {
         {.instrument = InstrumentId::TriangleBass, .bar = 0, .steps = ". . . A3 . . . A3"},
     };
-    const Tune loop{.name = "t", .kind = TuneKind::Loop, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 1, .lines = lines};
+    const Tune loop{
+        .name = "t", .kind = TuneKind::Loop, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 1, .lines = lines};
     EXPECT_EQ(Tracker::barsLength(loop), std::llround(8 * 44100 * 60.0 / 176));
     const MixBuffer mix = Tracker::render(loop);
     ASSERT_EQ(mix.size(), static_cast<std::size_t>(Tracker::barsLength(loop)));
-    const auto& s = mix.samples();
-    const auto firstSound = static_cast<std::size_t>(std::find_if(s.begin() + 5000, s.end(), [](float x) { return x != 0.0f; }) - s.begin());
+    EXPECT_EQ(mix.channels(), 2);
+    const std::vector<float> s(mix.channel(0).begin(), mix.channel(0).end());
+    const auto firstSound =
+        static_cast<std::size_t>(std::find_if(s.begin() + 5000, s.end(), [](float x) { return x != 0.0f; }) - s.begin());
     // A note's first sample is its envelope's zero; sound begins on the next.
     EXPECT_EQ(firstSound, static_cast<std::size_t>(std::llround(3 * 44100 * 60.0 / 176)) + 1);
     // The last note's release runs past the bar line into the start of the loop.
@@ -266,10 +307,11 @@ TEST(Tracker, IntroEndsOnItsBarLineWithItsTailsInside) {
         {.instrument = InstrumentId::Ghost, .bar = 0, .steps = "A4 - - - C5 - - -"},
         {.instrument = InstrumentId::Drums, .bar = 0, .steps = "k . . . . . . k"},
     };
-    const Tune intro{.name = "i", .kind = TuneKind::Intro, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 1, .lines = lines};
+    const Tune intro{
+        .name = "i", .kind = TuneKind::Intro, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 1, .lines = lines};
     const MixBuffer mix = Tracker::render(intro);
     EXPECT_EQ(mix.size(), static_cast<std::size_t>(Tracker::barsLength(intro)));
-    const auto& s = mix.samples();
+    const std::vector<float> s(mix.channel(0).begin(), mix.channel(0).end());
     EXPECT_GT(peakOf(std::vector<float>(s.end() - 20000, s.end() - 5000)), 0.1f);
     EXPECT_LT(std::abs(s.back()), 0.001f);
 }
@@ -278,10 +320,11 @@ TEST(Tracker, PlayedOnceTuneRingsOutIntoSilence) {
     const TuneLine lines[] = {
         {.instrument = InstrumentId::Lament, .bar = 0, .steps = "D4 - - -"},
     };
-    const Tune once{.name = "o", .kind = TuneKind::Once, .tempo = 120, .beatsPerBar = 2, .stepsPerBeat = 2, .bars = 1, .lines = lines};
+    const Tune once{
+        .name = "o", .kind = TuneKind::Once, .tempo = 120, .beatsPerBar = 2, .stepsPerBeat = 2, .bars = 1, .lines = lines};
     const MixBuffer mix = Tracker::render(once);
     EXPECT_GT(mix.size(), static_cast<std::size_t>(Tracker::barsLength(once)));
-    const auto& s = mix.samples();
+    const std::vector<float> s(mix.channel(0).begin(), mix.channel(0).end());
     EXPECT_EQ(peakOf(std::vector<float>(s.end() - 2000, s.end())), 0.0f);
 }
 

@@ -32,6 +32,7 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
     SoundReport report;
     report.name = sound.name;
     report.kind = kind;
+    report.channels = sound.channels;
     report.seconds = sound.seconds();
     if (sound.samples.empty()) {
         report.problems = "empty";
@@ -47,15 +48,23 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
     report.rmsDb = decibels(std::sqrt(sum / static_cast<double>(sound.samples.size())));
     using assets::audio::Loudness;
     const bool loop = kind == Kind::Loop;
-    report.lufs = Loudness::integrated(sound.samples, sound.sampleRate, loop);
-    report.quietSeconds = Loudness::longestRunBelow(sound.samples, sound.sampleRate, loop, QUIET_DBFS);
-    report.first = sound.samples.front();
-    report.last = sound.samples.back();
+    report.lufs = Loudness::integrated(sound.samples, sound.sampleRate, loop, sound.channels);
+    report.quietSeconds = Loudness::longestRunBelow(sound.samples, sound.sampleRate, loop, QUIET_DBFS, sound.channels);
+    // The first and last frames, each channel against its own: the widest of each is reported.
+    const auto channels = static_cast<std::size_t>(std::max(sound.channels, 1));
+    const std::size_t lastFrame = (sound.samples.size() / channels - 1) * channels;
+    int seam = 0;
+    for (std::size_t c = 0; c < channels && lastFrame + c < sound.samples.size(); ++c) {
+        const int first = sound.samples[c];
+        const int last = sound.samples[lastFrame + c];
+        if (std::abs(first) > std::abs(report.first)) report.first = first;
+        if (std::abs(last) > std::abs(report.last)) report.last = last;
+        seam = std::max(seam, std::abs(last - first));
+    }
 
     if (report.peakDb > MAX_PEAK_DB) report.problems += " too loud;";
     // Music is held by loudness instead, and a sparse tune may peak lower.
     if (kind == Kind::Effect && report.peakDb < MIN_PEAK_DB) report.problems += " (nearly) silent;";
-    const int seam = std::abs(report.last - report.first);
     const bool startsOnZero = std::abs(report.first) <= peak / 100;
     const bool endsOnZero = std::abs(report.last) <= peak / 100;
     if (kind == Kind::Loop && seam > peak / 20) report.problems += " loop seam jumps;";
@@ -63,9 +72,11 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
     if (kind != Kind::Loop && !endsOnZero) report.problems += " ends with a click;";
     if (kind != Kind::Effect) {
         if (report.lufs > level.targetLufs + LOUDNESS_TOLERANCE) report.problems += " louder than its target;";
-        if (report.lufs < level.targetLufs - std::max(LOUDNESS_TOLERANCE, level.roomBelow)) report.problems += " quieter than its target;";
+        if (report.lufs < level.targetLufs - std::max(LOUDNESS_TOLERANCE, level.roomBelow))
+            report.problems += " quieter than its target;";
     }
-    if (loop && report.quietSeconds > MAX_QUIET_SECONDS) report.problems += " falls silent;";
+    // An intro runs straight into its loop, so a gap inside it is heard just as plainly.
+    if ((loop || kind == Kind::Intro) && report.quietSeconds > MAX_QUIET_SECONDS) report.problems += " falls silent;";
     if (kind == Kind::Effect && report.seconds > 1.2) report.problems += " long for an effect;";
     if (kind == Kind::Loop && (report.seconds < 8 || report.seconds > 60)) report.problems += " odd loop length;";
     return report;
@@ -73,7 +84,8 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
 
 std::string SoundReport::line() const {
     char text[320];
-    std::snprintf(text, sizeof text, "%-24s %-6s %7.3f s  peak %6.2f dBFS  rms %6.1f dBFS  %6.1f LUFS  quiet %4.0f ms  first %6d  last %6d",
-                  name.c_str(), kindName(kind), seconds, peakDb, rmsDb, lufs, quietSeconds * 1000, first, last);
+    std::snprintf(text, sizeof text,
+                  "%-24s %-6s %dch %7.3f s  peak %6.2f dBFS  rms %6.1f dBFS  %6.1f LUFS  quiet %4.0f ms  first %6d  last %6d",
+                  name.c_str(), kindName(kind), channels, seconds, peakDb, rmsDb, lufs, quietSeconds * 1000, first, last);
     return problems.empty() ? text : std::string(text) + "  PROBLEM:" + problems;
 }
