@@ -180,11 +180,22 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
         f.polygon({{hx - 1, hy + 0.5}, {hx - 6, hy - 1 - 2.5 * open}, {hx - 6, hy + 2 + 2.5 * open}}, 'm');
         f.limb(hx - 1, hy + 2, hx - 5, hy + 2.5 + 2.5 * open, 1.6, 'a');
     }
-    if (reach > -2) f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
+    if (reach > -2) {
+        f.rect(static_cast<int>(hx - 1), static_cast<int>(hy - 1.5), 1, 1, 'k');
+        // A hooked beak over the mouth, and scales on the crown.
+        if (open <= 0.25) f.line(hx - 2.5, hy + 1, hx - 0.5, hy + 1.5, 'k');
+        f.set(static_cast<int>(hx + 1), static_cast<int>(hy - 2), 'A');
+        f.set(static_cast<int>(hx + 2), static_cast<int>(hy), 'A');
+    }
     // Stubby legs under the shell: the front ones lift clear of the ground as it rocks back.
     Point front = turn({bx - 7, ground - 2});
-    f.ellipse(front.x, std::min(ground - 2, front.y), 2.5, 2.5, 'a');
-    f.ellipse(bx + 7, ground - 2, 2.5, 2.5, 'a');
+    // Scaly legs on pale claws.
+    for (Point leg : {Point{front.x, std::min(ground - 2, front.y)}, Point{bx + 7, ground - 2}}) {
+        f.ellipse(leg.x, leg.y, 2.5, 2.5, 'a');
+        f.set(static_cast<int>(leg.x), static_cast<int>(leg.y - 1), 'A');
+        f.set(static_cast<int>(leg.x - 2), static_cast<int>(leg.y + 2), 'h');
+        f.set(static_cast<int>(leg.x), static_cast<int>(leg.y + 2), 'h');
+    }
     Point tail = turn({bx + 11, by - 1});
     f.limb(tail.x, tail.y, tail.x + 2, tail.y + 2, 2, 'a');
     // The high domed shell with its plates and a pale rim, all turned with the rock.
@@ -195,19 +206,35 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     }
     f.polygon(dome, 'b');
     f.polygon({turn({bx - 12, by - 1}), turn({bx + 13, by - 1}), turn({bx + 13, by + 2}), turn({bx - 12, by + 2})}, 'r');
+    // The rim cut into marginal scutes.
+    for (double mx = -9; mx <= 11; mx += 4) {
+        Point top = turn({bx + mx, by - 0.5}), bottom = turn({bx + mx, by + 1.5});
+        f.line(top.x, top.y, bottom.x, bottom.y, 'R');
+    }
+    // Each scute ringed with its growth lines: a plate, a darker ring inside it, the centre.
     for (int i = -1; i <= 1; ++i) {
         double px = bx + i * 6.5, py = by - 5 - (i == 0 ? 2 : 0);
-        std::vector<Point> plate;
-        for (Point p : {Point{px - 2.5, py - 2}, Point{px + 2.5, py - 2}, Point{px + 3.5, py + 1}, Point{px + 1.5, py + 3.5},
-                        Point{px - 1.5, py + 3.5}, Point{px - 3.5, py + 1}})
-            plate.push_back(turn(p));
-        f.polygon(plate, 'c');
+        auto scute = [&](double scale, char key) {
+            std::vector<Point> plate;
+            for (Point p : {Point{-2.5, -2}, Point{2.5, -2}, Point{3.5, 1}, Point{1.5, 3.5}, Point{-1.5, 3.5}, Point{-3.5, 1}})
+                plate.push_back(turn({px + p.x * scale, py + 0.75 + (p.y - 0.75) * scale}));
+            f.polygon(plate, key);
+        };
+        scute(1.0, 'c');
+        scute(0.62, 'C');
+        scute(0.36, 'c');
     }
+    shadeAway(f, 'b', 'B', 2, "bBcC");
     Palette palette;
     palette.shaded('a', pixel::opaque(0x8A9A62))
-        .shaded('b', pixel::opaque(0x6A5428))
+        .flat('A', pixel::opaque(0x6A7A46))
+        .shaded('b', softRamp(0x6A5428))
+        .flat('B', softRamp(0x6A5428).dark)
         .shaded('c', pixel::opaque(0x9A8638))
+        .flat('C', pixel::opaque(0x7A6A2A))
         .shaded('r', pixel::opaque(0xC8B070))
+        .flat('R', pixel::opaque(0x9A8650))
+        .flat('h', pixel::opaque(0xE0D8C0))
         .flat('k', pixel::opaque(0x141408))
         .flat('m', pixel::opaque(0x5A1A20));
     Canvas canvas = f.render(palette);
