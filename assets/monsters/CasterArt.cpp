@@ -58,8 +58,8 @@ void leaf(Figure& f, Point at, double degrees, double length, char key) {
 // branching outward at each bend.
 void antler(Figure& f, Point base, int side, double spread) {
     const Point low{base.x + side * (1.5 + spread * 0.5), base.y - 2};
-    const Point middle{base.x + side * (3 + spread), base.y - 3.5};
-    const Point top{base.x + side * (4 + spread), base.y - 5};
+    const Point middle{base.x + side * (3 + spread), base.y - 3};
+    const Point top{base.x + side * (4 + spread), base.y - 4.5};
     f.limb(base.x, base.y, low.x, low.y, 1.6, 'h');
     f.line(low.x, low.y, middle.x, middle.y, 'h');
     f.line(middle.x, middle.y, top.x, top.y, 'h');
@@ -122,7 +122,7 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
     const Point hand = along(shoulder, angle, 7);
     // A gnarled staff planted at the far side, knotted along its shaft, its head a cradle of
     // roots round an amber seed and sprouting leaves.
-    const Point staffFoot{b.shoulder.x + 7, ground - 1}, staffTop{b.shoulder.x + 6 - hit, b.head.y - 4};
+    const Point staffFoot{b.shoulder.x + 7, ground - 1}, staffTop{b.shoulder.x + 6 - hit, b.head.y - 3};
     f.limb(staffFoot.x, staffFoot.y, staffTop.x, staffTop.y, 1.8, 'w');
     for (double t : {0.3, 0.65}) f.ellipse(lerp(staffFoot.x, staffTop.x, t), lerp(staffFoot.y, staffTop.y, t), 1.4, 1.1, 'w');
     f.limb(staffTop.x, staffTop.y, staffTop.x - 2, staffTop.y - 3, 1.3, 'w');
@@ -168,8 +168,8 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
               'M');
     // Antlers growing from the hood, tined, with ivy and red berries caught in them.
     const double spread = pose.sway ? 1 : 0;
-    antler(f, {b.head.x + 1, b.head.y - 3.5}, 1, spread);
-    antler(f, {b.head.x - 2, b.head.y - 3.5}, -1, spread);
+    antler(f, {b.head.x + 1, b.head.y - 3}, 1, spread);
+    antler(f, {b.head.x - 2, b.head.y - 3}, -1, spread);
     leaf(f, {b.head.x + 2.5, b.head.y - 6}, 60, 2.6, 'g');
     f.set(static_cast<int>(b.head.x - 4 - spread), static_cast<int>(b.head.y - 6), 'r');
     f.set(static_cast<int>(b.head.x - 5 - spread), static_cast<int>(b.head.y - 5), 'r');
@@ -182,20 +182,22 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
     // again as the druid settles.
     const double roots = pose.peak ? 1.0 : (!pose.striking && hit > 0.3 ? hit : 0.0);
     if (roots > 0) {
+        constexpr double BASE[3] = {3, 7.5, 12}, SIZE[3] = {0.8, 1.3, 0.6};
+        constexpr double BEND[4] = {-75, -100, -135, -165}, LENGTH[4] = {3, 2.6, 2.2, 1.8}, THICKNESS[4] = {2.6, 1.9, 1.3, 1.0};
         for (int i = 0; i < 3; ++i) {
-            // Each root rises, then hooks over toward the hero.
-            const double reach = (1 + 1.5 * roots) * (i == 1 ? 1.3 : 1.0);
-            Point p{3 + 4.5 * i, ground};
-            for (int segment = 0; segment < 3; ++segment) {
-                const Point next = along(p, -80 - 30 * segment - 5 * i, reach * (segment == 0 ? 1.6 : 1.2));
-                f.limb(p.x, p.y, next.x, next.y, 2.6 - 0.7 * segment, 'w');
-                if (segment == 1) {
-                    const Point thorn = along(next, -10, 1.6);
-                    f.line(next.x, next.y, thorn.x, thorn.y, 'W');
+            // Each root rises, tapering, and hooks over toward the hero, thorns at its joints.
+            const double size = SIZE[i] * (0.4 + 0.6 * roots);
+            Point p{BASE[i], ground};
+            for (int segment = 0; segment < 4; ++segment) {
+                const Point next = along(p, BEND[segment], LENGTH[segment] * size * 1.4);
+                f.limb(p.x, p.y, next.x, next.y, THICKNESS[segment], 'w');
+                if (segment > 0) {
+                    const Point thorn = along(p, BEND[segment] + (segment % 2 ? 75 : -75), 1.6);
+                    f.line(p.x, p.y, thorn.x, thorn.y, 'W');
                 }
+                if (i == 1 && segment == 1) leaf(f, next, -10, 2.8, 'g');
                 p = next;
             }
-            if (i == 1) leaf(f, {3 + 4.5 * i, ground - 2.5 * reach}, -20, 2.6, 'g');
         }
     }
     Palette palette;

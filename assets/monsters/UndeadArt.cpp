@@ -43,8 +43,8 @@ void curledHorn(Figure& f, Point root, double degrees, double turn, int segments
 // The blood skeleton's head: a cracked skull under two ridged horns, a heavy brow over
 // burning sockets, and a row of fangs that parts when it bites down on the swing.
 void bloodSkull(Figure& f, Point head, double r, bool jawDrop) {
-    curledHorn(f, {head.x + r * 0.45, head.y - r * 0.6}, -35, -38, 3, 2.2, 3.2);
-    curledHorn(f, {head.x - r * 0.45, head.y - r * 0.65}, -145, 38, 3, 2.2, 3.2);
+    curledHorn(f, {head.x + r * 0.45, head.y - r * 0.5}, -35, -38, 3, 1.9, 3.2);
+    curledHorn(f, {head.x - r * 0.45, head.y - r * 0.55}, -145, 38, 3, 1.9, 3.2);
     f.ellipse(head.x, head.y, r, r * 0.9, 'a');
     const int jawX = static_cast<int>(head.x - r * 0.75), jawW = static_cast<int>(r * 1.3);
     const int jawTop = static_cast<int>(head.y + r * 0.45);
@@ -115,7 +115,7 @@ Canvas drawSkeleton(int width, int height, const Pose& pose) {
 Canvas drawBloodBones(int width, int height, const Pose& pose) {
     Figure f(width, height);
     const double ground = height - 5.0, wind = pose.windup(), hit = pose.strike();
-    Body b = stance(width / 2.0 + 1, ground, 14, 11.5, 5.5, pose, 3);
+    Body b = stance(width / 2.0 + 1, ground, 14, 10.5, 5.5, pose, 3);
     // A scorched cloak hangs behind, its hem burnt into tatters; it billows back on the wind-up.
     const double billow = (pose.sway ? 1.5 : 0) + 4 * wind - 2 * hit, hem = b.hip.y + 8;
     f.polygon({{b.shoulder.x - 2, b.shoulder.y - 1},
@@ -238,7 +238,7 @@ Canvas drawBloodBones(int width, int height, const Pose& pose) {
         canvas.set(static_cast<int>(b.hip.x + 1.5 + i * 2 + billow * 0.5), static_cast<int>(hem - 1 - (i % 2)),
                    pixel::opaque(0xFF8030));
     if (wind > 0.4) canvas.glow(pixel::withAlpha(0xF04020, 0x50), 1);
-    if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 18, -100, -205, 0xFFFFB060);
+    if (pose.peak) slashArc(canvas, shoulder.x, shoulder.y, 14, -100, -205, 0xFFFFB060);
     return canvas;
 }
 
