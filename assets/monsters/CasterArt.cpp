@@ -4,6 +4,7 @@
 #include "assets/monsters/Figure.h"
 #include "assets/monsters/Kinds.h"
 #include "assets/monsters/Parts.h"
+#include "assets/monsters/Texture.h"
 
 namespace assets::monsters {
 
@@ -200,8 +201,11 @@ Canvas drawDruid(int width, int height, const Pose& pose) {
             }
         }
     }
+    // The cloth turns away from the light in a deeper band along its far edges.
+    shadeAway(f, 'b', 'D', 2, "bDFmckyMgGpc");
     Palette palette;
-    palette.shaded('b', pixel::opaque(0x6A5A38))
+    palette.shaded('b', softRamp(0x6A5A38))
+        .flat('D', softRamp(0x6A5A38).dark)
         .shaded('B', pixel::opaque(0x4A3E28))
         .shaded('g', pixel::opaque(0x5A9A3A))
         .shaded('G', pixel::opaque(0x3E7A30))
@@ -324,9 +328,12 @@ Canvas drawVampire(int width, int height, const Pose& pose) {
             f.set(bx + 4, by + (up ? 0 : 2), 'u');
         }
     }
+    // The lining falls into shadow toward its far edge.
+    shadeAway(f, 'r', 'Q', 2, "rRQ");
     Palette palette;
     palette.shaded('b', pixel::opaque(0x2A2030))
-        .shaded('r', pixel::opaque(0xA02030))
+        .shaded('r', softRamp(0xA02030))
+        .flat('Q', softRamp(0xA02030).dark)
         .shaded('d', pixel::opaque(0x3A3044))
         .shaded('D', pixel::opaque(0x2E2638))
         .shaded('w', pixel::opaque(0x5A1A2A))

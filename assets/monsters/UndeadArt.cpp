@@ -4,6 +4,7 @@
 #include "assets/monsters/Figure.h"
 #include "assets/monsters/Kinds.h"
 #include "assets/monsters/Parts.h"
+#include "assets/monsters/Texture.h"
 
 namespace assets::monsters {
 
@@ -334,10 +335,13 @@ Canvas drawZombie(int width, int height, const Pose& pose) {
     }
     const Point sore = along(shoulder, angle, 4.8);
     f.set(static_cast<int>(sore.x), static_cast<int>(sore.y + 1), 'r');
+    // The shirt turns away from the light in a deeper band along its far edges.
+    shadeAway(f, 'b', 'K', 2, "bKyzrx");
     Palette palette;
     palette.shaded('a', pixel::opaque(0x8AA070))
         .shaded('A', pixel::opaque(0x6E8458))
-        .shaded('b', pixel::opaque(0x4A5A7A))
+        .shaded('b', softRamp(0x4A5A7A))
+        .flat('K', softRamp(0x4A5A7A).dark)
         .shaded('B', pixel::opaque(0x3A4864))
         .shaded('c', pixel::opaque(0x6A7C9E))
         .shaded('d', pixel::opaque(0x4A4440))
