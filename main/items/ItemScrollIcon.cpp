@@ -1,6 +1,9 @@
 #include "items/ItemScrollIcon.h"
 
+#include <string>
+
 #include "core/Item.h"
+#include "platform/FontLibrary.h"
 
 namespace {
 
@@ -24,12 +27,14 @@ int ItemScrollIcon::countFor(const Item& item, bool shop, bool junk, bool found,
     return item.amount;
 }
 
-// Centred under the 28-unit picture in a box that reaches 10 units past either side.
+// Centred under the 28-unit picture in a box that reaches 10 units past either side. The list's
+// box ends below a second line, so a name that would need a third, or a line wider than
+// CAPTION_ROOM, is set a half step smaller until it fits.
 void ItemScrollIcon::addCaption() {
     caption_ = std::make_shared<pf::TextField>();
     pf::TextFormat format;
     format.font = "averia";
-    format.size = 8;
+    format.size = CAPTION_SIZE;
     format.color = 0xDDDDDD;
     format.leading = -2;
     format.align = pf::TextAlign::Center;
@@ -41,5 +46,22 @@ void ItemScrollIcon::addCaption() {
     caption_->x = -10;
     caption_->y = 26;
     caption_->setText(_item ? _item->item_name : "");
+    while (!captionFits() && format.size > SMALLEST_CAPTION_SIZE) {
+        format.size -= CAPTION_STEP;
+        caption_->setFormat(format);
+    }
     addChild(caption_);
+}
+
+// The face's advances are rounded to whole pixels at each size it is drawn at, so a line is
+// measured at eight times its size, where that rounding is slight, and given a unit to spare.
+bool ItemScrollIcon::captionFits() const {
+    constexpr double FINE = 8;
+    constexpr double SPARE = 1;
+    if (caption_->numLines() > CAPTION_LINES) return false;
+    const pf::TextFormat& format = caption_->format();
+    pf::FontLibrary& fonts = pf::FontLibrary::shared();
+    for (const std::string& line : caption_->lines())
+        if (fonts.lineWidth(format.font, format.size * FINE, format.bold, line) / FINE + SPARE > CAPTION_ROOM) return false;
+    return true;
 }

@@ -7,6 +7,14 @@
 class ItemScrollIcon : public ItemIcon {
 public:
     static constexpr int NO_COUNT = -1;
+    // The caption's face size, and how far a long name may shrink it. At most two lines of
+    // it, none wider than CAPTION_ROOM: the first entry of a list stands 10 units inside the
+    // list's edge, and a wider name would be cut there.
+    static constexpr double CAPTION_SIZE = 8;
+    static constexpr double SMALLEST_CAPTION_SIZE = 5;
+    static constexpr double CAPTION_STEP = 0.5;
+    static constexpr int CAPTION_LINES = 2;
+    static constexpr double CAPTION_ROOM = 41;
 
     explicit ItemScrollIcon(Ptr<Item> item, bool background = false, bool shop = false, bool junk = false,
                             bool found = false, int count = NO_COUNT);
@@ -17,5 +25,6 @@ public:
 
 private:
     void addCaption();
+    bool captionFits() const;
     Ptr<pf::TextField> caption_;
 };

@@ -8,6 +8,7 @@
 #include "core/GameItems.h"
 #include "core/global.h"
 #include "items/ItemScrollIcon.h"
+#include "platform/FontLibrary.h"
 #include "support/TestStage.h"
 
 namespace {
@@ -144,6 +145,36 @@ TEST_F(ItemIconTest, CaptionWrapsCentredUnderThePicture) {
         EXPECT_GE(left, -10);
         EXPECT_LE(right, 38);
         EXPECT_NEAR((left + right) / 2, 14, 1.0) << caption->lines()[i];
+    }
+}
+
+// Every name of the catalogue, drawn as the renderer draws it at any window from half the
+// design size to four times it: two lines at most, so it ends inside the list's box (the
+// inventory's box ends 81 units below its list, the tightest of the lists), and no line
+// reaching past the list's left edge when its item is the first entry (the picture's middle
+// stands 31 units inside). A pixel is left for the renderer's rounding of where a line starts.
+TEST_F(ItemIconTest, EveryNameFitsItsListBoxAtEveryWindowSize) {
+    constexpr double ENTRY_Y = 3;
+    constexpr double BOX_BOTTOM = 81;
+    constexpr double HALF_ROOM = 31;
+    pf::FontLibrary& fonts = pf::FontLibrary::shared();
+    for (const auto& table : items.all_items) {
+        for (const Ptr<Item>& item : table) {
+            if (!item) continue;
+            ItemScrollIcon icon(item);
+            const pf::TextField& caption = *icon.caption();
+            const pf::TextFormat& format = caption.format();
+            const std::size_t last = caption.lines().size() - 1;
+            const double bottom = ENTRY_Y + icon.scaleY * (caption.y + caption.lineY(last) + caption.lineHeight());
+            EXPECT_LE(bottom, BOX_BOTTOM) << item->item_name << ": " << caption.numLines() << " lines at size " << format.size;
+            for (const std::string& line : caption.lines()) {
+                for (double scale = 0.5; scale <= 4.0; scale += 0.05) {
+                    const double drawn = fonts.lineWidth(format.font, format.size * icon.scaleY * scale, format.bold, line);
+                    EXPECT_LE(drawn / 2, HALF_ROOM * scale + 1)
+                        << item->item_name << ": '" << line << "' at size " << format.size << ", window scale " << scale;
+                }
+            }
+        }
     }
 }
 

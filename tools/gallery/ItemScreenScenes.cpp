@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/ui/ItemScreenPictures.h"
 #include "core/GameItems.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "items/EquipmentWindow.h"
+#include "items/ItemScrollIcon.h"
+#include "items/ItemScroller.h"
 #include "items/ItemWindow.h"
 #include "platform/FrameDispatcher.h"
+#include "platform/Shape.h"
 #include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
 #include "windows/WindowClass.h"
@@ -121,6 +125,43 @@ void helpWindow(pf::Stage& stage, int which) {
     settle();
 }
 
+// Every item whose name is set smaller than the caption's own size to fit its list, six to a
+// list box as in the inventory, at twice the design size.
+constexpr int NAMES_PER_LIST = 6;
+constexpr int NAME_LISTS = 9;
+constexpr double NAMES_ZOOM = 2;
+constexpr int NAME_LIST_PITCH = 92;
+
+void shrunkNames(pf::Stage& stage) {
+    bootLayer(stage);
+    std::vector<ItemScroller::Entry> shrunk;
+    for (const auto& table : global::game_items->all_items)
+        for (const Ptr<Item>& item : table)
+            if (item && ItemScrollIcon(item).caption()->format().size < ItemScrollIcon::CAPTION_SIZE) shrunk.push_back({.item = item});
+    auto sheet = std::make_shared<pf::Container>();
+    sheet->scaleX = sheet->scaleY = NAMES_ZOOM;
+    auto backdrop = std::make_shared<pf::Shape>();
+    backdrop->graphics.beginFill(0xf0e0b8);
+    backdrop->graphics.drawRect(0, 0, stage.stageWidth() / NAMES_ZOOM, stage.stageHeight() / NAMES_ZOOM);
+    backdrop->graphics.endFill();
+    sheet->addChild(backdrop);
+    for (std::size_t first = 0, row = 0; first < shrunk.size() && row < NAME_LISTS; first += NAMES_PER_LIST, ++row) {
+        const double top = 4 + NAME_LIST_PITCH * static_cast<double>(row);
+        auto box = std::make_shared<pf::Bitmap>(assets::ui::drawItemInfoBack(480, 85));
+        box->x = 20;
+        box->y = top;
+        sheet->addChild(box);
+        auto list = std::make_shared<ItemScroller>(420, [](const Ptr<Item>&) {});
+        const auto end = shrunk.begin() + static_cast<std::ptrdiff_t>(std::min(shrunk.size(), first + NAMES_PER_LIST));
+        list->setItems(std::vector<ItemScroller::Entry>(shrunk.begin() + static_cast<std::ptrdiff_t>(first), end));
+        list->x = 55;
+        list->y = top + 4;
+        sheet->addChild(list);
+    }
+    stage.addChild(sheet);
+    settle();
+}
+
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     // clang-format off
@@ -138,6 +179,7 @@ const bool REGISTERED = [] {
         scenes.add(std::string("inventory-") + name + "-wide",
                    Scene{.width = 800, .height = 480, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
     }
+    scenes.add("item-names", Scene{.width = 1040, .height = 8 + NAME_LISTS * NAME_LIST_PITCH * 2, .build = shrunkNames});
     scenes.add("equipment-ring", Scene{.width = 550, .height = 400, .build = comparingARing});
     scenes.add("equipment-ring-wide", Scene{.width = 800, .height = 480, .build = comparingARing});
     const char* helps[] = {"help-wings", "help-shop", "help-health", "wings-prompt"};
