@@ -123,13 +123,20 @@ std::string eventText(const pf::Stage::InputNote& note) {
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:
-            text += " " + shortest(note.x) + " " + shortest(note.y);
+            text += ' ';
+            text += shortest(note.x);
+            text += ' ';
+            text += shortest(note.y);
             break;
         case Kind::Resize:
-            text += " " + std::to_string(static_cast<long>(note.x)) + " " + std::to_string(static_cast<long>(note.y));
+            text += ' ';
+            text += std::to_string(static_cast<long>(note.x));
+            text += ' ';
+            text += std::to_string(static_cast<long>(note.y));
             break;
         case Kind::Key:
-            text += " " + std::to_string(note.code);
+            text += ' ';
+            text += std::to_string(note.code);
             break;
         case Kind::Activate:
         case Kind::Deactivate:

@@ -83,8 +83,15 @@ std::string DamagedCopies::freshName(const std::string& path) {
     long last = 0;
     for (const auto& [age, copy] : copiesOf(path))
         if (age.stamp == stamp) last = std::max(last, age.counter);
-    std::string candidate = path + MARK + stamp + (last > 0 ? "-" + std::to_string(last + 1) : "");
-    for (long n = last + 2; taken(candidate); ++n) candidate = path + MARK + stamp + "-" + std::to_string(n);
+    const std::string base = path + MARK + stamp;
+    auto numbered = [&base](long n) {
+        std::string name = base;
+        name += '-';
+        name += std::to_string(n);
+        return name;
+    };
+    std::string candidate = last > 0 ? numbered(last + 1) : base;
+    for (long n = last + 2; taken(candidate); ++n) candidate = numbered(n);
     return candidate;
 }
 

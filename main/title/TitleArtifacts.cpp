@@ -136,7 +136,9 @@ void TitleScreen::updateArtifactsWindow() {
 void TitleScreen::showGemGains(const std::array<int, 6>& gains) {
     const auto texts = gemTexts();
     for (std::size_t stat = 0; stat < texts.size(); ++stat) {
-        texts[stat]->setText("+" + std::to_string(gains[stat]));
+        std::string gain = "+";
+        gain += std::to_string(gains[stat]);
+        texts[stat]->setText(gain);
         texts[stat]->setWidth(texts[stat]->textWidth() + 4);
     }
 }

@@ -79,7 +79,10 @@ void TitleScreen::createChooseFloorWindow() {
     for (std::size_t i = 0; i < START_FLOORS.size(); ++i) {
         const int floor = START_FLOORS[i];
         if (floor != 1 && deepest < floor) continue;
-        auto button = WindowClass::newButton(" " + std::to_string(floor) + " ");
+        std::string label = " ";
+        label += std::to_string(floor);
+        label += ' ';
+        auto button = WindowClass::newButton(label);
         windowkit::centreButtonOn(*button, COLUMN_CENTRES[i / PER_COLUMN], FIRST_ROW_TOP + ROW_STEP * (i % PER_COLUMN));
         button->addEventListener(pf::PointerEventType::Click, [this, floor](pf::PointerEvent&) { startOnFloor(floor); });
         floor_window->addChild(button);

@@ -45,7 +45,9 @@ SpellIcon::SpellIcon(Ptr<Spell> spell, bool background, bool cost) : _spell(std:
             costLabel = label(WindowClass::customTextField(std::to_string(_spell->mp_cost), 1, 9, COST_COLOR), 18, 16, 12);
             addChild(costLabel);
             if (_spell->hp_recover > 0) {
-                healLabel = label(WindowClass::averiaTextField("+" + std::to_string(_spell->hp_recover), 10, HEAL_COLOR), 12, 25, 14);
+                std::string heal = "+";
+                heal += std::to_string(_spell->hp_recover);
+                healLabel = label(WindowClass::averiaTextField(heal, 10, HEAL_COLOR), 12, 25, 14);
                 addChild(healLabel);
             }
         }
