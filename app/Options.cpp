@@ -64,6 +64,7 @@ std::string badValue(const std::string& option, const std::string& value, const 
 }
 
 const std::vector<OptionRule>& optionTable() {
+    // clang-format off
     static const std::vector<OptionRule> table = {
         {.name = "--window", .takesValue = true, .apply = [](Options& o, const std::string& v) {
              if (!parseSize(v, o.windowWidth, o.windowHeight)) return badValue("--window", v, "WxH, e.g. 1100x800");
@@ -149,6 +150,7 @@ const std::vector<OptionRule>& optionTable() {
              return std::string();
          }},
     };
+    // clang-format on
     return table;
 }
 

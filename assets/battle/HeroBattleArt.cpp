@@ -30,6 +30,7 @@ struct BladeLook {
     Argb glow;  // 0 for plain steel, which does not glow
     Argb slash;
 };
+// clang-format off
 constexpr BladeLook BLADES[] = {
     {.steel = 0xFFB8C4D0, .edge = 0xFFF0F4F8, .glow = 0, .slash = 0xFFFFFFFF},           // plain
     {.steel = 0xFFD8F4FF, .edge = 0xFFFFFFFF, .glow = 0xFFC8F0FF, .slash = 0xFFE8FCFF},  // air
@@ -37,6 +38,7 @@ constexpr BladeLook BLADES[] = {
     {.steel = 0xFFFF9040, .edge = 0xFFFFE080, .glow = 0xFFFF6020, .slash = 0xFFFFB040},  // fire
     {.steel = 0xFF6898F0, .edge = 0xFFC8E0FF, .glow = 0xFF3A80E0, .slash = 0xFF90C0FF},  // water
 };
+// clang-format on
 
 // One moment of the hero's body.
 struct Stance {
@@ -48,6 +50,7 @@ struct Stance {
     bool kneel = false;  // the trailing knee on the ground
 };
 
+// clang-format off
 // The swing, cell by cell: a guard, the blade drawn back over the head, the cut landing on
 // cell 11 ahead and low, the follow-through and back to the guard.
 constexpr Stance SWING[SWING_CELLS] = {
@@ -72,6 +75,7 @@ constexpr Stance SWING[SWING_CELLS] = {
     {.sword = -42},
     {.sword = -50},
 };
+// clang-format on
 constexpr int HIT_CELL = 11;
 
 struct Spot {
@@ -208,6 +212,7 @@ Canvas swingCell(int cell, int element) {
     return canvas;
 }
 
+// clang-format off
 // The fall, cell by cell: struck back, the sword droops, the knees go, he kneels, topples
 // forward and lies still with the sword beside him.
 constexpr Stance FALL[] = {
@@ -218,6 +223,7 @@ constexpr Stance FALL[] = {
     {.lean = 3, .crouch = 6, .front = 5, .sword = 85, .kneel = true},
     {.lean = 5, .crouch = 7, .front = 5, .sword = 90, .kneel = true},
 };
+// clang-format on
 
 // Lying face down along the ground, head toward the foe; `lift` raises the shoulders a little
 // as the body settles.

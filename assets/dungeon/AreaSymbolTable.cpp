@@ -4,6 +4,7 @@ namespace assets::dungeon {
 
 namespace {
 
+// clang-format off
 const AreaSymbols AREA_SYMBOLS[] = {
     {.area = Area::Temple, .walls = {"one_wall", "one_wallleft", "one_wallright", "one_wallend"}, .floor = "one_floor", .floorDetails = {}, .wallDetails = {"onewalldetail1", "onewalldetail2", "onewalldetail3"}, .stairs = "one_stairs"},
     {.area = Area::EarthCave, .walls = {"twenty_wall", "twenty_wall_left", "twenty_wall_right", "twenty_wall_end"}, .floor = "twenty_floor", .floorDetails = {}, .wallDetails = {"twenty_wall_detail1", "twenty_wall_detail2"}, .stairs = "twenty_stairs"},
@@ -11,7 +12,9 @@ const AreaSymbols AREA_SYMBOLS[] = {
     {.area = Area::Catacombs, .walls = {"sixty_wall", "sixty_wall_left", "sixty_wall_right", "sixty_wall_end"}, .floor = "sixty_floor", .floorDetails = {"sixty_floor_detail1", "sixty_floor_detail2", "sixty_floor_detail3"}, .wallDetails = {"sixty_wall_detail1", "sixty_wall_detail2", "sixty_wall_detail3", "sixty_wall_detail4", "sixty_wall_detail5", "sixty_wall_detail6"}, .stairs = "sixty_stairs"},
     {.area = Area::Volcano, .walls = {"eighty_wall", "eighty_wall_left", "eighty_wall_right", "eighty_wall_end"}, .floor = "eighty_floor", .floorDetails = {"eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"}, .wallDetails = {"eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"}, .stairs = "eighty_stairs"},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<GrassEdgeSymbol> GRASS_EDGES = {
     {.edge = GrassEdge::Bottom, .name = "grassbottom"},
     {.edge = GrassEdge::Top, .name = "grasstop"},
@@ -22,6 +25,7 @@ const std::vector<GrassEdgeSymbol> GRASS_EDGES = {
     {.edge = GrassEdge::BottomLeft, .name = "grassbottomleft"},
     {.edge = GrassEdge::TopLeft, .name = "grasstopleft"},
 };
+// clang-format on
 
 }  // namespace
 

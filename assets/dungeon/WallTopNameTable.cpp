@@ -12,6 +12,7 @@ struct WallTopNames {
     std::array<std::string, 5> byArea;  // temple, earth cave, swamp, catacombs, volcano
 };
 
+// clang-format off
 const WallTopNames WALL_TOP_NAMES[] = {
     {.sides = R | L | D | U, .byArea = {"one_walltop_RLDU", "twenty_top_RLDU", "forty_walltop_RLUD", "sixty_walltop_RLUD", "eighty_walltop_RLDU"}},
     {.sides = R | L | D, .byArea = {"one_walltop_RLD", "twenty_top_RLD", "forty_walltop_RLD", "sixty_walltop_RLD", "eighty_walltop_RLD"}},
@@ -30,6 +31,7 @@ const WallTopNames WALL_TOP_NAMES[] = {
     {.sides = D, .byArea = {"one_walltop_D", "twenty_top_D", "forty_walltop_D", "sixty_walltop_D", "eighty_walltop_D"}},
     {.sides = 0, .byArea = {"one_walltop_NONE", "twenty_top_NONE", "forty_walltop_NONE", "sixty_walltop_NONE", "eighty_walltop_NONE"}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -96,6 +96,7 @@ const Sprite& shapeSprite(BodyShape shape) {
     return TUNIC;
 }
 
+// clang-format off
 constexpr BodyLook BODIES[] = {
     {.shape = BodyShape::Tunic, .main = 0xD8CCB0, .second = 0xA89878, .extra = BodyExtra::None, .accent = 0, .artifact = false},  // Cloth Shirt
     {.shape = BodyShape::Tunic, .main = 0x8A5A30, .second = 0x5A3A20, .extra = BodyExtra::OpenFront, .accent = 0x3A2418, .artifact = false},  // Leather Jacket
@@ -114,6 +115,7 @@ constexpr BodyLook BODIES[] = {
     {.shape = BodyShape::Plate, .main = 0xF0F0E8, .second = 0xD0A030, .extra = BodyExtra::Cross, .accent = 0xE0B040, .artifact = false},  // Holy Armor
     {.shape = BodyShape::Plate, .main = 0xD8DCE4, .second = 0x3A4050, .extra = BodyExtra::Gem, .accent = 0x3070E0, .artifact = true},  // Titanium Plate Armor
 };
+// clang-format on
 
 void drawExtra(Canvas& canvas, const BodyLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);

@@ -88,6 +88,7 @@ const Sprite& shapeSprite(BootShape shape) {
     return BOOT;
 }
 
+// clang-format off
 constexpr BootLook BOOTS[] = {
     {.shape = BootShape::Boot, .main = 0x9A6A3A, .sole = 0x4A3020, .extra = BootExtra::None, .accent = 0, .artifact = false},  // Leather Boots
     {.shape = BootShape::Boot, .main = 0x6A4A2A, .sole = 0x2A2420, .extra = BootExtra::Laces, .accent = 0xD0B080, .artifact = false},  // Work Boots
@@ -103,6 +104,7 @@ constexpr BootLook BOOTS[] = {
     {.shape = BootShape::Armored, .main = 0xD0A038, .sole = 0x6A4020, .extra = BootExtra::None, .accent = 0xF0D070, .artifact = false},  // Golden Boots
     {.shape = BootShape::Armored, .main = 0xD8DCE4, .sole = 0x3A4050, .extra = BootExtra::Wings, .accent = 0xFFFFFF, .artifact = true},  // Titanium Boots
 };
+// clang-format on
 
 void drawExtra(Canvas& canvas, const BootLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);

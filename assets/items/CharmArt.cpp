@@ -18,6 +18,7 @@ struct CharmLook {
     bool artifact;
 };
 
+// clang-format off
 // Every charm is an amulet on a chain: the pendant's shape and stone tell them apart, the
 // four elements by their colour, the greater ones by their size and gold.
 constexpr CharmLook CHARMS[] = {
@@ -42,6 +43,7 @@ constexpr CharmLook CHARMS[] = {
     {.metal = 0x3A3440, .pendant = Pendant::Shuriken, .stone = 0x585860, .symbol = Symbol::None, .artifact = true},    // Ninja Amulet
     {.metal = 0x2A2A30, .pendant = Pendant::Fang, .stone = 0xE8E0C8, .symbol = Symbol::Eye, .artifact = false},        // Assassin's Amulet
 };
+// clang-format on
 
 void drawChain(Canvas& canvas, const CharmLook& look) {
     Ramp metal = Ramp::fromRgb(look.metal);

@@ -13,6 +13,7 @@ struct EyeLook {
     bool slit;           // a cat's slit pupil instead of a round one
 };
 
+// clang-format off
 // Large gems with an iris, each in the colour of what it reveals.
 constexpr EyeLook EYES[] = {
     {.gem = 0xE04050, .iris = 0xFFD0D0, .slit = false},  // Eye of Life
@@ -26,6 +27,7 @@ constexpr EyeLook EYES[] = {
     {.gem = 0xA0D8F0, .iris = 0xFFFFFF, .slit = false},  // Eye of the Sky
     {.gem = 0x6A8A30, .iris = 0xC0A060, .slit = true},   // Eye of the Earth
 };
+// clang-format on
 
 constexpr std::uint32_t SETTING = 0xD8A838;
 

@@ -93,6 +93,7 @@ const Sprite& shapeSprite(HandShape shape) {
     return GLOVE;
 }
 
+// clang-format off
 constexpr HandLook HANDS[] = {
     {.shape = HandShape::Glove, .main = 0x9A6A3A, .cuff = 0x7A5030, .extra = HandExtra::None, .accent = 0, .artifact = false},  // Leather Gloves
     {.shape = HandShape::Gauntlet, .main = 0x8A8C94, .cuff = 0x6A6C74, .extra = HandExtra::None, .accent = 0, .artifact = false},  // Iron Gauntlets
@@ -110,6 +111,7 @@ constexpr HandLook HANDS[] = {
     {.shape = HandShape::Gauntlet, .main = 0xB86838, .cuff = 0x6A3A20, .extra = HandExtra::Straps, .accent = 0x4A2A18, .artifact = true},  // Gladiator Gauntlets
     {.shape = HandShape::Gauntlet, .main = 0xD8DCE4, .cuff = 0x8890A0, .extra = HandExtra::Studs, .accent = 0x6A7080, .artifact = false},  // Titanium Gauntlets
 };
+// clang-format on
 
 void drawExtra(Canvas& canvas, const HandLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);

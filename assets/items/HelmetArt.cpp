@@ -124,6 +124,7 @@ const Sprite& shapeSprite(HelmShape shape) {
     return ROUND;
 }
 
+// clang-format off
 constexpr HelmetLook HELMETS[] = {
     {.shape = HelmShape::Cap, .main = 0x8A6A4A, .band = 0x6A5038, .extra = HelmExtra::None, .accent = 0, .artifact = false},  // Cap
     {.shape = HelmShape::BrimmedHat, .main = 0xA07040, .band = 0x5A3A20, .extra = HelmExtra::None, .accent = 0, .artifact = false},  // Leather Hat
@@ -141,6 +142,7 @@ constexpr HelmetLook HELMETS[] = {
     {.shape = HelmShape::Round, .main = 0xC8CCD4, .band = 0x8890A0, .extra = HelmExtra::Rivets, .accent = 0x6A7080, .artifact = false},  // Titanium Round Helm
     {.shape = HelmShape::Full, .main = 0xD8DCE4, .band = 0xE0B040, .extra = HelmExtra::Plume, .accent = 0x3060D0, .artifact = true},  // Titanium Full Helm
 };
+// clang-format on
 
 void drawExtra(Canvas& canvas, const HelmetLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);

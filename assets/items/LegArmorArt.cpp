@@ -47,6 +47,7 @@ const Sprite& shapeSprite(LegShape shape) {
     return shape == LegShape::Pants ? PANTS : PLATE;
 }
 
+// clang-format off
 constexpr LegLook LEGS[] = {
     {.shape = LegShape::Pants, .main = 0x6A7080, .belt = 0x5A4028, .extra = LegExtra::Patch, .accent = 0x8A7A5A, .artifact = false},  // Weathered Work Pants
     {.shape = LegShape::Pants, .main = 0x8A6A40, .belt = 0x4A3020, .extra = LegExtra::Cuffs, .accent = 0x6A5030, .artifact = false},  // Thick Work Pants
@@ -62,6 +63,7 @@ constexpr LegLook LEGS[] = {
     {.shape = LegShape::Plate, .main = 0xE0B040, .belt = 0x8A5A20, .extra = LegExtra::None, .accent = 0xF0D070, .artifact = false},  // Golden Plate Legs
     {.shape = LegShape::Plate, .main = 0xD8DCE4, .belt = 0xE0B040, .extra = LegExtra::Bands, .accent = 0x3070E0, .artifact = true},  // Titanium Plate Legs
 };
+// clang-format on
 
 void drawExtra(Canvas& canvas, const LegLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);

@@ -68,6 +68,7 @@ const Sprite& shapeSprite(OffhandShape shape) {
 
 constexpr BladeLook NO_BLADE = {};
 
+// clang-format off
 constexpr OffhandLook OFFHANDS[] = {
     {.shape = OffhandShape::Round, .face = 0x7A5A38, .rim = 0x5A4028, .mark = ShieldMark::Bark, .accent = 0x4A3420, .blade = NO_BLADE, .artifact = false},  // Bark Shield
     {.shape = OffhandShape::Round, .face = 0xB08850, .rim = 0x70747C, .mark = ShieldMark::Planks, .accent = 0x7A5A30, .blade = NO_BLADE, .artifact = false},  // Wood Shield
@@ -86,6 +87,7 @@ constexpr OffhandLook OFFHANDS[] = {
     {.shape = OffhandShape::Heater, .face = 0x4A4A3A, .rim = 0x2A2420, .mark = ShieldMark::Spikes, .accent = 0x9A9A90, .blade = NO_BLADE, .artifact = false},  // Orcish Shield
     {.shape = OffhandShape::Kite, .face = 0xD8DCE4, .rim = 0xE0B040, .mark = ShieldMark::Emblem, .accent = 0x3080E0, .blade = NO_BLADE, .artifact = true},  // Titanium Shield
 };
+// clang-format on
 
 void drawRound(Canvas& canvas, const OffhandLook& look) {
     canvas.fillShadedEllipse(2, 2, 20, 20, pixel::Ramp::fromRgb(look.rim));

@@ -17,6 +17,7 @@ struct PotionLook {
     int bodyHeight;
 };
 
+// clang-format off
 // Health is red and mana blue; the size of the flask says how much it holds.
 constexpr PotionLook POTIONS[] = {
     {.flask = Flask::Vial, .liquid = 0xD83030, .bodyWidth = 10, .bodyHeight = 10},   // Small Health Potion
@@ -26,6 +27,7 @@ constexpr PotionLook POTIONS[] = {
     {.flask = Flask::Round, .liquid = 0x3870E0, .bodyWidth = 14, .bodyHeight = 13},  // Ether
     {.flask = Flask::Tall, .liquid = 0x3870E0, .bodyWidth = 16, .bodyHeight = 15},   // Large Ether
 };
+// clang-format on
 
 constexpr Argb GLASS = 0xFFC8E0E8;
 constexpr Argb CORK = 0xFF9A6A3A;

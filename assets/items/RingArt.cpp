@@ -17,6 +17,7 @@ struct RingLook {
     bool artifact;
 };
 
+// clang-format off
 constexpr RingLook RINGS[] = {
     {.band = 0xB07838, .stone = 0, .stoneSize = 0, .style = RingStyle::Plain, .artifact = false},          // Bronze Ring
     {.band = 0xC8CCD4, .stone = 0, .stoneSize = 0, .style = RingStyle::Thin, .artifact = false},           // Silver Ring
@@ -39,6 +40,7 @@ constexpr RingLook RINGS[] = {
     {.band = 0x202028, .stone = 0x9A40C0, .stoneSize = 3, .style = RingStyle::Spikes, .artifact = false},  // Assassin Ring
     {.band = 0xF0C840, .stone = 0xE03060, .stoneSize = 5, .style = RingStyle::Crown, .artifact = true},    // Mega Ring
 };
+// clang-format on
 
 // A dark metal (obsidian, iron, blackened steel) reads as a blob on the dark icon background
 // unless its edges catch the light: such a band gets a bright rim along its outer and inner

@@ -12,6 +12,7 @@ struct WeaponLook {
 
 using enum BladeDetail;
 
+// clang-format off
 // One row per weapon, in id order. The family shows in the shape: short blades are knives and
 // short swords, broad ones swords of war, curved ones sabres (the cutlasses with a knuckle bow,
 // the scimitar flaring to its point, the katana with its disc guard), a wavy one, a serrated
@@ -41,6 +42,7 @@ constexpr WeaponLook WEAPONS[] = {
     {.blade = {.kind = BladeKind::Axe, .length = 13, .halfWidth = 3, .blade = 0x9088A0, .guard = 0x802020, .grip = 0x3A2A24, .pommel = 0x802020, .guardReach = 2, .gripLength = 2, .detail = Spikes}, .artifact = false},  // Annihilator
     {.blade = {.length = 13, .halfWidth = 2, .blade = 0xF0F0E0, .guard = 0xF0C840, .grip = 0x4060C0, .pommel = 0xF0C840, .guardReach = 3, .gripLength = 3, .detail = Radiant, .accent = 0xFFF8B0}, .artifact = true},  // Blade of the Chosen
 };
+// clang-format on
 
 pixel::Canvas drawWeapon(int id) {
     const WeaponLook& look = lookFor(WEAPONS, id);

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<MusicTrack, 13> MUSIC = {{
     {.id = BGM_TITLE_THEME, .track = "TitleTheme", .atEnd = TrackEnd::Repeat, .loop = nullptr},
     {.id = BGM_ANCIENT_TEMPLE_INTRO, .track = "AncientTempleIntro", .atEnd = TrackEnd::RunIntoLoop, .loop = "AncientTemple"},
@@ -21,6 +22,7 @@ constexpr std::array<MusicTrack, 13> MUSIC = {{
     {.id = BGM_VOLCANO_INTRO, .track = "VolcanoIntro", .atEnd = TrackEnd::RunIntoLoop, .loop = "Volcano"},
     {.id = BGM_VOLCANO, .track = "Volcano", .atEnd = TrackEnd::Repeat, .loop = nullptr},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<SoundEffect, 28> EFFECTS = {{
     {.id = SE_BUTTON_CLICK, .sound = "buttonclickmp3"},
     {.id = SE_WINDOW_BUTTON, .sound = "windowbuttonmp3"},
@@ -36,6 +37,7 @@ constexpr std::array<SoundEffect, 28> EFFECTS = {{
     {.id = SE_ENEMY_SWORD, .sound = "enemyswordmp3"},
     {.id = SE_ENEMY_CLUB, .sound = "enemyclubmp3"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ constexpr int LEFT = TilesetData::FACING_LEFT;
 constexpr int UP = TilesetData::FACING_UP;
 constexpr int RIGHT = TilesetData::FACING_RIGHT;
 
+// clang-format off
 constexpr LayoutRecord EARTH_CAVE[] = {
     {.id = 41, .facing = RIGHT, .rows = {
         "###########",
@@ -251,6 +252,7 @@ constexpr LayoutRecord EARTH_CAVE[] = {
         "#m.###..$##",
         "###########"}},
 };
+// clang-format on
 
 }  // namespace
 

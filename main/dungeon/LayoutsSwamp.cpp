@@ -9,6 +9,7 @@ constexpr int LEFT = TilesetData::FACING_LEFT;
 constexpr int UP = TilesetData::FACING_UP;
 constexpr int RIGHT = TilesetData::FACING_RIGHT;
 
+// clang-format off
 constexpr LayoutRecord SWAMP[] = {
     {.id = 61, .facing = DOWN, .rows = {
         "###########",
@@ -251,6 +252,7 @@ constexpr LayoutRecord SWAMP[] = {
         "#$#...m..m#",
         "###########"}},
 };
+// clang-format on
 
 }  // namespace
 

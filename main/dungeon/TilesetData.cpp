@@ -14,6 +14,7 @@ struct CellLegend {
     int object;
 };
 
+// clang-format off
 constexpr CellLegend LEGEND[] = {
     {.symbol = '.', .wall = TilesetData::FLOOR, .object = 0},
     {.symbol = '#', .wall = TilesetData::WALL, .object = 0},
@@ -27,6 +28,7 @@ constexpr CellLegend LEGEND[] = {
     {.symbol = 'S', .wall = TilesetData::FLOOR, .object = TilesetData::SHOP},
     {.symbol = 'B', .wall = TilesetData::FLOOR, .object = TilesetData::FINAL_BOSS},
 };
+// clang-format on
 
 [[noreturn]] void badLayout(int id, const std::string& what) {
     throw std::invalid_argument("floor layout " + std::to_string(id) + ": " + what);

@@ -51,6 +51,7 @@ struct HeroValueKey {
     const char* key;
     int Hero::*field;
 };
+// clang-format off
 inline constexpr std::array<HeroValueKey, 16> HERO_VALUES = {{
     {.key = "hp", .field = &Hero::hp},
     {.key = "mp", .field = &Hero::mp},
@@ -69,5 +70,6 @@ inline constexpr std::array<HeroValueKey, 16> HERO_VALUES = {{
     {.key = "elem_def_air", .field = &Hero::elem_def_air},
     {.key = "elem_def_earth", .field = &Hero::elem_def_earth},
 }};
+// clang-format on
 
 }  // namespace store_keys

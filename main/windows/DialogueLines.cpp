@@ -11,6 +11,7 @@ struct MerchantLine {
     std::string line;
 };
 
+// clang-format off
 // One greeting per merchant floor. The hints in them are the game's own rules.
 const MerchantLine MERCHANT_LINES[] = {
     {.floor = 1, .line = "A newcomer! You look far too weak to get very deep, so find the Escape Wings: they turn up in chests after floor 4. Until then, do buy something."},
@@ -25,6 +26,7 @@ const MerchantLine MERCHANT_LINES[] = {
     {.floor = 89, .line = "You're lucky to have come this far. Luck does run out, you know."},
     {.floor = 99, .line = "..."},
 };
+// clang-format on
 
 const std::array<std::string, SHOP_TREASURE_LINES> SHOP_TREASURE = {
     "Contains a single left sock",

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const std::vector<PoolTargets> POOLS = {
     {.name = "temple", .style = PoolStyle::TEMPLE, .firstId = 1, .openMin = 50, .openMax = 67, .openTotal = 1162, .monsterMin = 6, .monsterMax = 18, .monsterTotal = 224, .treasureMin = 4, .treasureMax = 10, .treasureTotal = 142, .facings = {3, 6, 5, 6}, .fewestMonsters = {0, 8, 7, 5, 0, 0}, .borderStarts = 13},
     {.name = "catacombs", .style = PoolStyle::CATACOMBS, .firstId = 21, .openMin = 53, .openMax = 65, .openTotal = 1132, .monsterMin = 7, .monsterMax = 15, .monsterTotal = 244, .treasureMin = 5, .treasureMax = 11, .treasureTotal = 166, .facings = {6, 6, 3, 5}, .fewestMonsters = {0, 8, 10, 1, 0, 1}, .borderStarts = 13},
@@ -15,6 +16,7 @@ const std::vector<PoolTargets> POOLS = {
     {.name = "swamp", .style = PoolStyle::SWAMP, .firstId = 61, .openMin = 49, .openMax = 65, .openTotal = 1196, .monsterMin = 10, .monsterMax = 20, .monsterTotal = 290, .treasureMin = 7, .treasureMax = 13, .treasureTotal = 188, .facings = {7, 3, 6, 4}, .fewestMonsters = {1, 3, 6, 7, 2, 1}, .borderStarts = 13},
     {.name = "volcano", .style = PoolStyle::VOLCANO, .firstId = 81, .openMin = 52, .openMax = 60, .openTotal = 1122, .monsterMin = 8, .monsterMax = 16, .monsterTotal = 246, .treasureMin = 7, .treasureMax = 11, .treasureTotal = 182, .facings = {3, 3, 9, 5}, .fewestMonsters = {0, 3, 11, 6, 0, 0}, .borderStarts = 13},
 };
+// clang-format on
 
 constexpr int FACES_WALL[] = {10, 18, 20, 26, 66, 87, 89, 96};
 constexpr int SEALED_CELL[] = {29, 49, 50};

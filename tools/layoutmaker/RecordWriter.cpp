@@ -46,9 +46,9 @@ void RecordWriter::writePoolFile(std::ostream& out, const PoolTargets& pool, con
         << "#include \"dungeon/LayoutRecord.h\"\n#include \"dungeon/TilesetData.h\"\n\nnamespace {\n\n"
         << "constexpr int DOWN = TilesetData::FACING_DOWN;\nconstexpr int LEFT = TilesetData::FACING_LEFT;\n"
         << "constexpr int UP = TilesetData::FACING_UP;\nconstexpr int RIGHT = TilesetData::FACING_RIGHT;\n\n"
-        << "constexpr LayoutRecord " << tableName(pool) << "[] = {\n";
+        << "// clang-format off\nconstexpr LayoutRecord " << tableName(pool) << "[] = {\n";
     for (size_t i = 0; i < layouts.size(); ++i) writeRecord(out, pool.firstId + static_cast<int>(i), layouts[i]);
-    out << "};\n\n}  // namespace\n\nstd::span<const LayoutRecord> " << functionName(pool) << "() { return "
+    out << "};\n// clang-format on\n\n}  // namespace\n\nstd::span<const LayoutRecord> " << functionName(pool) << "() { return "
         << tableName(pool) << "; }\n";
 }
 
