@@ -37,6 +37,8 @@ const ButtonArt BUTTONS[] = {
 // The title screen: its picture, its buttons, the artifacts band and the medal icons.
 void registerTitleArt(AssetLibrary& library) {
     library.registerBitmap("titlescreen", [] { return title::drawTitlePicture(); });
+    library.registerBitmap("titlesky", [] { return title::drawTitleSkyTile(); });
+    library.registerBitmap("titleground", [] { return title::drawTitleGroundTile(); });
     for (const ButtonArt& button : BUTTONS) {
         const ButtonArt art = button;
         library.registerBitmap(art.up, [art] { return title::drawTitleButton(art.label, art.width, art.height, false); });

@@ -1,6 +1,9 @@
 // The title picture: a temple gate cut into a cliff at dusk, stairs running down into the
-// dark, torches either side, and the game's name carved above. 960 by 400, so that the
-// 550-wide stage shows its middle and screens up to 2.4 times as wide as high see more of the cliff.
+// dark, torches either side, and the game's name carved above. 1600 by 400, so that the
+// 550-wide stage shows its middle and screens up to four times as wide as high see more of the
+// cliff falling away to the hills. Above and below it, on screens taller than the stage, the
+// night sky and the ground go on in tiles of their own.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -19,6 +22,9 @@ using pixel::Ramp;
 constexpr int W = TITLE_WIDTH;
 constexpr int H = TITLE_HEIGHT;
 constexpr int MID = W / 2;  // the stage's x 275
+// How far from the middle the cliff's rise, the night on it and the ground's shade are
+// measured: the part that the stage and ordinary wide screens show.
+constexpr int REACH = 480;
 
 // Temple sandstone and ashlar, the first area's palette.
 constexpr Argb ASHLAR_LIGHT = 0xFFD8C098;
@@ -50,13 +56,20 @@ bool inOpening(int x, int y) {
     return dx * dx + dy * dy <= GATE_HALF * GATE_HALF;
 }
 
-void drawSky(Canvas& c, std::mt19937& rng) {
-    c.ditherGradient(0, 0, W, 230, SKY_TOP, SKY_LOW);
-    std::uniform_int_distribution<int> sx(0, W - 1), sy(0, 170), twinkle(0, 5);
-    for (int i = 0; i < 140; ++i) {
+// Stars at one density everywhere, one in six bright.
+void scatterStars(Canvas& c, std::mt19937& rng, int top, int bottom) {
+    constexpr double PER_UNIT = 140.0 / (960 * 171);
+    std::uniform_int_distribution<int> sx(0, W - 1), sy(top, bottom), twinkle(0, 5);
+    const int count = static_cast<int>(PER_UNIT * W * (bottom - top + 1));
+    for (int i = 0; i < count; ++i) {
         const int x = sx(rng), y = sy(rng);
         c.set(x, y, twinkle(rng) == 0 ? 0xFFFFF4D0 : 0xFF9890B8);
     }
+}
+
+void drawSky(Canvas& c, std::mt19937& rng) {
+    c.ditherGradient(0, 0, W, 230, SKY_TOP, SKY_LOW);
+    scatterStars(c, rng, 0, 170);
     // A low moon behind the cliff's shoulder.
     c.fillShadedEllipse(MID + 186, 34, 34, 34, Ramp{.light = 0xFFFFF8E0, .mid = 0xFFE8DCC0, .dark = 0xFFB8AC98});
     c.fillEllipse(MID + 194, 44, 6, 5, 0xFFCFC3A8);
@@ -82,7 +95,7 @@ void drawCliff(Canvas& c) {
     const Ramp rock = Ramp::from(CLIFF);
     const dungeon::TileNoise noise(77);
     for (int x = 0; x < W; ++x) {
-        const double fromMid = std::abs(x - MID) / static_cast<double>(MID);
+        const double fromMid = std::abs(x - MID) / static_cast<double>(REACH);
         const int top = static_cast<int>(120 + 90 * fromMid * fromMid + 8 * std::sin(x * 0.07) + 5 * std::sin(x * 0.19));
         for (int y = top; y < H; ++y) {
             // Each band of stones shifted sideways, so the noise's period does not show as a grid.
@@ -95,7 +108,7 @@ void drawCliff(Canvas& c) {
                 tone = pixel::mix(tone, rock.light, 0.6);  // lit corner
             if (y - top < 2) tone = rock.light;
             // Night falls on the rock further from the torches.
-            c.set(x, y, pixel::mix(tone, 0xFF140C10, 0.25 * fromMid));
+            c.set(x, y, pixel::mix(tone, 0xFF140C10, 0.25 * std::min(fromMid, 1.6)));
         }
     }
 }
@@ -216,19 +229,27 @@ void drawTorch(Canvas& c, int x, int y) {
     c.fillEllipse(x - 1, y - 2, 3, 5, 0xFFFFF0C0);
 }
 
+const Ramp SAND = Ramp{.light = 0xFFC8A878, .mid = SAND_MID, .dark = SAND_DARK};
+
+// Darker towards the far edges, so the buttons at the stage's edges read on the ground.
+Argb edgeShaded(Argb tone, int x) {
+    const double edge = std::min(1.0, std::abs(x - MID) / static_cast<double>(REACH));
+    return pixel::mix(tone, CLIFF, edge * 0.6);
+}
+
+// One unit of sand, `shade` from its mid tone (0) to its dark one (1), with the odd pebble.
+Argb sandAt(int x, double shade, std::uniform_int_distribution<int>& pebble, std::mt19937& rng) {
+    const Argb tone = pebble(rng) == 0 ? SAND.dark : pixel::mix(SAND.mid, SAND.dark, shade);
+    return edgeShaded(tone, x);
+}
+
 void drawGround(Canvas& c, std::mt19937& rng) {
-    const Ramp sand = Ramp{.light = 0xFFC8A878, .mid = SAND_MID, .dark = SAND_DARK};
     std::uniform_int_distribution<int> pebble(0, 23);
     for (int y = GROUND; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (inOpening(x, y) && y < GROUND + 6) continue;
-            const double shade = (y - GROUND) / static_cast<double>(H - GROUND);
-            Argb tone = pixel::mix(sand.mid, sand.dark, shade);
-            if (y == GROUND) tone = sand.light;
-            if (pebble(rng) == 0) tone = sand.dark;
-            // Darker towards the picture's far edges, so the buttons there read on it.
-            const double edge = std::abs(x - MID) / static_cast<double>(MID);
-            c.set(x, y, pixel::mix(tone, CLIFF, edge * 0.6));
+            const Argb tone = sandAt(x, (y - GROUND) / static_cast<double>(H - GROUND), pebble, rng);
+            c.set(x, y, y == GROUND ? edgeShaded(SAND.light, x) : tone);
         }
 }
 
@@ -275,6 +296,23 @@ Ptr<pf::BitmapData> drawTitlePicture() {
     drawTorch(c, MID - GATE_HALF - 40, 250);
     drawTorch(c, MID + GATE_HALF + 40, 250);
     drawName(c);
+    return c.data();
+}
+
+Ptr<pf::BitmapData> drawTitleSkyTile() {
+    Canvas c(W, TITLE_TILE_HEIGHT);
+    std::mt19937 rng(1208);
+    c.fillRect(0, 0, W, TITLE_TILE_HEIGHT, SKY_TOP);
+    scatterStars(c, rng, 0, TITLE_TILE_HEIGHT - 1);
+    return c.data();
+}
+
+Ptr<pf::BitmapData> drawTitleGroundTile() {
+    Canvas c(W, TITLE_TILE_HEIGHT);
+    std::mt19937 rng(1209);
+    std::uniform_int_distribution<int> pebble(0, 23);
+    for (int y = 0; y < TITLE_TILE_HEIGHT; ++y)
+        for (int x = 0; x < W; ++x) c.set(x, y, sandAt(x, 1, pebble, rng));
     return c.data();
 }
 

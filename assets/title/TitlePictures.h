@@ -14,8 +14,14 @@ inline constexpr int MEDAL_SIZE = 35;
 Ptr<pf::BitmapData> drawMedal(int id);
 
 Ptr<pf::BitmapData> drawTitlePicture();
-inline constexpr int TITLE_WIDTH = 960;
+inline constexpr int TITLE_WIDTH = 1600;
 inline constexpr int TITLE_HEIGHT = 400;
+// The night sky that goes on above the picture and the ground that goes on below it, each a
+// tile as wide as the picture, laid edge to edge (flipped in turn, so no repeat shows) over
+// screens taller than the stage.
+Ptr<pf::BitmapData> drawTitleSkyTile();
+Ptr<pf::BitmapData> drawTitleGroundTile();
+inline constexpr int TITLE_TILE_HEIGHT = 160;
 
 // A picture button's face with its label; pressed, it sits a unit lower and darker.
 Ptr<pf::BitmapData> drawTitleButton(const std::string& label, int width, int height, bool pressed);

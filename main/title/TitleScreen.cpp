@@ -22,20 +22,56 @@ TitleScreen::~TitleScreen() {
     if (global::STAGE) hidePressedPictures();
 }
 
+namespace {
+
+// Enough of each, laid edge to edge, for a screen three times as high as it is wide.
+constexpr int BEYOND_TILES = 4;
+
+}  // namespace
+
 void TitleScreen::buildPicture() {
-    title_screen = assets::AssetLibrary::instance().bitmap("titlescreen");
+    auto& library = assets::AssetLibrary::instance();
+    for (int i = 0; i < BEYOND_TILES; ++i) {
+        for (auto [tiles, symbol] : {std::pair{&skyTiles_, "titlesky"}, std::pair{&groundTiles_, "titleground"}}) {
+            auto tile = library.bitmap(symbol);
+            tile->mouseEnabled = false;
+            tiles->push_back(tile);
+            addChild(tile);
+        }
+    }
+    title_screen = library.bitmap("titlescreen");
     title_screen->mouseEnabled = false;
     // Drawn once: nothing on it changes.
     title_screen->cacheAsBitmap = true;
     addChild(title_screen);
 }
 
+// Every other tile is mirrored side to side and every other pair upside down, so the stars
+// and pebbles of one tile never line up in a visible repeat.
+void TitleScreen::placeBeyondPicture() {
+    const double scale = title_screen->scaleY;
+    const auto lay = [&](pf::Bitmap& tile, double top, std::size_t i) {
+        const bool mirrored = i % 2 == 1, upsideDown = (i / 2) % 2 == 1;
+        tile.scaleX = mirrored ? -scale : scale;
+        tile.scaleY = upsideDown ? -scale : scale;
+        tile.x = title_screen->x + (mirrored ? title_screen->width() : 0);
+        tile.y = top + (upsideDown ? tile.height() : 0);
+    };
+    for (std::size_t i = 0; i < skyTiles_.size(); ++i) {
+        const double tileHeight = skyTiles_[i]->bitmapData()->height() * scale;
+        lay(*skyTiles_[i], -static_cast<double>(i + 1) * tileHeight, i);
+        lay(*groundTiles_[i], title_screen->height() + static_cast<double>(i) * tileHeight, i);
+    }
+}
+
 void TitleScreen::initiate() {
     // The picture's height is the window height, centred on the 550-wide stage; a wider
-    // picture reaches past both edges into the screen's margins.
+    // picture reaches past both edges into the screen's margins, and its sky and ground go
+    // on into the margins above and below.
     const double scale = global::WINDOWS_SCREEN_HEIGHT / (title_screen->height() / title_screen->scaleY);
     title_screen->scaleX = title_screen->scaleY = scale;
     title_screen->x = (ScreenMetrics::STAGE_WIDTH - title_screen->width()) / 2;
+    placeBeyondPicture();
 
     pf::LocalStore& store = *global::saveData;
     if (!store.has(Medal::STORE_KEY)) store.set(Medal::STORE_KEY, pf::StoreValue::array());

@@ -178,6 +178,10 @@ private:
     void placeButtons();
     void hidePressedPictures();
     void buildPicture();
+    // The sky above the picture and the ground below it, laid out to the picture's scale.
+    void placeBeyondPicture();
+    std::vector<Ptr<pf::Bitmap>> skyTiles_;
+    std::vector<Ptr<pf::Bitmap>> groundTiles_;
     static void readSettings();
     void showBlackness(bool shown);
     // Starts a fade and, when it runs, registers the waiter for its middle frame.

@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/TilesetData.h"
+#include "support/GameHarness.h"
 #include "title/QuestFixture.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST(TitleEnter, TheStandInStartsAQuestFromTheCommandLineAsEnterDoes) {
     game.title().newQuest();
     game.frames(QuestGame::MIDDLE);
     EXPECT_TRUE(game.questRunning());
+}
+
+// From a screen three times as high as wide to one four times as wide as high, the picture,
+// its sky and its ground reach every edge: no column or row at the border is left black.
+TEST(TitlePicture, FillsTheScreenToEveryEdge) {
+    constexpr std::uint32_t CLEAR = 0xFF000000;
+    const struct {
+        int width;
+        int height;
+    } screens[] = {{.width = 1600, .height = 400}, {.width = 1000, .height = 400}, {.width = 400, .height = 1200},
+                   {.width = 550, .height = 900}, {.width = 1100, .height = 800}};
+    for (const auto& screen : screens) {
+        hdtest::GameHarness game(screen.width, screen.height);
+        game.frames(2);
+        const pf::BitmapData shot = game.snapshot();
+        int black = 0;
+        for (int x = 0; x < screen.width; ++x)
+            for (int y : {0, screen.height - 1}) black += shot.getPixel32(x, y) == CLEAR;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x : {0, screen.width - 1}) black += shot.getPixel32(x, y) == CLEAR;
+        EXPECT_EQ(black, 0) << screen.width << "x" << screen.height;
+    }
 }
 
 }  // namespace

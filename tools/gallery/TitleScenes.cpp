@@ -161,6 +161,9 @@ const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("title", Scene{.width = 550, .height = 400, .build = titleScene});
     scenes.add("title-wide", Scene{.width = 1000, .height = 480, .build = titleScene});
+    // The extremes the picture must fill: four times as wide as high, and three times as high.
+    scenes.add("title-widest", Scene{.width = 1600, .height = 400, .build = titleScene});
+    scenes.add("title-tallest", Scene{.width = 400, .height = 1200, .build = titleScene});
     scenes.add("title-artifacts", Scene{.width = 550, .height = 400, .build = artifactsScene});
     scenes.add("title-found", Scene{.width = 550, .height = 400, .build = foundScene});
     scenes.add("title-medals", Scene{.width = 550, .height = 400, .build = medalsScene});
