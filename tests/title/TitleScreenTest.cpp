@@ -106,8 +106,11 @@ TEST(TitlePicture, FillsTheScreenToEveryEdge) {
     const struct {
         int width;
         int height;
-    } screens[] = {{.width = 1600, .height = 400}, {.width = 1000, .height = 400}, {.width = 400, .height = 1200},
-                   {.width = 550, .height = 900}, {.width = 1100, .height = 800}};
+    } screens[] = {{.width = 1600, .height = 400},
+                   {.width = 1000, .height = 400},
+                   {.width = 400, .height = 1200},
+                   {.width = 550, .height = 900},
+                   {.width = 1100, .height = 800}};
     for (const auto& screen : screens) {
         hdtest::GameHarness game(screen.width, screen.height);
         game.frames(2);

@@ -137,7 +137,8 @@ void shrunkNames(pf::Stage& stage) {
     std::vector<ItemScroller::Entry> shrunk;
     for (const auto& table : global::game_items->all_items)
         for (const Ptr<Item>& item : table)
-            if (item && ItemScrollIcon(item).caption()->format().size < ItemScrollIcon::CAPTION_SIZE) shrunk.push_back({.item = item});
+            if (item && ItemScrollIcon(item).caption()->format().size < ItemScrollIcon::CAPTION_SIZE)
+                shrunk.push_back({.item = item});
     auto sheet = std::make_shared<pf::Container>();
     sheet->scaleX = sheet->scaleY = NAMES_ZOOM;
     auto backdrop = std::make_shared<pf::Shape>();
