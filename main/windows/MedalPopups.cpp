@@ -19,6 +19,11 @@ constexpr double STEP = 2;    // units a frame, down and up
 constexpr int DESCENT_FRAMES = 25;
 constexpr int REST_UNTIL = 100;
 constexpr int GONE_AT = 125;
+// The medal stands whole inside the frame's border on the left; the heading and the medal's
+// name share the room to its right, the heading centred in it.
+constexpr double FRAME_BORDER = 5;
+constexpr double ICON_X = 5;
+constexpr double TEXT_LEFT = 40;
 
 Ptr<pf::TextField> label(const std::string& text, int size, double height) {
     auto field = WindowClass::averiaTextField(text, size);
@@ -50,18 +55,19 @@ void WindowClass::gainMedal(int id) {
     }
 
     auto heading = label("New Medal!", 16, 22);
-    heading->x = POPUP_WIDTH / 2.0 - heading->width() / 2;
+    heading->x = (TEXT_LEFT + POPUP_WIDTH - FRAME_BORDER) / 2 - heading->width() / 2;
     heading->y = 5;
     popup->addChild(heading);
 
     const auto record = std::make_shared<Medal>(id);
-    record->mc->x = 10;
-    record->mc->y = 15;
+    record->mc->x = ICON_X;
+    record->mc->y = (POPUP_HEIGHT - record->mc->height()) / 2;
     record->mc->mouseEnabled = false;
     popup->addChild(record->mc);
 
     auto name = label(record->medal_name, 10, 16);
-    name->x = 40;
+    // The longest names would touch the right border; they start a little further left.
+    name->x = std::min(TEXT_LEFT, POPUP_WIDTH - FRAME_BORDER - name->width());
     name->y = 24;
     popup->addChild(name);
 

@@ -1,5 +1,8 @@
 #include "windows/MenuWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
 #include "core/SoundIds.h"
@@ -92,16 +95,25 @@ Ptr<pf::Container> MenuWindow::makeToggle(const Ptr<pf::Bitmap>& symbol, const P
 }
 
 void MenuWindow::buildEndWindow() {
-    const double x = global::WINDOWS_SCREEN_WIDTH / 2.0 - END_WIDTH / 2.0;
+    auto question = centredText("End this quest to start a new one?", 16, 0, 15);
+    auto warning = centredText("(This has the same effect as dieing)", 16, 0, 45);
+    // The warning is nearly as wide as the window: the window grows to keep both lines clear of
+    // its border, and stays centred on the screen with its buttons either side of its middle.
+    const double widest = std::max(question->textWidth(), warning->textWidth());
+    const int width = std::max(END_WIDTH, static_cast<int>(std::ceil(widest)) + 2 * END_TEXT_ROOM);
+    const double middle = width / 2.0;
+    const double x = global::WINDOWS_SCREEN_WIDTH / 2.0 - middle;
     const double y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - 90;
-    endWindow = WindowClass::newWindow(static_cast<int>(x), static_cast<int>(y), END_WIDTH, END_HEIGHT);
-    endWindow->addChild(centredText("End this quest to start a new one?", 16, END_WIDTH / 2.0, 15));
-    endWindow->addChild(centredText("(This has the same effect as dieing)", 16, END_WIDTH / 2.0, 45));
+    endWindow = WindowClass::newWindow(static_cast<int>(x), static_cast<int>(y), width, END_HEIGHT);
+    for (const auto& line : {question, warning}) {
+        line->x = middle - line->width() / 2;
+        endWindow->addChild(line);
+    }
     end_yes = WindowClass::newButton("Yes");
-    centreButton(*end_yes, 90, 75);
+    centreButton(*end_yes, middle - 50, 75);
     end_yes->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endYes(); });
     end_no = WindowClass::newButton("No");
-    centreButton(*end_no, 190, 75);
+    centreButton(*end_no, middle + 50, 75);
     end_no->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
     endWindow->addChild(end_yes);
     endWindow->addChild(end_no);

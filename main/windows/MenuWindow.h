@@ -11,6 +11,7 @@ public:
     static constexpr int HEIGHT = 230;
     static constexpr int END_WIDTH = 280;
     static constexpr int END_HEIGHT = 120;
+    static constexpr int END_TEXT_ROOM = 14;  // from each side of the end window to its widest line
     static constexpr double SYMBOL_SCALE = 1.5;
 
     MenuWindow();

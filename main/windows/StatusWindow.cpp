@@ -1,5 +1,6 @@
 #include "windows/StatusWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/AssetLibrary.h"
@@ -26,6 +27,15 @@ constexpr double ATTACK_ICON_Y = 53;
 constexpr double ATTACK_TEXT_Y = 52;
 constexpr double DEFENCE_ICON_Y = 65;
 constexpr double DEFENCE_TEXT_Y = 64;
+// The name face keeps much room above its capitals, so its field stands above the panel's
+// top edge for the letters to sit just inside the border; the HP line then fits between the
+// name's lowest letters and the bar.
+constexpr double NAME_Y = -2;
+constexpr double PICTURE_X = 4;
+constexpr double PICTURE_Y = 6;
+constexpr double PICTURE_CELL = 35;  // a map cell, from the top border down to the first row of values
+constexpr double HP_TEXT_Y = 15.5;
+constexpr double BAR_Y = 26;
 
 bool carries(int type, int id) {
     if (!global::game_items) return false;
@@ -78,7 +88,7 @@ StatusWindow::StatusWindow() {
     addChild(icon);
     nameTF = WindowClass::averiaTextField("", 12);
     nameTF->x = 39;
-    nameTF->y = 6;
+    nameTF->y = NAME_Y;
     nameTF->setWidth(116);
     nameTF->setHeight(14);
     addChild(nameTF);
@@ -89,13 +99,13 @@ StatusWindow::StatusWindow() {
     auto& library = assets::AssetLibrary::instance();
     hp_meter = library.bitmap("enemyhpmeter");
     hp_meter->x = 39;
-    hp_meter->y = 25;
+    hp_meter->y = BAR_Y;
     enemyInfo->addChild(hp_meter);
     hp_stuff = library.bitmap("hpstuff");
     hp_stuff->x = 49;
-    hp_stuff->y = 26;
+    hp_stuff->y = BAR_Y + 1;
     enemyInfo->addChild(hp_stuff);
-    hp_text = valueText(49, 17);
+    hp_text = valueText(49, HP_TEXT_Y);
     hp_text->setAutoSize(false);
     hp_text->setWidth(BAR_WIDTH);
     hp_text->setHeight(12);
@@ -174,8 +184,14 @@ void StatusWindow::update() {
     // The panel holds the picture itself, so it stays whole after its floor is gone.
     removeChild(icon.get());
     icon = object->status_copy ? object->status_copy : std::make_shared<pf::Bitmap>();
-    icon->x = 4;
-    icon->y = 6;
+    // Tall kinds stand 45 units high on the map; here they would cover the first row of values,
+    // so they shrink into one cell's height, centred in the cell's width.
+    icon->scaleX = icon->scaleY = 1;
+    const double tall = icon->height();
+    const double scale = tall > PICTURE_CELL ? PICTURE_CELL / tall : 1;
+    icon->scaleX = icon->scaleY = scale;
+    icon->x = PICTURE_X + std::max(0.0, (PICTURE_CELL - icon->width()) / 2);
+    icon->y = PICTURE_Y;
     addChildAt(icon, 1);
     if (const auto* monster = dynamic_cast<const Monster*>(object))
         showMonster(*monster);
