@@ -1,78 +1,143 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "core/global.h"
+#include "dungeon/Hero.h"
+#include "dungeon/MapObject.h"
 #include "platform/LocalStore.h"
+#include "proof/BotStores.h"
+#include "proof/FileBytes.h"
 #include "title/QuestFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using hdtest::BotStores;
+using hdtest::KeptStore;
 using hdtest::QuestGame;
+using hdtest::readBytes;
+using hdtest::writeBytes;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+constexpr std::uint64_t BOT_SEED = 1;
 
 fs::path storeFile(const std::string& folder) { return fs::path(folder) / pf::LocalStore::fileNameFor(global::SAVE_NAME); }
 
-// Real stores as the game leaves them: a quest saved on its first floor at the start, after
-// some walking, after Save and Exit, and after End Quest.
-std::vector<std::string> savedStores() {
-    std::vector<std::string> stores;
-    QuestGame game;
-    auto keep = [&] {
-        global::saveData->flush();
-        stores.push_back(readBytes(storeFile(game.dataDir())));
-    };
-    game.enter();
-    game.finishFade();
-    global::saveClass->temporarySave();
-    keep();
-    for (const auto& p : {std::pair{275.0, 160.0}, {240.0, 240.0}, {310.0, 200.0}}) {
-        game.tap(p.first, p.second);
-        game.frames(30);
-    }
-    for (int i = 0; i < 2000 && global::battle; ++i) game.frames(1);
-    global::saveClass->temporarySave();
-    keep();
-    global::windows->wait_for_exit_to_menu = true;
-    game.title().fadeTransition(30);
-    game.frames(QuestGame::MIDDLE + 1);
-    game.finishFade();
-    keep();
-    game.enter();
-    game.finishFade();
-    global::endingQuest = true;
-    global::windows->wait_for_exit_to_menu = true;
-    game.title().fadeTransition(30);
-    game.frames(QuestGame::MIDDLE + 1);
-    game.finishFade();
-    keep();
+std::string freshFolder(const std::string& name) {
+    std::string pattern = (fs::temp_directory_path() / ("hundred-deep-" + name + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// Thousands of flushes: on memory-backed storage where the machine has it. A damaged file
+// needs no disk to be tested, and the flushes' syncs then cost nothing.
+void onMemoryStorage() {
+    if (fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+}
+
+// The game booted on a store's bytes, as a launch would find them; `edit` may damage the
+// file first, and `damaged` receives the bytes the game was given.
+std::unique_ptr<QuestGame> bootOn(const std::string& bytes, const std::function<void(const std::string&)>& edit,
+                                  std::string& damaged) {
+    return std::make_unique<QuestGame>([&](pf::LocalStore& store) {
+        // The harness's store is empty; the kept one replaces its file before the game reads it.
+        const std::string folder = fs::path(store.path()).parent_path().string();
+        writeBytes(storeFile(folder), bytes);
+        if (edit) edit(folder);
+        damaged = readBytes(storeFile(folder));
+    });
+}
+
+bool continueOffered(QuestGame& game) { return game.title().continueButtonUp && game.title().continueButtonUp->visible; }
+
+// After Continue: the quest on the stage is the one the store holds, value for value.
+void expectContinuedAsSaved(QuestGame& game) {
+    ASSERT_TRUE(game.questRunning()) << "Continue was offered but no quest began";
+    const pf::LocalStore& store = game.store();
+    auto stored = [&](const char* key) { return store.get(key).asInt(-1); };
+    const Hero& hero = *global::hero;
+    EXPECT_EQ(global::current_floor, stored("current_floor"));
+    EXPECT_EQ(global::current_tileset, stored("current_tileset"));
+    EXPECT_EQ(global::gold, stored("gold"));
+    EXPECT_EQ(hero.hp, stored("hp"));
+    EXPECT_EQ(hero.mp, stored("mp"));
+    EXPECT_EQ(hero.maxHP, stored("maxHP"));
+    EXPECT_EQ(hero.maxMP, stored("maxMP"));
+    EXPECT_EQ(hero.grid_x, stored("hero_grid_x"));
+    EXPECT_EQ(hero.grid_y, stored("hero_grid_y"));
+}
+
+// The stores the suite's set-up test kept from the bot's run, or, for a shard run on its
+// own, the same run played here.
+const std::vector<KeptStore>& botStores() {
+    static const std::vector<KeptStore> stores = [] {
+        std::vector<KeptStore> kept = BotStores::read(HD_BOT_STORES_DIR);
+        if (!kept.empty()) return kept;
+        const std::string folder = freshFolder("bot-stores");
+        std::vector<std::string> logged;
+        kept = BotStores::play(BOT_SEED, folder + "/data", logged);
+        fs::remove_all(folder);
+        return kept;
+    }();
     return stores;
 }
 
-// One seeded mutation of a value: its kind changed, out of range, an array made too long,
-// too short or nested too deep, or an entry of it changed the same ways.
+// The seeded bot from a fresh store reaches every moment worth keeping, and the game takes
+// each store it saved back as saved: Continue is offered exactly where a snapshot was saved,
+// and loads that snapshot. The stores are kept for the damaged-save shards.
+TEST(BotStores, EveryStoreTheBotSavedContinuesAsSaved) {
+    onMemoryStorage();
+    const std::string folder = freshFolder("bot-stores");
+    ASSERT_FALSE(folder.empty());
+    std::vector<std::string> logged;
+    const std::vector<KeptStore> stores = BotStores::play(BOT_SEED, folder + "/data", logged);
+    fs::remove_all(folder);
+    for (const auto& line : logged) ADD_FAILURE() << "the bot's run logged: " << line;
+    std::vector<std::string> reached;
+    for (const auto& store : stores) {
+        reached.push_back(store.moment);
+        std::printf("%s at frame %ld\n", store.moment.c_str(), store.frame);
+    }
+    ASSERT_EQ(reached, BotStores::moments())
+        << "the bot's run did not reach every moment in " << BotStores::FRAME_LIMIT << " frames";
+
+    struct Case {
+        const char* moment;
+        bool continuable;
+    };
+    for (const Case c : {Case{"floor-1", false}, Case{"first-descent", true}, Case{"fights-and-treasure", true},
+                         Case{"deepest-save", true}, Case{"quest-over", false}, Case{"next-quest-save", true}}) {
+        SCOPED_TRACE(c.moment);
+        const auto store = std::find_if(stores.begin(), stores.end(), [&](const KeptStore& s) { return s.moment == c.moment; });
+        std::string bytes;
+        std::unique_ptr<QuestGame> game = bootOn(store->bytes, {}, bytes);
+        std::string why;
+        EXPECT_EQ(continueOffered(*game), c.continuable);
+        if (c.continuable) {
+            EXPECT_TRUE(global::saveClass->validateSnapshot(&why)) << why;
+        }
+        EXPECT_TRUE(game->log().empty()) << game->log().front();
+        if (!continueOffered(*game)) continue;
+        game->enter();
+        game->finishFade();
+        expectContinuedAsSaved(*game);
+    }
+    BotStores::write(stores, HD_BOT_STORES_DIR);
+}
+
+// One seeded mutation of a value: its kind changed, out of range (far out or just past an
+// edge), an array made too long, too short or nested too deep, or an entry of it changed the
+// same ways.
 pf::StoreValue mutateValue(const pf::StoreValue& value, std::mt19937_64& rng, int depth = 0) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    const int kind = pick(12);
+    const int kind = pick(13);
     if (value.isArray() && value.size() > 0 && kind < 4 && depth < 3) {
         pf::StoreValue copy = value;
         const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(value.size())));
@@ -101,15 +166,25 @@ pf::StoreValue mutateValue(const pf::StoreValue& value, std::mt19937_64& rng, in
             for (int i = 0; i < levels; ++i) deep = pf::StoreValue(pf::StoreValue::Array{deep});
             return deep;
         }
+        case 11: {  // just past an edge: the value nudged, or an int's own limits
+            constexpr std::int64_t EDGES[] = {0,
+                                              1,
+                                              std::numeric_limits<std::int32_t>::max(),
+                                              std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1,
+                                              std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int64_t>::min()};
+            if (value.isInt() && pick(2)) return pf::StoreValue(value.asInt() + pick(7) - 3);
+            return pf::StoreValue(EDGES[pick(6)]);
+        }
         default: return pf::StoreValue::array();
     }
 }
 
 // A mutation of the whole store, as a file: keys changed or removed through the store, or the
-// file's bytes truncated, overwritten or damaged in place.
+// file's bytes truncated, overwritten, or damaged in place here and there or a page at a time.
 void mutateStore(const std::string& folder, std::mt19937_64& rng) {
     const fs::path file = storeFile(folder);
-    const int kind = static_cast<int>(rng() % 10);
+    const int kind = static_cast<int>(rng() % 11);
     if (kind < 6) {
         Ptr<pf::LocalStore> store = pf::LocalStore::openIn(folder, global::SAVE_NAME);
         const std::vector<std::string> keys = store->keys();
@@ -126,62 +201,110 @@ void mutateStore(const std::string& folder, std::mt19937_64& rng) {
         return;
     }
     std::string bytes = readBytes(file);
+    if (bytes.empty()) return;
     if (kind == 6) {
-        bytes.resize(bytes.empty() ? 0 : rng() % bytes.size());
+        bytes.resize(rng() % bytes.size());
     } else if (kind == 7) {
         for (char& c : bytes) c = static_cast<char>(rng());
-    } else {  // a few pages damaged in place
+    } else if (kind < 10) {  // a few bytes here and there
         const int flips = 1 + static_cast<int>(rng() % 40);
-        for (int i = 0; i < flips && !bytes.empty(); ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng());
+        for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng());
+    } else {  // one page of the database, or a run within it, zeroed or filled with garbage
+        const std::size_t page = 4096;
+        const std::size_t pages = (bytes.size() + page - 1) / page;
+        const std::size_t start = (rng() % pages) * page + (rng() % 2 ? 0 : rng() % page);
+        const std::size_t end = std::min(bytes.size(), (start / page + 1) * page);
+        const bool zeros = rng() % 2;
+        for (std::size_t i = start; i < end; ++i) bytes[i] = zeros ? '\0' : static_cast<char>(rng());
     }
     writeBytes(file, bytes);
 }
 
-// Ten thousand seeded mutations in ten shards: the game starts on each damaged store and
-// presses Continue when offered. Nothing crashes (the sanitizers watch), Continue is offered
-// only for a snapshot that passes the check, and a file the store could not read is kept.
+// Taps at the map's monsters and treasure (anywhere when none is on the screen), so the
+// quest's steps, fights and windows run on what was loaded. True when a fight began.
+bool wander(QuestGame& game, std::mt19937_64& rng) {
+    bool fought = false;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<pf::Point> targets;
+        for (const auto& column : global::floor_objects)
+            for (const auto& object : column)
+                if (const auto* thing = dynamic_cast<const MapObject*>(object.get()); thing && !thing->gone && thing->parent()) {
+                    const pf::Rect box = thing->getBounds(&game.stage());
+                    const pf::Point middle{box.x + box.width / 2, box.y + box.height / 2};
+                    if (middle.x > 0 && middle.x < 550 && middle.y > 0 && middle.y < 400) targets.push_back(middle);
+                }
+        const pf::Point at = targets.empty() ? pf::Point{static_cast<double>(rng() % 550), static_cast<double>(rng() % 400)}
+                                             : targets[rng() % targets.size()];
+        game.tap(at.x, at.y);
+        for (int f = 0; f < 40; ++f) {
+            game.frames(1);
+            fought = fought || global::battle;
+        }
+    }
+    return fought;
+}
+
+// Ten thousand seeded mutations of the bot's stores in ten shards: the game starts on each
+// damaged store, presses Continue when offered and otherwise starts a new quest on what the
+// store banks. Nothing crashes (the sanitizers watch); Continue is offered exactly when the
+// snapshot passes the check and then loads it; and whenever the store had to set a file's
+// content aside, those bytes are still in the data folder whole.
 class DamagedSavesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
-    // Thousands of flushes: on memory-backed storage where the machine has it. A kill or a
-    // damaged file needs no disk to be tested, and the flushes' syncs then cost nothing.
-    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
-    static const std::vector<std::string> stores = savedStores();
-    ASSERT_EQ(stores.size(), 4u);
+    onMemoryStorage();
+    const std::vector<KeptStore>& stores = botStores();
+    ASSERT_EQ(stores.size(), BotStores::moments().size());
     std::mt19937_64 rng(0xda3a9edull + static_cast<std::uint64_t>(GetParam()));
     int continued = 0;
     int keptAside = 0;
+    int fights = 0;
     for (int round = 0; round < 1000; ++round) {
-        SCOPED_TRACE("shard " + std::to_string(GetParam()) + " mutation " + std::to_string(round));
-        QuestGame* game = nullptr;
+        const KeptStore& base = stores[rng() % stores.size()];
+        SCOPED_TRACE("shard " + std::to_string(GetParam()) + " mutation " + std::to_string(round) + " of the store at " +
+                     base.moment);
         std::string damaged;
-        std::unique_ptr<QuestGame> owner = std::make_unique<QuestGame>([&](pf::LocalStore& store) {
-            // The harness's store is empty; the saved one replaces its file before the game reads it.
-            const std::string folder = fs::path(store.path()).parent_path().string();
-            writeBytes(storeFile(folder), stores[rng() % stores.size()]);
-            mutateStore(folder, rng);
-            damaged = readBytes(storeFile(folder));
-        });
-        game = owner.get();
-        const bool offered = game->title().continueButtonUp && game->title().continueButtonUp->visible;
-        if (offered) {
-            EXPECT_TRUE(global::saveClass->validateSnapshot());
-            game->enter();
-            game->finishFade();
-            game->frames(30);
-            ++continued;
-        }
-        if (game->logged("unreadable")) {
+        std::unique_ptr<QuestGame> game = bootOn(
+            base.bytes, [&](const std::string& folder) { mutateStore(folder, rng); }, damaged);
+
+        const bool storeComplained = std::any_of(game->log().begin(), game->log().end(),
+                                                 [](const std::string& line) { return line.rfind("Local store ", 0) == 0; });
+        if (storeComplained) {
             bool kept = false;
-            for (const auto& entry : fs::directory_iterator(game->dataDir())) {
+            for (const auto& entry : fs::directory_iterator(game->dataDir()))
                 if (entry.is_regular_file() && readBytes(entry.path()) == damaged) kept = true;
-            }
-            EXPECT_TRUE(kept) << "a damaged store was not kept aside";
+            EXPECT_TRUE(kept) << "the store set a damaged file's content aside and lost it: " << game->log().front();
             ++keptAside;
         }
+
+        const pf::StoreValue saved = game->store().get("saved_game");
+        std::string why;
+        const bool passes = global::saveClass->validateSnapshot(&why);
+        const bool offered = continueOffered(*game);
+        EXPECT_EQ(offered, saved.isBool() && saved.asBool() && passes) << (passes ? "a snapshot that passes" : why);
+        if (offered) {
+            game->enter();
+            game->finishFade();
+            expectContinuedAsSaved(*game);
+            ++continued;
+        } else {
+            game->tapCentre(*game->title().enterButtonUp);
+            game->frames(2);
+            if (game->title().floor_window && game->title().floor_window->visible) {
+                std::vector<const pf::Container*> floors;
+                for (std::size_t i = 0; i < TitleScreen::START_FLOORS.size(); ++i)
+                    if (game->title().floor_buttons[i]) floors.push_back(game->title().floor_buttons[i].get());
+                ASSERT_FALSE(floors.empty()) << "the starting-floor chooser offers no floor";
+                game->tapCentre(*floors[rng() % floors.size()]);
+            }
+            game->frames(QuestGame::MIDDLE);
+            game->finishFade();
+            EXPECT_TRUE(game->questRunning()) << "Enter began no quest";
+        }
+        if (wander(*game, rng)) ++fights;
         if (HasFailure()) break;
     }
-    std::printf("%d of 1000 continued, %d damaged files kept aside\n", continued, keptAside);
+    std::printf("%d of 1000 continued, %d damaged files kept aside, %d fights\n", continued, keptAside, fights);
     EXPECT_GT(continued, 0) << "no mutation left a snapshot that could be continued";
     EXPECT_GT(keptAside, 0) << "no mutation damaged the file";
 }

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/global.h"
+#include "platform/LocalStore.h"
+#include "proof/FileBytes.h"
+#include "title/QuestFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts the game's program with these arguments, its output going to `log`, and waits for
+// it: its exit code, or -1 when it did not end by itself.
+int runProgram(const std::vector<std::string>& args, const std::string& log) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0) {
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
+        }
+        std::vector<char*> argv{const_cast<char*>(HD_GAME_PROGRAM)};
+        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(HD_GAME_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The numbers of a --report file by key; the digest, a text, is left out.
+std::map<std::string, long> readReport(const fs::path& path) {
+    std::map<std::string, long> numbers;
+    const std::string text = hdtest::readBytes(path);
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at)) {
+        const std::size_t end = text.find('"', at + 1);
+        if (end == std::string::npos) break;
+        const std::string key = text.substr(at + 1, end - at - 1);
+        char* after = nullptr;
+        const char* value = text.c_str() + end + 2;  // past '":'
+        const long number = std::strtol(value, &after, 10);
+        if (after != value) numbers[key] = number;
+        at = end + 1;
+    }
+    return numbers;
+}
+
+std::map<std::string, pf::StoreValue> storeValues(const std::string& folder) {
+    std::map<std::string, pf::StoreValue> values;
+    Ptr<pf::LocalStore> store = pf::LocalStore::openIn(folder, global::SAVE_NAME);
+    for (const auto& key : store->keys()) values[key] = store->get(key);
+    return values;
+}
+
+// Where the title's Continue lies on a 550 by 400 screen over this store, from the game itself.
+std::optional<pf::Point> continueOnTitle(const std::string& storeFile) {
+    const std::string bytes = hdtest::readBytes(storeFile);
+    hdtest::QuestGame game([&](pf::LocalStore& store) { hdtest::writeBytes(store.path(), bytes); });
+    const pf::Container* button = game.title().continueButtonUp.get();
+    if (!button || !button->visible) return std::nullopt;
+    const pf::Rect box = button->getBounds(&game.stage());
+    return pf::Point{box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// The quest across a real relaunch: a first launch lets the player bot play from a fresh
+// store and ends at its frame limit, as a player closing the game would; a second launch
+// presses Continue and ends as the quest appears. The second holds the quest the first saved at its last
+// descent, by the numbers of both runs' reports and of the store.
+TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
+    std::string pattern = (fs::temp_directory_path() / "hundred-deep-relaunch-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    const std::string data = (folder / "data").string();
+    const std::string storeFile = (fs::path(data) / pf::LocalStore::fileNameFor(global::SAVE_NAME)).string();
+
+    // A run that ends with a quest under way below floor 1, whose snapshot is not a fresh
+    // quest's (hurt, gold gained); the first length that gets there (a lost fight just before
+    // the end leaves nothing to continue).
+    std::map<std::string, long> first;
+    std::map<std::string, pf::StoreValue> saved;
+    auto worthContinuing = [&] {
+        return saved["saved_game"].asBool() && first["quests_started"] > first["quests_ended"] && first["floor"] > 1 &&
+               saved["hp"].asInt() < saved["maxHP"].asInt() && saved["gold"].asInt() != 100;
+    };
+    for (const char* frames : {"4000", "7000", "11000", "16000"}) {
+        fs::remove_all(data);
+        ASSERT_EQ(runProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", frames, "--data-dir", data, "--report",
+                              (folder / "first.json").string()},
+                             (folder / "first.log").string()),
+                  0)
+            << hdtest::readBytes(folder / "first.log");
+        first = readReport(folder / "first.json");
+        saved = storeValues(data);
+        if (worthContinuing()) break;
+    }
+    ASSERT_TRUE(worthContinuing()) << "no run of the bot ended with a quest worth continuing";
+    std::printf("first launch: %ld frames, floor %ld, hp %ld, gold %ld; saved: floor %lld, hp %lld, gold %lld\n", first["frames"],
+                first["floor"], first["hp"], first["gold"], static_cast<long long>(saved["current_floor"].asInt()),
+                static_cast<long long>(saved["hp"].asInt()), static_cast<long long>(saved["gold"].asInt()));
+    EXPECT_EQ(first["errors"], 0) << hdtest::readBytes(folder / "first.log");
+    // Saves happen as the hero arrives on a floor: the quest was still on the saved one.
+    EXPECT_EQ(first["floor"], saved["current_floor"].asInt());
+
+    const auto tap = continueOnTitle(storeFile);
+    ASSERT_TRUE(tap) << "the title offers no Continue over the first run's store";
+    const int x = static_cast<int>(tap->x), y = static_cast<int>(tap->y);
+    // The run ends while the fade still lifts: the quest is loaded at its middle frame, and no
+    // step or fight starts before it ends (the hero may have been saved on a monster's cell,
+    // walked there behind the descent's curtain, and the fight comes right after).
+    const int tapFrame = 10, end = tapFrame + TitleScreen::DEFAULT_FADE * 3 / 4;
+    std::ofstream(folder / "continue.tape") << "hundred-deep input 1\nseed 9\nfps 30\nstage 550 400\nstart title\n"
+                                            << tapFrame << " down " << x << " " << y << "\n"
+                                            << tapFrame << " up " << x << " " << y << "\nend " << end << "\n";
+
+    ASSERT_EQ(runProgram({"--replay", (folder / "continue.tape").string(), "--data-dir", data, "--report",
+                          (folder / "second.json").string()},
+                         (folder / "second.log").string()),
+              0)
+        << hdtest::readBytes(folder / "second.log");
+    const std::map<std::string, long> second = readReport(folder / "second.json");
+    EXPECT_EQ(second.at("errors"), 0) << hdtest::readBytes(folder / "second.log");
+    EXPECT_EQ(second.at("quests_started"), 1);
+    EXPECT_EQ(second.at("quests_ended"), 0);
+    EXPECT_EQ(second.at("floor"), saved["current_floor"].asInt());
+    EXPECT_EQ(second.at("deepest_floor"), saved["current_floor"].asInt());
+    EXPECT_EQ(second.at("hp"), saved["hp"].asInt());
+    EXPECT_EQ(second.at("mp"), saved["mp"].asInt());
+    EXPECT_EQ(second.at("gold"), saved["gold"].asInt());
+    EXPECT_EQ(second.at("medals"), first["medals"]);
+
+    // Continuing and leaving without a descent saves nothing: the snapshot is there as it was.
+    const std::map<std::string, pf::StoreValue> after = storeValues(data);
+    for (const auto& [key, value] : saved) {
+        const auto now = after.find(key);
+        EXPECT_TRUE(now != after.end() && now->second == value) << key << " changed across the relaunch";
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
