@@ -148,9 +148,11 @@ void RunProbe::afterFrame() {
 
     const bool fallen = inQuest && global::game_over;
     if (fallen && !c.fallen) ++c.lost;
-    c.fallen = fallen;
     const bool inFight = inQuest && global::battle;
-    if (!inFight && c.inFight && !fallen) ++c.won;
+    // A lost fight lasts until its game over takes the quest down, and then the hero has
+    // fallen no more: what ends after a fall is no win.
+    if (!inFight && c.inFight && !fallen && !c.fallen) ++c.won;
+    c.fallen = fallen;
     c.inFight = inFight;
 }
 
