@@ -142,6 +142,7 @@ public:
     void updateGameOverScreen();
     void stageClick();
     void updateExit();
+    void startExitFade();
 
 private:
     void registerHandler();
@@ -165,7 +166,7 @@ private:
 
     Ptr<pf::Bitmap> swing_sheet_;  // the swing sheet now shown
     int facing_ = 0;               // the hero's facing at the start, which sets every lunge
-    int exit_frames_ = 0;          // frames waited for the fade's middle frame
+    bool exit_fade_ = false;       // the fade back to the title is this fight's own
     pf::ListenerId tap_listener_ = 0;
     bool listening_ = false;
 };

@@ -175,14 +175,26 @@ void Battle::stageClick() {
     // Only the first tap counts.
     if (global::STAGE) global::STAGE->removeEventListener(tap_listener_);
     listening_ = false;
-    if (global::titleScreen) global::titleScreen->fadeTransition(FADE_FRAMES);
     exiting = true;
-    exit_frames_ = 0;
+    startExitFade();
 }
 
+void Battle::startExitFade() {
+    exit_fade_ = global::titleScreen && global::titleScreen->fadeTransition(FADE_FRAMES);
+}
+
+// The quest is torn down only in the middle of this fight's own fade, under full black. A fade
+// already running refuses ours, and its middle belongs to its own waiter: the shade keeps the
+// screen black until that fade is over, and then ours starts.
 void Battle::updateExit() {
-    // A fade that was refused, or never reaches its middle, must not leave the player here.
-    if (!global::fade_mid_point && ++exit_frames_ <= FADE_FRAMES) return;
+    if (!global::titleScreen) {
+        // Nothing could ever fade; the shade is black, and the title takes its place at once.
+    } else if (!exit_fade_ || !global::titleScreen->fading()) {
+        startExitFade();
+        return;
+    } else if (!global::fade_mid_point) {
+        return;
+    }
     playBgm(BGM_TITLE_THEME);
     global::fade_mid_point = false;
     black_shade->removeFromParent();

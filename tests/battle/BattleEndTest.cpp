@@ -233,6 +233,34 @@ TEST_F(GameOver, TheTapFadesBackToTheTitleAndTheFallenFightLetsGo) {
     EXPECT_FALSE(global::titleScreen->continueButtonUp->visible);
 }
 
+// A fade already under way when the player taps refuses the fight's own; its middle is not
+// the fight's to take. The quest still ends under full black: once that fade is over, the
+// fight's own fade runs, and the title comes back in its middle.
+TEST_F(GameOver, ARefusedFadeIsWaitedOutAndTheQuestEndsUnderBlack) {
+    loseTheFight();
+    const Ptr<Hero> fallenHero = global::hero;
+    afterDefeat(88);
+    ASSERT_TRUE(global::titleScreen->fadeTransition(60));
+    while (!global::fade_mid_point) step();
+    global::fade_mid_point = false;  // what that fade's own waiter does in its middle
+    game.tap(275, 200);
+    ASSERT_TRUE(fallen().exiting);
+    int frames = 0;
+    for (; frames < 120 && global::hero == fallenHero; ++frames) {
+        step();
+        if (global::hero != fallenHero) {
+            EXPECT_EQ(global::blackness->parent(), global::transition_fade.get()) << "frame " << frames;
+            EXPECT_EQ(global::blackness->alpha, 1) << "frame " << frames;
+        }
+    }
+    EXPECT_NE(global::hero, fallenHero) << "the quest never ended";
+    for (int i = 0; i < 40 && global::titleScreen->fading(); ++i) step();
+    EXPECT_FALSE(global::titleScreen->fading());
+    EXPECT_TRUE(weak_.expired());
+    EXPECT_FALSE(global::fade_mid_point);
+    EXPECT_EQ(global::titleScreen->parent(), global::game_stage.get());
+}
+
 TEST_F(GameOver, APendingCastIsDroppedWhenTheHeroFalls) {
     enterRoom(kind(1, tough), {RIGHT_OF_HERO});
     hero().hp = 2;
