@@ -193,21 +193,34 @@ void drawBurst(Canvas& canvas, Argb colour) {
     canvas.fillEllipse(cx - 4, cy - 4, 9, 9, pixel::lighter(colour));
 }
 
+// A stairwell sunk into the tablet: four stone steps going down from its top left into the
+// dark, the light of the floor below glowing at their foot, inside an ink frame, and the
+// floor's number under it.
 void drawStairs(Canvas& canvas, const MedalLook& look) {
-    // Four steps going down to the right, each tread lit, each riser in shadow, and the glow
-    // of the floor below at the foot.
-    const Argb tread = pixel::lighter(look.metal, 2);
-    const Argb riser = pixel::darker(look.metal, 2);
-    for (int step = 0; step < 4; ++step) {
-        const int x = 9 + step * 4;
-        const int y = 11 + step * 2;
-        canvas.fillRect(x, y, 21 - x + 4, 1, tread);
-        canvas.fillRect(x, y + 1, 21 - x + 4, 1, riser);
+    constexpr int LEFT = 9, TOP = 11, WIDTH = 17, HEIGHT = 9;
+    constexpr int STEPS = 4, STEP_WIDTH = 3, STEP_DROP = 2;
+    const Ramp stone = Ramp::from(pixel::mix(look.metal, IVORY, 0.6));
+    const Argb well = pixel::mix(INK, look.accent, 0.12);
+    canvas.fillRect(LEFT - 1, TOP - 1, WIDTH + 2, HEIGHT + 2, INK);
+    canvas.fillRect(LEFT, TOP, WIDTH, HEIGHT, well);
+    canvas.set(LEFT, TOP, INK);
+    canvas.set(LEFT + WIDTH - 1, TOP, INK);
+    // The glow at the foot, brightest on the floor.
+    for (int row = 0; row < 3; ++row) {
+        const int y = TOP + HEIGHT - 1 - row;
+        canvas.fillRect(LEFT + STEPS * STEP_WIDTH, y, WIDTH - STEPS * STEP_WIDTH, 1,
+                        pixel::mix(well, look.accent, 1 - row * 0.35));
     }
-    canvas.fillRect(25, 17, 2, 2, look.accent);
+    for (int step = 0; step < STEPS; ++step) {
+        const int x = LEFT + step * STEP_WIDTH;
+        const int top = TOP + 1 + step * STEP_DROP;
+        canvas.fillRect(x, top, STEP_WIDTH, TOP + HEIGHT - top, stone.mid);
+        canvas.fillRect(x, top, STEP_WIDTH, 1, stone.light);     // the tread, lit from above
+        canvas.fillRect(x, top + 1, STEP_WIDTH, 1, stone.dark);  // the shadow under its nose
+    }
     const std::string label(look.label);
     const int width = lettersWidth(label, 1);
-    drawLetters(canvas, label, static_cast<int>(CX) - width / 2, 22, 1, INK);
+    drawLetters(canvas, label, static_cast<int>(CX) - width / 2, 23, 1, INK);
 }
 
 void drawCoins(Canvas& canvas, Emblem emblem, Argb gem) {
@@ -332,16 +345,31 @@ void drawEmblem(Canvas& canvas, const MedalLook& look) {
     }
 }
 
-}  // namespace
+const MedalLook& lookOf(int id) { return LOOKS[static_cast<std::size_t>(std::clamp(id, 1, 28) - 1)]; }
 
-Ptr<pf::BitmapData> drawMedal(int id) {
-    const MedalLook& look = LOOKS[static_cast<std::size_t>(std::clamp(id, 1, 28) - 1)];
+Canvas blankMedal(const MedalLook& look) {
     Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);
     if (look.body != Body::Crowned) drawRibbon(canvas, look.ribbon, 12);
     if (look.emblem == Emblem::Wings) drawWings(canvas);
     drawBody(canvas, look);
+    return canvas;
+}
+
+}  // namespace
+
+Ptr<pf::BitmapData> drawMedal(int id) {
+    const MedalLook& look = lookOf(id);
+    Canvas canvas = blankMedal(look);
     drawEmblem(canvas, look);
     canvas.outline(1);
+    return canvas.data();
+}
+
+Ptr<pf::BitmapData> drawMedalBlank(int id) { return blankMedal(lookOf(id)).data(); }
+
+Ptr<pf::BitmapData> drawMedalEmblem(int id) {
+    Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);
+    drawEmblem(canvas, lookOf(id));
     return canvas.data();
 }
 

@@ -12,6 +12,10 @@ inline constexpr int MEDAL_SIZE = 35;
 
 // The icon of medal 1..28, 35 by 35.
 Ptr<pf::BitmapData> drawMedal(int id);
+// Its two layers apart: the medal without its emblem, and the emblem alone on a clear ground,
+// so the emblem's contrast against its own medal can be judged.
+Ptr<pf::BitmapData> drawMedalBlank(int id);
+Ptr<pf::BitmapData> drawMedalEmblem(int id);
 
 Ptr<pf::BitmapData> drawTitlePicture();
 inline constexpr int TITLE_WIDTH = 1600;
