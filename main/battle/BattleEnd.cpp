@@ -179,9 +179,7 @@ void Battle::stageClick() {
     startExitFade();
 }
 
-void Battle::startExitFade() {
-    exit_fade_ = global::titleScreen && global::titleScreen->fadeTransition(FADE_FRAMES);
-}
+void Battle::startExitFade() { exit_fade_ = global::titleScreen && global::titleScreen->fadeTransition(FADE_FRAMES); }
 
 // The quest is torn down only in the middle of this fight's own fade, under full black. A fade
 // already running refuses ours, and its middle belongs to its own waiter: the shade keeps the
