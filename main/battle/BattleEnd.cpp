@@ -186,7 +186,7 @@ void Battle::startExitFade() { exit_fade_ = global::titleScreen && global::title
 // screen black until that fade is over, and then ours starts.
 void Battle::updateExit() {
     if (!global::titleScreen) {
-        // Nothing could ever fade; the shade is black, and the title takes its place at once.
+        // Nothing could ever fade: the quest ends at once, under the shade.
     } else if (!exit_fade_ || !global::titleScreen->fading()) {
         startExitFade();
         return;
