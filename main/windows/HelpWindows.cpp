@@ -19,6 +19,7 @@ using pf::PointerEventType;
 
 constexpr double WINGS_CELL_Y = 24.0 * ITEM_WINGS;  // the Escape Wings' cell of the item sheet
 constexpr double MAP_CELL = 35;
+constexpr double KEEP_Y = 224;  // the wings help's second text, under the two captions
 
 // One cell of a sheet, clipped out, scaled and placed; it takes no taps.
 Ptr<pf::Bitmap> cellPicture(const std::string& sheet, pf::Rect cell, double scale, double x, double y) {
@@ -98,8 +99,10 @@ void WindowClass::createHelpWindows() {
     auto keep = bodyText(
         "You get to keep these items so that the next time you explore the cave, you're better "
         "prepared and can go even deeper!");
+    // Four lines of it: a little higher than the captions leave room for, the last line stands
+    // clear above the OK instead of beside it.
     keep->x = 20;
-    keep->y = 240;
+    keep->y = KEEP_Y;
     keep->setWidth(260);
     keep->setHeight(100);
     keep->mouseEnabled = false;

@@ -120,3 +120,40 @@ TEST(MedalPopup, TheMedalItsHeadingAndItsNameStayApartInsideTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture, text and button of a small window stands apart from the others and inside
+// the frame's border.
+void expectPartsApart(pf::Container& window) {
+    const double w = window.getChildAt(0)->width(), h = window.getChildAt(0)->height();
+    std::vector<InkBox> seen;
+    for (int i = 1; i < window.numChildren(); ++i) {
+        pf::DisplayObject& part = *window.getChildAt(i);
+        if (!part.visible) continue;
+        const InkBox ink = inkOf(window, part, w, h);
+        SCOPED_TRACE("part " + std::to_string(i) + " " + describe(ink));
+        ASSERT_FALSE(ink.empty);
+        EXPECT_GE(ink.left, BORDER);
+        EXPECT_LE(ink.right, w - BORDER);
+        EXPECT_GE(ink.top, BORDER);
+        EXPECT_LE(ink.bottom, h - BORDER);
+        for (std::size_t j = 0; j < seen.size(); ++j) EXPECT_FALSE(ink.overlaps(seen[j])) << "overlaps part " << j + 1;
+        seen.push_back(ink);
+    }
+}
+
+TEST(HelpWindowLayout, EachOkStandsBelowItsTextsAndEveryPartInsideTheFrame) {
+    QuestLayer game(1100, 800);
+    WindowClass& layer = game.windows();
+    const std::pair<const char*, Ptr<pf::Container>> windows[] = {{"wings help", layer.helpWinWings},
+                                                                  {"shop help", layer.helpWinShop},
+                                                                  {"low health help", layer.helpWinLowHealth},
+                                                                  {"wings prompt", layer.useWingsWin}};
+    for (const auto& [what, window] : windows) {
+        SCOPED_TRACE(what);
+        expectPartsApart(*window);
+    }
+}
+
+}  // namespace
