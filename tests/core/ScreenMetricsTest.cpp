@@ -14,6 +14,7 @@ struct Case {
 };
 
 TEST(ScreenMetrics, FitsTheStageToEachScreen) {
+    // clang-format off
     const Case cases[] = {
         {.width = 800, .height = 480, .scale = 1.2, .left = 70, .top = 0, .windowsWidth = 666},
         {.width = 480, .height = 800, .scale = 480.0 / 550, .left = 0, .top = 225, .windowsWidth = 550},
@@ -24,6 +25,7 @@ TEST(ScreenMetrics, FitsTheStageToEachScreen) {
         {.width = 551, .height = 400, .scale = 1.0, .left = 0, .top = 0, .windowsWidth = 551},  // half a pixel of margin
         {.width = 0, .height = 0, .scale = 1.0 / 550, .left = 0, .top = 0, .windowsWidth = 550},  // minimised: one pixel
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         const ScreenMetrics m = ScreenMetrics::forDevice(c.width, c.height);

@@ -167,6 +167,7 @@ struct PoolFigures {
     std::map<int, int> fewest;   // fights on the cheapest way down -> layouts
 };
 
+// clang-format off
 const PoolFigures POOLS[] = {
     {.firstId = 1, .open = {50, 67, 1162}, .monsters = {6, 18, 224}, .treasure = {4, 10, 142},
      .facings = {{2, 3}, {4, 6}, {6, 5}, {8, 6}}, .fewest = {{1, 8}, {2, 7}, {3, 5}}},
@@ -179,6 +180,7 @@ const PoolFigures POOLS[] = {
     {.firstId = 81, .open = {52, 60, 1122}, .monsters = {8, 16, 246}, .treasure = {7, 11, 182},
      .facings = {{2, 3}, {4, 3}, {6, 9}, {8, 5}}, .fewest = {{1, 3}, {2, 11}, {3, 6}}},
 };
+// clang-format on
 
 void expectRange(const char* what, int firstId, const Range& want, int (*measure)(int)) {
     int lo = std::numeric_limits<int>::max(), hi = 0, total = 0;

@@ -62,6 +62,7 @@ TEST_F(TilesetTest, ObjectsStandInTheTableByColumnThenRow) {
         int row, column;
         int kind;  // MapObject kind, or -1 for a picture without one
     };
+    // clang-format off
     const Expect placed[] = {
         {.row = 1, .column = 4, .kind = -1},  // the stall
         {.row = 2, .column = 7, .kind = MapObject::OBJ_MONSTER},
@@ -70,6 +71,7 @@ TEST_F(TilesetTest, ObjectsStandInTheTableByColumnThenRow) {
         {.row = 5, .column = 1, .kind = MapObject::OBJ_CHEST},
         {.row = 8, .column = 3, .kind = -1},  // the stairs
     };
+    // clang-format on
     int objects = 0;
     for (int c = 0; c < 11; ++c)
         for (int r = 0; r < 11; ++r) objects += global::floor_objects[c][r] != nullptr;
@@ -289,6 +291,7 @@ TEST_F(TilesetTest, FloorDetailsTakeThePlainPiecesPlaceOnTheirRolls) {
         double r;
         const char* piece;  // nullptr: the plain floor
     };
+    // clang-format off
     // k = ceil(r x die) at the edges of each die's detail faces; k = 0 is the plain floor.
     const Case cases[] = {
         {.floor = 5, .r = 0.01, .piece = nullptr},  // the temple never decorates its floor
@@ -303,6 +306,7 @@ TEST_F(TilesetTest, FloorDetailsTakeThePlainPiecesPlaceOnTheirRolls) {
         {.floor = 85, .r = 0.05, .piece = "eighty_floor_detail1"},
         {.floor = 85, .r = 0.9, .piece = nullptr},
     };
+    // clang-format on
     const char* details[] = {"forty_floor_detail1", "forty_floor_detail2", "forty_floor_detail3",
                              "sixty_floor_detail1", "sixty_floor_detail2", "sixty_floor_detail3",
                              "eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"};
@@ -346,6 +350,7 @@ TEST_F(TilesetTest, SwampFloorsGetGrassEdgesTowardsWalls) {
         int x, y, w, h;
         std::uint32_t colour;
     };
+    // clang-format off
     const Edge edges[] = {
         {.name = "grassbottom", .x = 10, .y = 33, .w = 15, .h = 2, .colour = 0xFF00A000},
         {.name = "grasstop", .x = 10, .y = 0, .w = 15, .h = 2, .colour = 0xFF00A100},
@@ -356,6 +361,7 @@ TEST_F(TilesetTest, SwampFloorsGetGrassEdgesTowardsWalls) {
         {.name = "grassbottomleft", .x = 0, .y = 33, .w = 2, .h = 2, .colour = 0xFF00A600},
         {.name = "grasstopleft", .x = 0, .y = 0, .w = 2, .h = 2, .colour = 0xFF00A700},
     };
+    // clang-format on
     for (const Edge& e : edges)
         assets::AssetLibrary::instance().registerBitmap(e.name, [e] {
             auto data = std::make_shared<pf::BitmapData>(35, 35);
@@ -399,6 +405,7 @@ TEST_F(TilesetTest, WallTopsByNeighboursAndDropWhereNothingIsAbove) {
         const char* name;
         int drop;
     };
+    // clang-format off
     const Top tops[] = {
         {.row = 0, .column = 0, .name = "RD", .drop = 11},   // row 0 has nothing above
         {.row = 0, .column = 5, .name = "RL", .drop = 11},
@@ -414,6 +421,7 @@ TEST_F(TilesetTest, WallTopsByNeighboursAndDropWhereNothingIsAbove) {
         {.row = 4, .column = 6, .name = "NONE", .drop = 11},  // diagonals are not neighbours
         {.row = 1, .column = 10, .name = "UD", .drop = 0},
     };
+    // clang-format on
     for (const Top& t : tops) {
         SCOPED_TRACE(std::to_string(t.row) + "," + std::to_string(t.column));
         int top = 35 * t.row - 2 + t.drop;

@@ -25,6 +25,7 @@ struct KindCase {
 };
 
 TEST(TreasureRulesTest, KindThresholdsAtTheirEdges) {
+    // clang-format off
     const KindCase cases[] = {
         // The merchant's floor: half chests, half bags, whatever else holds.
         {.r = 0.0, .tileset = 101, .artFound = false, .gems = 0, .kind = CHEST},
@@ -49,12 +50,14 @@ TEST(TreasureRulesTest, KindThresholdsAtTheirEdges) {
         {.r = 0.03, .tileset = 7, .artFound = true, .gems = 11, .kind = BAG},
         {.r = 0.6, .tileset = 7, .artFound = true, .gems = 11, .kind = CHEST},
     };
+    // clang-format on
     for (const KindCase& c : cases)
         EXPECT_EQ(TreasureRules::drawKind(c.r, c.tileset, c.artFound, c.gems), c.kind)
             << "r " << c.r << " tileset " << c.tileset << " art " << c.artFound << " gems " << c.gems;
 }
 
 TEST(TreasureRulesTest, GoldGrowsWithDepthAndRoundsHalvesUp) {
+    // clang-format off
     const struct {
         int floor;
         double r;
@@ -68,10 +71,12 @@ TEST(TreasureRulesTest, GoldGrowsWithDepthAndRoundsHalvesUp) {
         {.floor = 100, .r = 1 - 1e-12, .gold = 72},    // just under 72 rounds to it
         {.floor = 6, .r = 0.3, .gold = 7},             // 13 x 0.5 = 6.5 goes up, not to the even 6
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(TreasureRules::goldAmount(c.floor, c.r), c.gold) << "floor " << c.floor << " r " << c.r;
 }
 
 TEST(TreasureRulesTest, GemKindsIncludeTheirBounds) {
+    // clang-format off
     const struct {
         double r;
         int kind;
@@ -82,6 +87,7 @@ TEST(TreasureRulesTest, GemKindsIncludeTheirBounds) {
         {.r = 0.58, .kind = GEM_STRENGTH},     {.r = 0.79, .kind = GEM_MAGIC},
         {.r = 0.79 + HAIR, .kind = GEM_HEALTH}, {.r = 1 - 1e-12, .kind = GEM_HEALTH},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(TreasureRules::gemKind(c.r), c.kind) << "r " << c.r;
 
     EXPECT_EQ(TreasureRules::gemBoost(GEM_HEALTH, 0.0), 2);

@@ -39,6 +39,7 @@ TEST_F(ItemIconTest, BackgroundTellsArtifactsAndIsLeftOutOnRequest) {
 }
 
 TEST_F(ItemIconTest, PictureIsTheItemsCellOfTheSheet) {
+    // clang-format off
     const struct {
         int type;
         int id;
@@ -49,6 +50,7 @@ TEST_F(ItemIconTest, PictureIsTheItemsCellOfTheSheet) {
         {.type = ITEM_EYE, .id = 3, .cell = {48, 240, 24, 24}},
         {.type = ITEM_WINGS, .id = 1, .cell = {0, 264, 24, 24}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ItemIcon icon(items.find(c.type, c.id));
         const auto& picture = icon.picture();
@@ -99,6 +101,7 @@ TEST_F(ItemIconTest, ScrollIconPicksTheCountOfItsList) {
     item.shop_amount = 6;
     item.junk_amount = 7;
     item.found = 8;
+    // clang-format off
     const struct {
         bool shop, junk, found;
         int count;
@@ -112,6 +115,7 @@ TEST_F(ItemIconTest, ScrollIconPicksTheCountOfItsList) {
         {.shop = true, .junk = false, .found = true, .count = 1, .shown = 1},
         {.shop = false, .junk = false, .found = false, .count = 3, .shown = 3},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ItemScrollIcon::countFor(item, c.shop, c.junk, c.found, c.count), c.shown)
             << "shop " << c.shop << " junk " << c.junk << " found " << c.found << " count " << c.count;

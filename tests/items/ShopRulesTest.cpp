@@ -32,12 +32,14 @@ TEST(ShopStock, FloorOneRollTakesItsDrawsInTableOrder) {
         int potion;
         int knife;
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "a potion chance of exactly 0.6 is taken", .draws = {0.6, 0.5, 0.9, 0.99, 0.5}, .potion = 2, .knife = 1},
         {.what = "a potion chance above 0.6 is not, and takes no count", .draws = {0.61, 0.9, 0.99, 0.51}, .potion = 0, .knife = 2},
         {.what = "a count draw of 0 gives no units", .draws = {0.0, 0.0, 0.9, 0.0, 0.0}, .potion = 0, .knife = 0},
         {.what = "the highest draws give three potions and two knives", .draws = {0.1, 0.999, 0.9, 0.5, 0.999}, .potion = 3, .knife = 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameItems items;
@@ -72,6 +74,7 @@ TEST(ShopStock, AtTheEdgeOfReachOnlyADrawOfZeroStocks) {
         double chance;
         int stocked;
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "a consumable 50 floors away, chance 0", .type = ITEM_CONSUMABLE, .id = 1, .home = 100, .chance = 0.0, .stocked = 3},
         {.what = "a consumable 50 floors away, chance above 0", .type = ITEM_CONSUMABLE, .id = 1, .home = 0, .chance = 1e-9, .stocked = 0},
@@ -81,6 +84,7 @@ TEST(ShopStock, AtTheEdgeOfReachOnlyADrawOfZeroStocks) {
         {.what = "a ring 11 floors away never draws", .type = ITEM_RING, .id = 3, .home = 61, .chance = 0.0, .stocked = -1},
         {.what = "a consumable 15 floors away is sure", .type = ITEM_CONSUMABLE, .id = 2, .home = 65, .chance = 0.9999, .stocked = 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameItems items;

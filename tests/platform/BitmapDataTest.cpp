@@ -47,6 +47,7 @@ TEST(BitmapDataTest, CopyPixelsClipsAtBothEdges) {
         int probeX, probeY;
         std::uint32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "plain block", .from = {1, 1, 2, 2}, .to = {0, 0}, .probeX = 1, .probeY = 1, .expected = 0xFF000022},
         {.what = "source sticks out left", .from = {-1, 0, 3, 1}, .to = {0, 0}, .probeX = 1, .probeY = 0, .expected = 0xFF000000},
@@ -54,6 +55,7 @@ TEST(BitmapDataTest, CopyPixelsClipsAtBothEdges) {
         {.what = "landing off the top-left", .from = {0, 0, 4, 4}, .to = {-2, -3}, .probeX = 0, .probeY = 0, .expected = 0xFF000032},
         {.what = "landing off the bottom-right", .from = {0, 0, 4, 4}, .to = {3, 3}, .probeX = 3, .probeY = 3, .expected = 0xFF000000},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BitmapData dest(4, 4);

@@ -50,12 +50,14 @@ TEST(FontLibraryTest, FixedFaceLinesStartAtItsTallestLetter) {
         double size;
         bool bold;
     };
+    // clang-format off
     // The sizes the game uses, and the device sizes they become in a scaled window.
     const std::vector<Case> cases = {
         {.size = 8, .bold = false},     {.size = 9.5, .bold = false}, {.size = 12, .bold = false},
         {.size = 19.25, .bold = false}, {.size = 32, .bold = false},  {.size = 8, .bold = true},
         {.size = 16, .bold = true},
     };
+    // clang-format on
     const std::string letters = lettersAndDigits();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << (c.bold ? " bold" : ""));
@@ -92,6 +94,7 @@ TEST(FontLibraryTest, OtherFacesKeepTheirOwnLineBox) {
         double lineHeight;
         double ascent;
     };
+    // clang-format off
     // SDL_ttf's own heights and ascents for these faces, untouched.
     const std::vector<Case> cases = {
         {.font = "averia", .size = 8, .lineHeight = 13, .ascent = 10},
@@ -100,6 +103,7 @@ TEST(FontLibraryTest, OtherFacesKeepTheirOwnLineBox) {
         {.font = "Arial", .size = 32, .lineHeight = 36, .ascent = 29},
         {.font = "Fixed", .size = 32, .lineHeight = 36, .ascent = 29},  // names are exact: this is the device font
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.font << " " << c.size);
         EXPECT_EQ(fonts.lineHeight(c.font, c.size, false), c.lineHeight);

@@ -42,6 +42,7 @@ TEST_F(StoreHardeningTest, SchemaObjectsTheGameNeverMakesAreDamageAndNeverRun) {
         std::string sql;
         const char* named;
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "a trigger that never ends",
          .sql = "CREATE TRIGGER t BEFORE INSERT ON store BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
@@ -58,6 +59,7 @@ TEST_F(StoreHardeningTest, SchemaObjectsTheGameNeverMakesAreDamageAndNeverRun) {
                 "DEFAULT (zeroblob(1000000000)));",
          .named = "table 'store'"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder_);
@@ -96,6 +98,7 @@ TEST_F(StoreHardeningTest, FilesAndValuesPastTheLimitsAreDamage) {
         bool fileAside;    // else the row is dropped and the rest kept
         const char* says;  // in the log
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "a 25 MB value",
          .sql = "INSERT INTO store VALUES ('big', '[' || substr(replace(hex(zeroblob(12500000)), '00', '0,'), 1, 25000000) || '0]');",
@@ -115,6 +118,7 @@ TEST_F(StoreHardeningTest, FilesAndValuesPastTheLimitsAreDamage) {
          .says = "1 unreadable"},
         {.what = "a key too long", .sql = "INSERT INTO store VALUES ('" + std::string(1025, 'k') + "', '1');", .fileAside = false, .says = "1 unreadable"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder_);
@@ -190,12 +194,14 @@ TEST_F(StoreHardeningTest, FaultsAroundTheFileNeverCostTheSave) {
         const char* what;
         const char* says;
     };
+    // clang-format off
     const Case cases[] = {
         {.what = "a dangling symbolic link", .says = "which does not exist"},
         {.what = "a loop of symbolic links", .says = "loop of symbolic links"},
         {.what = "a folder named like the journal", .says = "-journal beside it is not a file"},
         {.what = "a folder in the store's place", .says = "it is not a file"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder_);

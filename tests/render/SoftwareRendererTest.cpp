@@ -42,6 +42,7 @@ struct Probe {
     const char* what;
 };
 
+// clang-format off
 // Everything the fixture scene promises, pixel by pixel.
 const std::vector<Probe> SCENE_PROBES = {
     {.x = 4, .y = 2, .argb = RED, .what = "chequer top-left texel"},
@@ -68,6 +69,7 @@ const std::vector<Probe> SCENE_PROBES = {
     {.x = 40, .y = 8, .argb = BLACK, .what = "below the rectangle"},
     {.x = 57, .y = 41, .argb = BLACK, .what = "invisible bitmap"},
 };
+// clang-format on
 
 bool lit(std::uint32_t argb) { return (argb & 0xFFFFFF) != 0; }
 
@@ -118,6 +120,7 @@ TEST(SoftwareRendererTest, NearestNeighbourMapsPixelCentresBackToTexels) {
         double x, scale;
         std::vector<int> columns;  // texel under device pixels 0, 1, 2 ... (-1: untouched)
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {.x = 0, .scale = 1.5, .columns = {0, 1, 1, 2, 3, 3, -1}},
         {.x = 0.4, .scale = 1, .columns = {0, 1, 2, 3, -1}},
@@ -125,6 +128,7 @@ TEST(SoftwareRendererTest, NearestNeighbourMapsPixelCentresBackToTexels) {
         {.x = 0, .scale = 0.5, .columns = {1, 3, -1}},
         {.x = 4, .scale = -1, .columns = {3, 2, 1, 0, -1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         pf::Stage stage(8, 1);
         auto b = bitmap(strip, c.x, 0);
@@ -220,6 +224,7 @@ TEST(SoftwareRendererTest, ShapesFillOutlineAndGradient) {
     stage.addChild(shape);
     const pf::BitmapData out = drawn(stage);
 
+    // clang-format off
     const std::vector<Probe> probes = {
         {.x = 8, .y = 8, .argb = RED, .what = "circle centre"},
         {.x = 2, .y = 8, .argb = RED, .what = "circle's left edge"},
@@ -236,6 +241,7 @@ TEST(SoftwareRendererTest, ShapesFillOutlineAndGradient) {
         {.x = 10, .y = 17, .argb = BLUE, .what = "outline on top"},
         {.x = 62, .y = 30, .argb = BLACK, .what = "transparent fill"},
     };
+    // clang-format on
     for (const Probe& p : probes) EXPECT_TRUE(near(out.getPixel32(p.x, p.y), p.argb, 6)) << p.what;
     // The gradient brightens steadily from left to right.
     for (int x = 35; x < 60; ++x) EXPECT_GE(channel(out.getPixel32(x, 4), 16), channel(out.getPixel32(x - 1, 4), 16));

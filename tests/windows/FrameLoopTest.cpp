@@ -23,12 +23,14 @@ TEST(HpBlink, StartsEveryTenthFrameAtOrBelowAFifthOfMaxHp) {
         int maxHP;
         bool blinks;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {.hp = 100, .maxHP = 500, .blinks = true},   // exactly 20 %
         {.hp = 201, .maxHP = 1000, .blinks = false},  // 20.1 %
         {.hp = 0, .maxHP = 500, .blinks = true},
         {.hp = 500, .maxHP = 500, .blinks = false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hp << "/" << c.maxHP);
         QuestLayer game;

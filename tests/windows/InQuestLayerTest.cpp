@@ -73,6 +73,7 @@ TEST(Hud, BarsAreCutTowardZeroAndTextsCentredOnTheBars) {
         double width;
         const char* text;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {.hp = 0, .maxHP = 300, .width = 0, .text = "0/300"},
         {.hp = 299, .maxHP = 300, .width = 99, .text = "299/300"},
@@ -80,6 +81,7 @@ TEST(Hud, BarsAreCutTowardZeroAndTextsCentredOnTheBars) {
         {.hp = 1, .maxHP = 101, .width = 0, .text = "1/101"},
         {.hp = 5, .maxHP = 0, .width = 0, .text = "5/0"},  // a damaged value draws no bar rather than garbage
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         game.hero().hp = c.hp;
@@ -139,6 +141,7 @@ struct ZoomCase {
 };
 
 TEST(Zoom, FiveLevelsWithTheLimitButtonOnItsThirdFrame) {
+    // clang-format off
     const std::vector<ZoomCase> cases = {
         {.from = 1.5, .zoomIn = true, .to = 1.75, .inFrame = 3, .outFrame = 1},
         {.from = 1.75, .zoomIn = true, .to = 1.75, .inFrame = 3, .outFrame = 1},
@@ -147,6 +150,7 @@ TEST(Zoom, FiveLevelsWithTheLimitButtonOnItsThirdFrame) {
         {.from = 0.75, .zoomIn = false, .to = 0.75, .inFrame = 1, .outFrame = 3},
         {.from = 0.75, .zoomIn = true, .to = 1.0, .inFrame = 1, .outFrame = 1},
     };
+    // clang-format on
     for (const ZoomCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.zoomIn ? " in" : " out"));
         QuestLayer game;
@@ -346,6 +350,7 @@ TEST(InQuestLayer, TapsFallThroughToTheMapWhereNothingOfTheLayerIs) {
         double x, y;
         bool reachesMap;
     };
+    // clang-format off
     const std::vector<Spot> spots = {
         {.what = "open ground", .x = 275, .y = 200, .reachesMap = true},
         {.what = "the top bar's gold", .x = 540, .y = 15, .reachesMap = true},
@@ -355,6 +360,7 @@ TEST(InQuestLayer, TapsFallThroughToTheMapWhereNothingOfTheLayerIs) {
         {.what = "the options button", .x = 30, .y = 370, .reachesMap = false},
         {.what = "the inventory button", .x = 500, .y = 350, .reachesMap = false},
     };
+    // clang-format on
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.what);
         const int before = taps;
