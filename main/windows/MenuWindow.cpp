@@ -15,6 +15,9 @@
 namespace {
 
 constexpr double TOGGLE_Y = 75;
+// Three units higher than the toggles alone would ask: the face's letters sit low in their
+// line, and at 55 the word's foot would touch the music symbol.
+constexpr double AUDIO_Y = 52;
 constexpr int EXIT_FADE_FRAMES = 30;
 
 void centreButton(pf::DisplayObject& button, double centreX, double y) {
@@ -43,7 +46,7 @@ Ptr<pf::Bitmap> picture(const std::string& symbol) {
 MenuWindow::MenuWindow() {
     addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
     addChild(centredText("Options", 20, WIDTH / 2.0, 15));
-    addChild(centredText("Audio", 16, WIDTH / 2.0, 55));
+    addChild(centredText("Audio", 16, WIDTH / 2.0, AUDIO_Y));
 
     close_button = WindowClass::newButton("X");
     close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);

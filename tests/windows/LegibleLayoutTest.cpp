@@ -156,4 +156,9 @@ TEST(HelpWindowLayout, EachOkStandsBelowItsTextsAndEveryPartInsideTheFrame) {
     }
 }
 
+TEST(OptionsMenuLayout, ItsHeadingsTogglesAndButtonsStandApart) {
+    QuestLayer game(1100, 800);
+    expectPartsApart(*game.windows().menu_window);
+}
+
 }  // namespace
