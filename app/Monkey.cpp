@@ -1,5 +1,8 @@
 #include "app/Monkey.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/Session.h"
 #include "core/GameItems.h"
 #include "core/Item.h"
@@ -79,23 +82,66 @@ void InvariantCheck::fail(const std::string& what) {
 
 namespace {
 
-// Each child names its container as its parent, and the tree has no cycle.
-bool treeConsistent(const pf::DisplayObject& object, int depth, int& floorHolders, std::string& why) {
+std::size_t slotOf(const std::type_info* type, std::size_t mask) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+
+}  // namespace
+
+InvariantCheck::Kind InvariantCheck::kindOf(const pf::DisplayObject& object) {
+    const std::type_info* type = &typeid(object);
+    if (!kinds_.empty()) {
+        const std::size_t mask = kinds_.size() - 1;
+        for (std::size_t i = slotOf(type, mask);; i = (i + 1) & mask) {
+            if (kinds_[i].type == type) return kinds_[i].kind;
+            if (!kinds_[i].type) break;
+        }
+    }
+    return learnKind(object);
+}
+
+InvariantCheck::Kind InvariantCheck::learnKind(const pf::DisplayObject& object) {
+    if (2 * (kindsKnown_ + 1) > kinds_.size()) {
+        std::vector<KindSlot> old = std::move(kinds_);
+        kinds_.assign(std::max<std::size_t>(64, 2 * old.size()), KindSlot{});
+        kindsKnown_ = 0;
+        for (const KindSlot& slot : old) {
+            if (slot.type) place(slot);
+        }
+    }
+    const Kind kind{.container = dynamic_cast<const pf::Container*>(&object) != nullptr,
+                    .floorHolder = dynamic_cast<const FloorHolder*>(&object) != nullptr};
+    place(KindSlot{.type = &typeid(object), .kind = kind});
+    return kind;
+}
+
+void InvariantCheck::place(const KindSlot& slot) {
+    const std::size_t mask = kinds_.size() - 1;
+    std::size_t i = slotOf(slot.type, mask);
+    while (kinds_[i].type) i = (i + 1) & mask;
+    kinds_[i] = slot;
+    ++kindsKnown_;
+}
+
+// Each child names its container as its parent, the tree has no cycle, and the only dungeon
+// view in it is the quest's.
+bool InvariantCheck::treeConsistent(const pf::DisplayObject& object, int depth, int& floorHolders, std::string& why) {
     if (depth > 100) {
         why = "the display tree is deeper than 100 (a cycle?)";
         return false;
     }
-    if (const auto* holder = dynamic_cast<const FloorHolder*>(&object)) {
+    const Kind kind = kindOf(object);
+    if (kind.floorHolder) {
         ++floorHolders;
-        if (holder != global::floorHolder.get()) {
+        if (&object != static_cast<const pf::DisplayObject*>(global::floorHolder.get())) {
             why = "a dungeon view that is not the quest's is on the stage";
             return false;
         }
     }
-    const auto* container = dynamic_cast<const pf::Container*>(&object);
-    if (!container) return true;
-    for (const auto& child : container->children()) {
-        if (!child || child->parent() != container) {
+    if (!kind.container) return true;
+    const auto& container = static_cast<const pf::Container&>(object);
+    for (const auto& child : container.children()) {
+        if (!child || child->parent() != &container) {
             why = "a child whose parent is not its container";
             return false;
         }
@@ -103,8 +149,6 @@ bool treeConsistent(const pf::DisplayObject& object, int depth, int& floorHolder
     }
     return true;
 }
-
-}  // namespace
 
 void InvariantCheck::afterFrame(Session& session) {
     const long frame = session.framesRun();

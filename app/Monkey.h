@@ -2,6 +2,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace pf {
+class DisplayObject;
+}
 
 namespace app {
 
@@ -38,8 +44,27 @@ public:
     long broken() const { return broken_; }
 
 private:
+    // What the tree walk needs to know of an object, which depends only on its dynamic type.
+    struct Kind {
+        bool container = false;
+        bool floorHolder = false;
+    };
+    struct KindSlot {
+        const std::type_info* type = nullptr;
+        Kind kind;
+    };
+    Kind kindOf(const pf::DisplayObject& object);
+    Kind learnKind(const pf::DisplayObject& object);
+    void place(const KindSlot& slot);
+    bool treeConsistent(const pf::DisplayObject& object, int depth, int& floorHolders, std::string& why);
     void fail(const std::string& what);
+
     long broken_ = 0;
+    // Kinds by type, learnt once per type: the walk visits every object every frame, and a
+    // cast per object and frame would cost more than the frame itself. An open-addressed
+    // table (a power of two in size, at most half full) keyed by the type's address.
+    std::vector<KindSlot> kinds_;
+    std::size_t kindsKnown_ = 0;
 };
 
 }  // namespace app

@@ -42,12 +42,15 @@ int mixerVolume(double volume) { return static_cast<int>(std::lround(clampVolume
 
 }  // namespace
 
-// A sound in the device's format, with the mixer's chunk over it.
+// A sound in the device's format, with the mixer's chunk over it. A sound made in that
+// format already is not copied: the chunk reads its own samples (`direct`), and each voice
+// playing it holds the sound, so the samples outlive every channel that reads them.
 struct MixerSoundSystem::Converted {
     std::weak_ptr<const SoundData> source;
     std::vector<Uint8> bytes;
     Mix_Chunk* chunk = nullptr;
     double seconds = 0.0;
+    bool direct = false;
 
     ~Converted() {
         if (chunk) Mix_FreeChunk(chunk);
@@ -111,25 +114,32 @@ std::shared_ptr<MixerSoundSystem::Converted> MixerSoundSystem::convert(const Ptr
     if (frames == 0 || sound->channels > MAX_SOURCE_CHANNELS || sound->sampleRate <= 0) return converted;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->sampleRate, deviceFormat_,
-                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->sampleRate,
+                                         deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_);
+    if (needed < 0) {
         logMessage("Sound " + sound->name + " cannot be played: " + SDL_GetError());
         return converted;
     }
     const std::size_t sourceBytes = frames * static_cast<std::size_t>(sound->channels) * sizeof(std::int16_t);
+    if (needed == 0) {
+        // The mixer only reads a chunk's bytes, so the const samples are safe to hand it.
+        auto* samples = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound->samples.data()));
+        converted->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(sourceBytes));
+        converted->direct = true;
+        return converted;
+    }
     converted->bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(converted->bytes.data(), sound->samples.data(), sourceBytes);
-    std::size_t length = sourceBytes;
-    if (cvt.needed) {
-        cvt.buf = converted->bytes.data();
-        cvt.len = static_cast<int>(sourceBytes);
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            logMessage("Sound " + sound->name + " cannot be converted: " + SDL_GetError());
-            return converted;
-        }
-        length = static_cast<std::size_t>(cvt.len_cvt);
+    cvt.buf = converted->bytes.data();
+    cvt.len = static_cast<int>(sourceBytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        logMessage("Sound " + sound->name + " cannot be converted: " + SDL_GetError());
+        converted->bytes.clear();
+        return converted;
     }
+    const auto length = static_cast<std::size_t>(cvt.len_cvt);
     converted->bytes.resize(length);
+    converted->bytes.shrink_to_fit();
     converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(length));
     return converted;
 }
@@ -148,7 +158,13 @@ int MixerSoundSystem::takeChannel() {
 }
 
 ChannelId MixerSoundSystem::play(const Ptr<const SoundData>& sound, double volume) {
-    Voice voice{.id = next_++, .mixChannel = -1, .volume = clampVolume(volume), .endMs = 0.0, .onComplete = {}, .data = nullptr};
+    Voice voice{.id = next_++,
+                .mixChannel = -1,
+                .volume = clampVolume(volume),
+                .endMs = 0.0,
+                .onComplete = {},
+                .data = nullptr,
+                .source = nullptr};
     std::shared_ptr<Converted> data = open_ && sound ? convert(sound) : nullptr;
     if (data && data->chunk) {
         const int channel = takeChannel();
@@ -157,6 +173,7 @@ ChannelId MixerSoundSystem::play(const Ptr<const SoundData>& sound, double volum
             if (Mix_PlayChannel(channel, data->chunk, 0) == channel) {
                 voice.mixChannel = channel;
                 voice.data = data;
+                if (data->direct) voice.source = sound;
                 channelVoice_[static_cast<std::size_t>(channel)] = voice.id;
             } else {
                 freeChannels_.push_back(channel);
@@ -242,7 +259,8 @@ void MixerSoundSystem::collectTimedVoices() {
 }
 
 void MixerSoundSystem::dropUnusedConversions() {
-    std::erase_if(conversions_, [](const auto& entry) { return entry.second->source.expired() && entry.second.use_count() == 1; });
+    std::erase_if(conversions_,
+                  [](const auto& entry) { return entry.second->source.expired() && entry.second.use_count() == 1; });
 }
 
 void MixerSoundSystem::update() {

@@ -13,7 +13,8 @@ namespace pf {
 // own; the mixer grows its channel count when all are busy. The mixer reports finished
 // channels on its audio thread, where they are only queued; update() turns them into end
 // handlers on the game's thread. Sounds are converted once to the device's format and kept
-// while their data lives. Without a device, every sound is timed on pf::clock() instead.
+// while their data lives; a sound already in that format is played from its own samples.
+// Without a device, every sound is timed on pf::clock() instead.
 class MixerSoundSystem : public SoundSystem {
 public:
     MixerSoundSystem();
@@ -38,9 +39,11 @@ private:
         ChannelId id;
         int mixChannel;  // -1: timed only
         double volume;
-        double endMs;    // timed voices end here
+        double endMs;  // timed voices end here
         std::function<void()> onComplete;
         std::shared_ptr<Converted> data;
+        // The sound itself while the mixer reads its samples in place.
+        Ptr<const SoundData> source;
     };
 
     bool openDevice();

@@ -226,6 +226,40 @@ TEST_F(MixerSoundSystemTest, ManySoundsAtOnceAndChannelsReusedSafely) {
     system.stop(after);
 }
 
+// A sound already in the device's format is played from its own samples, so its owner may
+// drop it mid-play: the channel keeps it until it ends or stops, and lets it go then.
+TEST_F(MixerSoundSystemTest, ASoundDroppedWhileItPlaysLastsUntilItsChannelEnds) {
+    pf::MixerSoundSystem system;
+    ASSERT_TRUE(system.hasDevice());
+    for (const bool stopped : {false, true}) {
+        auto sound = tone("dropped", 44100 / 5, 44100, 2);
+        const std::weak_ptr<const SoundData> watch = sound;
+        bool ended = false;
+        const ChannelId id = system.play(sound);
+        system.onComplete(id, [&] { ended = true; });
+        sound.reset();
+        EXPECT_FALSE(watch.expired());
+        if (stopped) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            system.stop(id);
+        } else {
+            EXPECT_TRUE(waitForEnd(system, id, 3.0));
+        }
+        // The audio thread goes on mixing meanwhile; it must not read the freed samples.
+        for (int i = 0; i < 5; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            system.update();
+        }
+        EXPECT_EQ(ended, !stopped);
+        EXPECT_TRUE(watch.expired()) << (stopped ? "stopped" : "ended");
+    }
+    // A new sound at the freed address is not taken for the old one.
+    for (int i = 0; i < 3; ++i) {
+        const ChannelId id = system.play(tone("again", 4410, 44100, 2));
+        EXPECT_TRUE(waitForEnd(system, id, 3.0));
+    }
+}
+
 TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
     hdtest::LogCapture log;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
