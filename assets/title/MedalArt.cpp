@@ -347,25 +347,18 @@ void drawEmblem(Canvas& canvas, const MedalLook& look) {
 
 const MedalLook& lookOf(int id) { return LOOKS[static_cast<std::size_t>(std::clamp(id, 1, 28) - 1)]; }
 
-Canvas blankMedal(const MedalLook& look) {
-    Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);
-    if (look.body != Body::Crowned) drawRibbon(canvas, look.ribbon, 12);
-    if (look.emblem == Emblem::Wings) drawWings(canvas);
-    drawBody(canvas, look);
-    return canvas;
-}
-
 }  // namespace
 
 Ptr<pf::BitmapData> drawMedal(int id) {
     const MedalLook& look = lookOf(id);
-    Canvas canvas = blankMedal(look);
+    Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);
+    if (look.body != Body::Crowned) drawRibbon(canvas, look.ribbon, 12);
+    if (look.emblem == Emblem::Wings) drawWings(canvas);
+    drawBody(canvas, look);
     drawEmblem(canvas, look);
     canvas.outline(1);
     return canvas.data();
 }
-
-Ptr<pf::BitmapData> drawMedalBlank(int id) { return blankMedal(lookOf(id)).data(); }
 
 Ptr<pf::BitmapData> drawMedalEmblem(int id) {
     Canvas canvas(MEDAL_SIZE, MEDAL_SIZE);

@@ -12,9 +12,7 @@ inline constexpr int MEDAL_SIZE = 35;
 
 // The icon of medal 1..28, 35 by 35.
 Ptr<pf::BitmapData> drawMedal(int id);
-// Its two layers apart: the medal without its emblem, and the emblem alone on a clear ground,
-// so the emblem's contrast against its own medal can be judged.
-Ptr<pf::BitmapData> drawMedalBlank(int id);
+// Its emblem alone on a clear ground, which tells the emblem's pixels from its medal's.
 Ptr<pf::BitmapData> drawMedalEmblem(int id);
 
 Ptr<pf::BitmapData> drawTitlePicture();
