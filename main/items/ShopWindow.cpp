@@ -27,6 +27,7 @@ constexpr double SELL_BOX_X = 180;
 constexpr double SELL_BOX_Y = 215;
 constexpr double SELL_BOX_WIDTH = 80;
 constexpr double SELL_BOX_HEIGHT = 29;
+constexpr double CAPTION_Y = -23;  // "Price for 1:" above the box, its letters clear of the frame
 constexpr double PRICE_SHELF = 17;
 
 const char* const WELCOME = "Welcome!";
@@ -126,7 +127,7 @@ void ShopWindow::buildSellBox() {
     sellBox->addChild(well);
     auto caption = label("Price for 1:", 14);
     caption->x = SELL_BOX_WIDTH / 2 - caption->width() / 2;
-    caption->y = -20;
+    caption->y = CAPTION_Y;
     sellBox->addChild(caption);
     sellPrice = label("0", 18);
     sellBox->addChild(sellPrice);
@@ -197,7 +198,8 @@ void ShopWindow::selectOwnedItem(const Ptr<Item>& item) {
     const double coin = sellGIcon->width();
     const double left = SELL_BOX_WIDTH / 2 - (sellPrice->width() + coin) / 2;
     sellPrice->x = left;
-    sellPrice->y = SELL_BOX_HEIGHT / 2 - sellPrice->height() / 2;
+    // The face sits its figures low in their line: centred by the figures, not by the field.
+    sellPrice->y = SELL_BOX_HEIGHT / 2 - sellPrice->capitalsMiddle();
     sellGIcon->x = left + sellPrice->width();
     sellGIcon->y = SELL_BOX_HEIGHT / 2 - sellGIcon->height() / 2;
     sellAllButton->visible = item->amount > 1;

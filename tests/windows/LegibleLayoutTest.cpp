@@ -5,9 +5,11 @@
 #include "InkBox.h"
 #include "QuestLayer.h"
 #include "core/Enemy.h"
+#include "core/GameItems.h"
 #include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
+#include "items/ShopWindow.h"
 #include "title/Medal.h"
 #include "windows/MenuWindow.h"
 #include "windows/StatusWindow.h"
@@ -159,6 +161,30 @@ TEST(HelpWindowLayout, EachOkStandsBelowItsTextsAndEveryPartInsideTheFrame) {
 TEST(OptionsMenuLayout, ItsHeadingsTogglesAndButtonsStandApart) {
     QuestLayer game(1100, 800);
     expectPartsApart(*game.windows().menu_window);
+}
+
+}  // namespace
+
+namespace {
+
+// The sell box: the price and its coin in the middle of the box, "Price for 1:" clear above
+// its frame and "Sell All" above that.
+TEST(ShopSellBoxLayout, ThePriceSitsInTheMiddleAndItsCaptionClearAboveTheBox) {
+    QuestLayer game(1100, 800);
+    ShopWindow& shop = *game.windows().shop_window;
+    const Ptr<Item> knife = global::game_items->find(ITEM_WEAPON, 1);
+    knife->amount = 2;  // two units, so "Sell All" shows
+    shop.selectOwnedItem(knife);
+    ASSERT_TRUE(shop.sellBox->visible);
+    const double w = shop.getChildAt(0)->width(), h = shop.getChildAt(0)->height();
+    const double boxTop = shop.sellBox->y, boxBottom = boxTop + shop.sellBox->getChildAt(0)->height();
+    const InkBox price = inkOf(shop, *shop.sellPrice, w, h);
+    const InkBox caption = inkOf(shop, *shop.sellBox->getChildAt(1), w, h);
+    const InkBox sellAll = inkOf(shop, *shop.sellAllButton, w, h);
+    ASSERT_FALSE(price.empty || caption.empty || sellAll.empty);
+    EXPECT_NEAR(price.top - boxTop, boxBottom - price.bottom, 2) << "price " << describe(price);
+    EXPECT_LE(caption.bottom, boxTop - 1) << "caption " << describe(caption);
+    EXPECT_LE(sellAll.bottom, caption.top) << "Sell All " << describe(sellAll) << ", caption " << describe(caption);
 }
 
 }  // namespace
