@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/Session.h"
+#include "battle/Battle.h"
 #include "core/GameItems.h"
 #include "core/Item.h"
 #include "core/global.h"
@@ -150,6 +151,20 @@ bool InvariantCheck::treeConsistent(const pf::DisplayObject& object, int depth, 
     return true;
 }
 
+int InvariantCheck::fightsRunningTurns() {
+    if (const Ptr<Battle>& latest = global::battle_instance) {
+        const bool known = std::any_of(fights_.begin(), fights_.end(), [&](const auto& fight) { return fight.lock() == latest; });
+        if (!known) fights_.push_back(latest);
+    }
+    std::erase_if(fights_, [](const auto& fight) { return fight.expired(); });
+    int running = 0;
+    for (const auto& held : fights_) {
+        const Ptr<Battle> fight = held.lock();
+        if (fight && fight->running() && !fight->battle_over) ++running;
+    }
+    return running;
+}
+
 void InvariantCheck::afterFrame(Session& session) {
     const long frame = session.framesRun();
     auto at = [frame](const std::string& what) { return what + " at frame " + std::to_string(frame); };
@@ -182,6 +197,7 @@ void InvariantCheck::afterFrame(Session& session) {
     std::string why;
     if (!treeConsistent(session.stage(), 0, floorHolders, why)) fail(at(why));
     if (floorHolders > 1) fail(at(std::to_string(floorHolders) + " dungeon views on the stage"));
+    if (const int fights = fightsRunningTurns(); fights > 1) fail(at(std::to_string(fights) + " fights running their turns"));
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+class Battle;
 
 namespace pf {
 class DisplayObject;
@@ -36,8 +39,8 @@ private:
 };
 
 // The game's invariants, checked after every frame of a proving run: values within their
-// bounds, nothing of an ended quest still running, the display tree consistent. Each broken
-// one is logged (the first few times) and counted.
+// bounds, nothing of an ended quest still running, the display tree consistent, at most one
+// fight running its turns. Each broken one is logged (the first few times) and counted.
 class InvariantCheck {
 public:
     void afterFrame(Session& session);
@@ -57,9 +60,13 @@ private:
     Kind learnKind(const pf::DisplayObject& object);
     void place(const KindSlot& slot);
     bool treeConsistent(const pf::DisplayObject& object, int depth, int& floorHolders, std::string& why);
+    // Fights that still run their turns, counting every fight the registry has held: an older
+    // one is kept alive by its own frame handler, out of the registry's sight.
+    int fightsRunningTurns();
     void fail(const std::string& what);
 
     long broken_ = 0;
+    std::vector<std::weak_ptr<Battle>> fights_;
     // Kinds by type, learnt once per type: the walk visits every object every frame, and a
     // cast per object and frame would cost more than the frame itself. An open-addressed
     // table (a power of two in size, at most half full) keyed by the type's address.

@@ -9,9 +9,12 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/Session.h"
+#include "battle/Battle.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "dungeon/Monster.h"
+#include "dungeon/Tileset.h"
 #include "platform/Container.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/NullSoundSystem.h"
@@ -120,6 +123,31 @@ TEST_F(InvariantCheckTest, AHandlerOfAnEndedQuestIsCaught) {
     pf::FrameToken stale;
     EXPECT_EQ(brokenBy([&] { stale = pf::frames().addToGroup(pf::frames().newGroup(), &key, [] {}); }, [&] { stale.reset(); }),
               1);
+}
+
+// A fight whose foe is at the cell, kept in the registry as the game keeps the newest.
+Ptr<Battle> startFight(int column, int row) {
+    auto monster = std::make_shared<Monster>(column, row);
+    global::new_floor_objects->addChild(monster);
+    global::floor_objects[column][row] = monster;
+    global::battle_instance = Battle::start(monster);
+    return global::battle_instance;
+}
+
+// An older fight lives on by its own frame handler once a newer one takes the registry: it may
+// finish its end there, but never go on taking turns.
+TEST_F(InvariantCheckTest, ASecondFightRunningItsTurnsIsCaught) {
+    const Ptr<Battle> first = startFight(4, 5);
+    check_.afterFrame(*session_);
+    EXPECT_EQ(check_.broken(), 0);
+    const std::weak_ptr<Battle> older = first;
+    first->battle_over = true;  // decided: it only plays out its end now
+    startFight(5, 5);
+    check_.afterFrame(*session_);
+    EXPECT_EQ(check_.broken(), 0);
+    older.lock()->battle_over = false;
+    check_.afterFrame(*session_);
+    EXPECT_EQ(check_.broken(), 1);
 }
 
 }  // namespace
