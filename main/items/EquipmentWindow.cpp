@@ -193,8 +193,11 @@ void EquipmentWindow::buildElementBox() {
     frame->graphics.endFill();
     frame->mouseEnabled = false;
     elemBox->addChild(frame);
-    elemBox->addChild(label("Elem Atk", 12, 6, 0));
-    elemBox->addChild(label("Elem Def", 12, COLUMN + 6, 0));
+    // The face's letters sit low in their line: the headings start above the box's edge so that
+    // their feet stay clear of the fire row's icons.
+    constexpr double HEADING_Y = -2;
+    elemBox->addChild(label("Elem Atk", 12, 6, HEADING_Y));
+    elemBox->addChild(label("Elem Def", 12, COLUMN + 6, HEADING_Y));
     for (int row = 0; row < 4; ++row) {
         // Rows close enough that all four stay inside the box, over the details panel.
         const double y = 15 + 14.0 * row;

@@ -9,6 +9,7 @@
 #include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
+#include "items/EquipmentWindow.h"
 #include "items/ShopWindow.h"
 #include "title/Medal.h"
 #include "windows/MenuWindow.h"
@@ -185,6 +186,28 @@ TEST(ShopSellBoxLayout, ThePriceSitsInTheMiddleAndItsCaptionClearAboveTheBox) {
     EXPECT_NEAR(price.top - boxTop, boxBottom - price.bottom, 2) << "price " << describe(price);
     EXPECT_LE(caption.bottom, boxTop - 1) << "caption " << describe(caption);
     EXPECT_LE(sellAll.bottom, caption.top) << "Sell All " << describe(sellAll) << ", caption " << describe(caption);
+}
+
+}  // namespace
+
+namespace {
+
+// The elemental box of the equipment screen: its two headings inside the box and above the
+// first row of icons, never touching them.
+TEST(EquipmentLayout, TheElementHeadingsStandAboveTheirRows) {
+    QuestLayer game(1100, 800);
+    pf::Container& box = *game.windows().equip_window->elemBox;
+    const double w = box.getChildAt(0)->width(), h = box.getChildAt(0)->height();
+    // Children: the frame, the two headings, then per row and column an icon and two values.
+    const InkBox fireAttack = inkOf(box, *box.getChildAt(3), w, h);
+    ASSERT_FALSE(fireAttack.empty);
+    for (int heading : {1, 2}) {
+        const InkBox ink = inkOf(box, *box.getChildAt(heading), w, h);
+        SCOPED_TRACE(describe(ink));
+        ASSERT_FALSE(ink.empty);
+        EXPECT_GE(ink.top, 2) << "inside the box's frame";
+        EXPECT_LT(ink.bottom, fireAttack.top) << "fire row icon " << describe(fireAttack);
+    }
 }
 
 }  // namespace
