@@ -87,16 +87,26 @@ bool LocalStore::flush() {
         return false;
     }
     // A file locked elsewhere fails the flush after a wait a frame can afford; the changes wait.
-    startWork();
-    if (exec("BEGIN IMMEDIATE") && writeChanges() && exec("COMMIT")) {
-        pending_.clear();
-        clearPending_ = false;
-        return true;
-    }
-    const std::string why = sqlite3_errmsg(db_);
+    if (commitChanges()) return true;
+    std::string why = sqlite3_errmsg(db_);
+    const int code = sqlite3_errcode(db_) & 0xFF;
     exec("ROLLBACK");
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        if (!replaceDamagedFile(why)) return false;
+        if (commitChanges()) return true;
+        why = sqlite3_errmsg(db_);
+        exec("ROLLBACK");
+    }
     logMessage("Local store " + path_ + ": flush failed (" + why + "); the changes stay pending.");
     return false;
+}
+
+bool LocalStore::commitChanges() {
+    startWork();
+    if (!exec("BEGIN IMMEDIATE") || !writeChanges() || !exec("COMMIT")) return false;
+    pending_.clear();
+    clearPending_ = false;
+    return true;
 }
 
 bool LocalStore::writeChanges() {

@@ -22,10 +22,12 @@ namespace pf {
 // read, one holding anything but the store's own table, or one past the size limits is moved
 // aside (<file>.damaged-<time>, the newest three kept) and the store starts empty; a row whose
 // value does not parse is dropped from the file after the whole file was copied aside, and
-// its key reads as unset. Triggers and views never run, and every statement's work is
-// bounded, so no file can stall the game. A fault that is not in the file (a dangling link,
-// a lock held elsewhere, a journal that is no file) leaves the file as it is and the store in
-// memory. Each of these leaves one line in the log, and flush() then reports false.
+// its key reads as unset; a file that reads but proves damaged when a flush writes to it is
+// moved aside the same way and a new file takes every value held. Triggers and views never
+// run, and every statement's work is bounded, so no file can stall the game. A fault that is
+// not in the file (a dangling link, a lock held elsewhere, a journal that is no file) leaves
+// the file as it is and the store in memory. Each of these leaves one line in the log, and
+// flush() then reports false.
 class LocalStore {
 public:
     // Opens (creating when missing) the store of that name in the data folder. The name is
@@ -72,11 +74,15 @@ private:
     Opened checkSchema(std::string& why);
     Opened loadRows(std::string& why);
     Opened failure(int code, std::string& why) const;
-    bool moveAside(const std::string& why);
+    // `after` says what the store does next, for the log.
+    bool moveAside(const std::string& why, const std::string& after = "an empty store was started");
     void dropBadRows(const std::vector<std::int64_t>& rowIds);
     void closeFile();
     bool exec(const char* sql);
+    // One transaction of the pending changes; false (nothing written) when it failed.
+    bool commitChanges();
     bool writeChanges();
+    bool replaceDamagedFile(const std::string& why);
     // Starts the work budget of one operation; a statement that spends it is interrupted.
     void startWork();
     static int onProgress(void* store);

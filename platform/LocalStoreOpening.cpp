@@ -103,7 +103,7 @@ void LocalStore::openFile() {
     sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
 }
 
-bool LocalStore::moveAside(const std::string& why) {
+bool LocalStore::moveAside(const std::string& why, const std::string& after) {
     const std::string aside = DamagedCopies::freshName(path_);
     std::error_code ec;
     fs::rename(path_, aside, ec);
@@ -116,8 +116,26 @@ bool LocalStore::moveAside(const std::string& why) {
         if (fileSize(path_ + side)) fs::rename(path_ + side, aside + side, ec);
     }
     const std::size_t pruned = DamagedCopies::prune(path_);
-    logMessage("Local store " + path_ + " is damaged (" + why + "); it was moved to " + aside + " and an empty store was started" +
+    logMessage("Local store " + path_ + " is damaged (" + why + "); it was moved to " + aside + " and " + after +
                (pruned ? " (" + std::to_string(pruned) + " older damaged copies removed)." : "."));
+    return true;
+}
+
+// A file that read cleanly may still prove damaged when written to (a broken key index, which
+// the quick check does not compare with the rows). Everything it held is in memory by then, so
+// the file is kept aside whole and a new one is made to take every value.
+bool LocalStore::replaceDamagedFile(const std::string& why) {
+    closeFile();
+    if (!moveAside(why + ", found while writing to it", "a new file takes every value")) return false;
+    std::string fault;
+    if (tryOpen(fault) != Opened::Ready) {
+        logMessage("Local store " + path_ + " cannot be created (" + fault + "); keeping values in memory only.");
+        closeFile();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
+    clearPending_ = false;
+    for (const auto& entry : values_) pending_.insert(entry.first);
     return true;
 }
 

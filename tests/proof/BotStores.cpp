@@ -1,6 +1,7 @@
 #include "proof/BotStores.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -97,41 +98,56 @@ const std::vector<std::string>& BotStores::moments() {
     return names;
 }
 
-std::vector<KeptStore> BotStores::play(std::uint64_t seed, const std::string& folder, std::vector<std::string>& logged) {
+bool BotStores::run(std::uint64_t seed, const std::string& folder, long frames, const std::function<bool(long)>& afterFrame,
+                    std::vector<std::string>& logged) {
     fs::create_directories(folder);
     app::Options o;
     o.headless = true;
     o.noDraw = true;
     o.autoplay = true;
     o.seed = seed;
-    o.frames = FRAME_LIMIT;
+    o.frames = frames;
     o.dataDir = folder;
     o.windowWidth = 550;
     o.windowHeight = 400;
 
     pf::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
     pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(o.fps));
-    std::map<std::string, KeptStore> kept;
+    bool sound = true;
     {
         app::Session session(o, o.windowWidth, o.windowHeight);
-        MomentWatch watch;
-        auto all = [&] {
-            for (const auto& moment : moments())
-                if (!watch.reached(moment)) return false;
-            return true;
-        };
-        // The deepest save is only known at the end: its copy is renewed at each deeper one.
-        while (!session.finished() && !(all() && session.framesRun() > kept["deepest-save"].frame + RUN_ON)) {
+        while (!session.finished()) {
             session.frame();
-            for (const auto& moment : watch.afterFrame()) {
-                // As the run would leave the store if it ended here: its exit flushes.
-                global::saveData->flush();
-                kept[moment] = KeptStore{moment, readBytes(global::saveData->path()), session.framesRun()};
-            }
+            if (!afterFrame(session.framesRun())) break;
         }
+        sound = session.finish();
     }
     pf::setSoundSystem(nullptr);
     pf::setLogSink(nullptr);
+    return sound;
+}
+
+std::vector<KeptStore> BotStores::play(std::uint64_t seed, const std::string& folder, std::vector<std::string>& logged) {
+    std::map<std::string, KeptStore> kept;
+    MomentWatch watch;
+    auto all = [&] {
+        for (const auto& moment : moments())
+            if (!watch.reached(moment)) return false;
+        return true;
+    };
+    const bool sound = run(
+        seed, folder, FRAME_LIMIT,
+        [&](long frame) {
+            for (const auto& moment : watch.afterFrame()) {
+                // As the run would leave the store if it ended here: its exit flushes.
+                global::saveData->flush();
+                kept[moment] = KeptStore{moment, readBytes(global::saveData->path()), frame};
+            }
+            // The deepest save is only known at the end: its copy is renewed at each deeper one.
+            return !(all() && frame > kept["deepest-save"].frame + RUN_ON);
+        },
+        logged);
+    if (!sound) logged.push_back("the bot's run ended unsound");
 
     std::vector<KeptStore> stores;
     for (const auto& moment : moments())

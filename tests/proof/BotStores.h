@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     // `folder` is the run's data folder (created; the run starts it empty). Log lines of the
     // run are added to `logged`.
     static std::vector<KeptStore> play(std::uint64_t seed, const std::string& folder, std::vector<std::string>& logged);
+
+    // Runs the bot headless on the data folder as it stands (created when missing), calling
+    // `afterFrame` with the frames run after each one until it returns false or `frames` are
+    // run. Log lines go to `logged`. False when an invariant of the game broke on the way.
+    static bool run(std::uint64_t seed, const std::string& folder, long frames, const std::function<bool(long)>& afterFrame,
+                    std::vector<std::string>& logged);
 
     // One file per store, <moment>.sqlite, replacing what the folder held.
     static void write(const std::vector<KeptStore>& stores, const std::string& folder);

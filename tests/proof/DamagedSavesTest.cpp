@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "app/RunProbe.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
@@ -28,6 +30,8 @@ using hdtest::readBytes;
 using hdtest::writeBytes;
 
 constexpr std::uint64_t BOT_SEED = 1;
+constexpr std::size_t PLAYED_ON = 20;  // damaged stores per shard that the bot plays on
+constexpr long PLAY_ON_FRAMES = 1500;
 
 fs::path storeFile(const std::string& folder) { return fs::path(folder) / pf::LocalStore::fileNameFor(global::SAVE_NAME); }
 
@@ -53,6 +57,13 @@ std::unique_ptr<QuestGame> bootOn(const std::string& bytes, const std::function<
         if (edit) edit(folder);
         damaged = readBytes(storeFile(folder));
     });
+}
+
+// True when some file of the folder holds exactly these bytes.
+bool keptWhole(const std::string& folder, const std::string& bytes) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && readBytes(entry.path()) == bytes) return true;
+    return false;
 }
 
 bool continueOffered(QuestGame& game) { return game.title().continueButtonUp && game.title().continueButtonUp->visible; }
@@ -166,15 +177,20 @@ pf::StoreValue mutateValue(const pf::StoreValue& value, std::mt19937_64& rng, in
             for (int i = 0; i < levels; ++i) deep = pf::StoreValue(pf::StoreValue::Array{deep});
             return deep;
         }
-        case 11: {  // just past an edge: the value nudged, or an int's own limits
+        case 11: {  // at or just past an edge: the value nudged, the far ends of play, an int's limits
             constexpr std::int64_t EDGES[] = {0,
                                               1,
+                                              -1'000'000,
+                                              1'000'000,
+                                              1'000'001,
+                                              1'000'000'000,
+                                              1'000'000'001,
                                               std::numeric_limits<std::int32_t>::max(),
                                               std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1,
                                               std::numeric_limits<std::int32_t>::min(),
                                               std::numeric_limits<std::int64_t>::min()};
             if (value.isInt() && pick(2)) return pf::StoreValue(value.asInt() + pick(7) - 3);
-            return pf::StoreValue(EDGES[pick(6)]);
+            return pf::StoreValue(EDGES[pick(static_cast<int>(std::size(EDGES)))]);
         }
         default: return pf::StoreValue::array();
     }
@@ -244,6 +260,95 @@ bool wander(QuestGame& game, std::mt19937_64& rng) {
     return fought;
 }
 
+// The bot on a store it must continue, given whole and edited first when `edit` is set: it
+// presses Continue, and the quest loaded from those values goes on through steps, fights and
+// windows with the game's invariants holding every frame. Nothing is logged but what the
+// store says of a damaged file, and then a copy of that file is kept in the data folder. True
+// when a fight began.
+bool continueAndPlay(const std::string& bytes, const std::function<void(pf::LocalStore&)>& edit, std::uint64_t seed,
+                     long frames) {
+    const std::string folder = freshFolder("played-on");
+    const std::string data = folder + "/data";
+    fs::create_directories(data);
+    writeBytes(storeFile(data), bytes);
+    std::int64_t savedFloor = 0;
+    {
+        Ptr<pf::LocalStore> store = pf::LocalStore::openIn(data, global::SAVE_NAME);
+        if (edit) edit(*store);
+        EXPECT_TRUE(store->flush());
+        savedFloor = store->get("current_floor").asInt(-1);
+    }
+    int firstFloor = 0;
+    bool battle = false;
+    std::vector<std::string> logged;
+    const bool sound = BotStores::run(
+        seed, data, frames,
+        [&](long) {
+            if (firstFloor == 0 && app::questShowing()) firstFloor = global::current_floor;
+            battle = battle || (app::questShowing() && global::battle);
+            return true;
+        },
+        logged);
+    EXPECT_TRUE(sound);
+    EXPECT_EQ(firstFloor, savedFloor) << "the bot did not continue the saved quest";
+    // A file that proves damaged only when written to may have taken the flushes before it.
+    bool storeSpoke = false;
+    for (const auto& line : logged) {
+        if (line.rfind("Local store ", 0) == 0) {
+            storeSpoke = true;
+        } else {
+            ADD_FAILURE() << line;
+        }
+    }
+    bool setAside = false;
+    for (const auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) setAside = true;
+    if (storeSpoke) {
+        EXPECT_TRUE(setAside) << "the store gave up a damaged file without keeping it: " << logged.front();
+    }
+    fs::remove_all(folder);
+    return battle;
+}
+
+// Values at the far ends of what the check lets through, set in a store the bot saved deep in
+// its quest and played on by the bot: a hero who strikes, is struck or acts at a million, a
+// purse and a pack a billion strong. Every case must continue, fight and keep the invariants.
+TEST(DamagedSaves, ValuesAtTheFarEndsOfTheCheckStillPlay) {
+    onMemoryStorage();
+    const std::vector<KeptStore>& stores = botStores();
+    ASSERT_EQ(stores.size(), BotStores::moments().size());
+    const KeptStore& deep = stores[3];
+    ASSERT_EQ(deep.moment, "deepest-save");
+    using Edit = std::function<void(pf::LocalStore&)>;
+    auto each = [](std::vector<const char*> keys, std::int64_t value) {
+        return Edit([keys, value](pf::LocalStore& s) {
+            for (const char* key : keys) s.set(key, pf::StoreValue(value));
+        });
+    };
+    constexpr std::int64_t BIG = 1'000'000, HUGE_COUNT = 1'000'000'000;
+    const struct {
+        const char* name;
+        Edit edit;
+    } cases[] = {
+        {"a million in attack", each({"att", "intel", "elem_att_fire", "elem_att_water", "elem_att_air", "elem_att_earth"}, BIG)},
+        {"a million against defence", each({"def", "elem_def_fire", "elem_def_water", "elem_def_air", "elem_def_earth"}, -BIG)},
+        {"a million in defence", each({"def", "elem_def_fire", "elem_def_water", "elem_def_air", "elem_def_earth"}, BIG)},
+        {"a million in agility", each({"agi"}, BIG)},
+        {"a million against agility", each({"agi", "att", "intel"}, -BIG)},
+        {"a million hit points and magic", each({"hp", "maxHP", "mp", "maxMP"}, BIG)},
+        {"one hit point of a million",
+         [](pf::LocalStore& s) {
+             s.set("hp", pf::StoreValue(1));
+             s.set("maxHP", pf::StoreValue(BIG));
+         }},
+        {"a billion gold", each({"gold"}, HUGE_COUNT)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(continueAndPlay(deep.bytes, c.edit, 7, PLAY_ON_FRAMES * 2)) << "no fight began";
+    }
+}
+
 // Ten thousand seeded mutations of the bot's stores in ten shards: the game starts on each
 // damaged store, presses Continue when offered and otherwise starts a new quest on what the
 // store banks. Nothing crashes (the sanitizers watch); Continue is offered exactly when the
@@ -259,6 +364,7 @@ TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
     int continued = 0;
     int keptAside = 0;
     int fights = 0;
+    std::vector<std::string> toPlay;
     for (int round = 0; round < 1000; ++round) {
         const KeptStore& base = stores[rng() % stores.size()];
         SCOPED_TRACE("shard " + std::to_string(GetParam()) + " mutation " + std::to_string(round) + " of the store at " +
@@ -270,10 +376,8 @@ TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
         const bool storeComplained = std::any_of(game->log().begin(), game->log().end(),
                                                  [](const std::string& line) { return line.rfind("Local store ", 0) == 0; });
         if (storeComplained) {
-            bool kept = false;
-            for (const auto& entry : fs::directory_iterator(game->dataDir()))
-                if (entry.is_regular_file() && readBytes(entry.path()) == damaged) kept = true;
-            EXPECT_TRUE(kept) << "the store set a damaged file's content aside and lost it: " << game->log().front();
+            EXPECT_TRUE(keptWhole(game->dataDir(), damaged))
+                << "the store set a damaged file's content aside and lost it: " << game->log().front();
             ++keptAside;
         }
 
@@ -283,6 +387,7 @@ TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
         const bool offered = continueOffered(*game);
         EXPECT_EQ(offered, saved.isBool() && saved.asBool() && passes) << (passes ? "a snapshot that passes" : why);
         if (offered) {
+            if (damaged != base.bytes && toPlay.size() < PLAYED_ON) toPlay.push_back(damaged);
             game->enter();
             game->finishFade();
             expectContinuedAsSaved(*game);
@@ -304,7 +409,14 @@ TEST_P(DamagedSavesTest, EveryMutationStartsCleanly) {
         if (wander(*game, rng)) ++fights;
         if (HasFailure()) break;
     }
-    std::printf("%d of 1000 continued, %d damaged files kept aside, %d fights\n", continued, keptAside, fights);
+    // A few of the damaged stores that Continue was offered for, played on by the bot.
+    int foughtOn = 0;
+    for (std::size_t i = 0; i < toPlay.size() && !HasFailure(); ++i) {
+        SCOPED_TRACE("shard " + std::to_string(GetParam()) + ", damaged store played on " + std::to_string(i));
+        if (continueAndPlay(toPlay[i], {}, static_cast<std::uint64_t>(GetParam() * 100) + i, PLAY_ON_FRAMES)) ++foughtOn;
+    }
+    std::printf("%d of 1000 continued, %d damaged files kept aside, %d fights; %d fights in %zu quests played on\n", continued,
+                keptAside, fights, foughtOn, toPlay.size());
     EXPECT_GT(continued, 0) << "no mutation left a snapshot that could be continued";
     EXPECT_GT(keptAside, 0) << "no mutation damaged the file";
 }
