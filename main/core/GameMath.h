@@ -10,4 +10,11 @@ int cut(double value);
 // Where a rule rounds: to the nearest whole number, halves going up (never to even).
 int roundHalfUp(double value);
 
+// The most gold a hero holds: what a saved quest may hold, so a rich quest can still be
+// continued, and far inside an int.
+constexpr int MAX_GOLD = 1'000'000'000;
+// Gold after a gain of any size (or a loss), kept from 0 to MAX_GOLD: a purse or a sum of
+// sales never overflows, whatever the saved counts and bags held.
+int goldAfter(int held, long long gained);
+
 }  // namespace GameMath

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "assets/AssetLibrary.h"
+#include "battle/Battle.h"
 #include "core/Audio.h"
+#include "core/GameMath.h"
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/AreaStyle.h"
-#include "battle/Battle.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Monster.h"
 #include "dungeon/Tileset.h"
@@ -208,7 +209,7 @@ void Hero::showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& 
 void Hero::gainGold(int amount) {
     if (global::audio) global::audio->play_se(SE_GAIN_GOLD);
     gold_timer = 0;
-    global::gold += amount;
+    global::gold = GameMath::goldAfter(global::gold, amount);
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
     if (WindowClass* windows = questLayer()) {
         windows->updateGold();

@@ -6,6 +6,7 @@
 #include "core/Audio.h"
 #include "core/CharmRules.h"
 #include "core/GameItems.h"
+#include "core/GameMath.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemScroller.h"
@@ -89,7 +90,8 @@ void SellJunkWindow::updateJunkWindow(bool markAll) {
                 item->junk_amount = std::min(item->junk_amount, item->amount);
                 if (item->junk_amount <= 0) continue;
                 junkItems.push_back(item);
-                totalPrice += CharmRules::salePrice(item->gold) * item->junk_amount;
+                totalPrice = GameMath::goldAfter(totalPrice,
+                                                 static_cast<long long>(CharmRules::salePrice(item->gold)) * item->junk_amount);
             }
     listJunk();
     junkTotal->setText(std::to_string(totalPrice));
@@ -122,7 +124,7 @@ void SellJunkWindow::sellJunk() {
             item->shop_amount += item->junk_amount;
             item->junk_amount = 0;
         }
-        global::gold += totalPrice;
+        global::gold = GameMath::goldAfter(global::gold, totalPrice);
         totalPrice = 0;
         if (WindowClass* windows = global::windows.get()) {
             windows->updateGold();

@@ -4,6 +4,7 @@
 #include "core/Audio.h"
 #include "core/CharmRules.h"
 #include "core/GameItems.h"
+#include "core/GameMath.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
@@ -232,7 +233,7 @@ void ShopWindow::sell(Item& item, int units) {
 
 void ShopWindow::completeSale(Item& item, int units) {
     playSe(SE_GAIN_GOLD);
-    global::gold += CharmRules::salePrice(item.gold) * units;
+    global::gold = GameMath::goldAfter(global::gold, static_cast<long long>(CharmRules::salePrice(item.gold)) * units);
     if (WindowClass* windows = layer()) windows->checkGoldMedal();
     item.shop_amount += units;
     item.amount -= units;

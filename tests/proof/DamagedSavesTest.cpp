@@ -342,6 +342,18 @@ TEST(DamagedSaves, ValuesAtTheFarEndsOfTheCheckStillPlay) {
              s.set("maxHP", pf::StoreValue(BIG));
          }},
         {"a billion gold", each({"gold"}, HUGE_COUNT)},
+        {"a billion gold held and in every bag on the floor",
+         [](pf::LocalStore& s) {
+             s.set("gold", pf::StoreValue(HUGE_COUNT));
+             pf::StoreValue types = s.get("floor_objects_types"), contents = s.get("floor_objects_item_types");
+             for (std::size_t x = 0; x < types.size(); ++x) {
+                 pf::StoreValue column = contents.at(x);
+                 for (std::size_t y = 0; y < types.at(x).size(); ++y)
+                     if (types.at(x).at(y).asInt(-1) == 2) column.set(y, pf::StoreValue(HUGE_COUNT));
+                 contents.set(x, column);
+             }
+             s.set("floor_objects_item_types", contents);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
