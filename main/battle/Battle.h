@@ -39,7 +39,7 @@ public:
     static constexpr int DEATH_CELLS = assets::battle::DEATH_CELLS;
     static constexpr int DEATH_CELL_FRAMES = 4;
     static constexpr int SHADE_FRAMES = 50;
-    static constexpr int GAME_OVER_TEXT_Y = 180;
+    static constexpr int GAME_OVER_TEXT_ABOVE_MIDDLE = 20;  // 180 on a 400-unit screen
 
     // Starts the fight with the map monster (the hero stands on its cell) and registers its
     // frame handler; the caller keeps it in battle_instance.

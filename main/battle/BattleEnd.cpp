@@ -19,6 +19,7 @@
 #include "title/SaveData.h"
 #include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
+#include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -133,25 +134,27 @@ void Battle::updateDeath() {
     if (death_timer < DEATH_CELLS) return;
 
     global::battle_instance = nullptr;
-    const double width = global::WINDOWS_SCREEN_WIDTH;
-    const double height = global::WINDOWS_SCREEN_HEIGHT;
+    // The whole device goes dark, not just the layer's 400 units: a taller screen would
+    // otherwise keep showing the floor below, and the words sit in the device's middle.
+    const pf::Rect screen = layercover::deviceOnLayer();
     auto black = std::make_shared<pf::Shape>();
     black->graphics.beginFill(0x000000, 1);
-    black->graphics.drawRect(0, 0, width, height);
+    black->graphics.drawRect(screen.x, screen.y, screen.width, screen.height);
     black->graphics.endFill();
     black_shade->addChild(black);
     game_over_text = WindowClass::averiaTextField("Game Over", GAME_OVER_TEXT_SIZE, GAME_OVER_TEXT_COLOUR);
     pf::TextFormat format = game_over_text->format();
     format.align = pf::TextAlign::Center;
     game_over_text->setFormat(format);
-    game_over_text->setWidth(width);
+    game_over_text->x = screen.x + 1;
+    game_over_text->setWidth(screen.width - 2);
     game_over_text->setHeight(game_over_text->textHeight() + 4);
-    game_over_text->y = GAME_OVER_TEXT_Y;
+    game_over_text->y = screen.y + screen.height / 2 - GAME_OVER_TEXT_ABOVE_MIDDLE;
     game_over_text->mouseEnabled = false;
     black_shade->addChild(game_over_text);
     black_shade->alpha = 0;
     // Over the HUD and the pickers, taking their taps.
-    if (global::windows) global::windows->addChild(black_shade);
+    layercover::raise(black_shade);
     showingGameOver = true;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "title/SaveData.h"
+#include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -105,20 +106,11 @@ void Hero::initialize_hero() {
 }
 
 void Hero::coverScreen() {
-    // The logical stage is scaled and moved on the device; the curtain is drawn in its units,
-    // so the device's rectangle is mapped back through that transform. A unit of margin on
-    // every side keeps rounding from leaving a hairline.
-    double scaleX = 1, scaleY = 1, left = 0, top = 0;
-    if (global::game_stage) {
-        scaleX = global::game_stage->scaleX > 0 ? global::game_stage->scaleX : 1;
-        scaleY = global::game_stage->scaleY > 0 ? global::game_stage->scaleY : 1;
-        left = global::game_stage->x;
-        top = global::game_stage->y;
-    }
+    // Drawn in the logical stage's units over the whole device, its margins too.
+    const pf::Rect r = layercover::deviceOnStage();
     black_rect->graphics.clear();
     black_rect->graphics.beginFill(0x000000, 1);
-    black_rect->graphics.drawRect(-left / scaleX - 1, -top / scaleY - 1, global::SCREEN_WIDTH / scaleX + 2,
-                                  global::SCREEN_HEIGHT / scaleY + 2);
+    black_rect->graphics.drawRect(r.x, r.y, r.width, r.height);
     black_rect->graphics.endFill();
 }
 

@@ -145,7 +145,10 @@ void SellJunkWindow::close() {
     clearJunk();
     if (WindowClass* windows = global::windows.get())
         if (windows->black) windows->black->removeFromParent();
+    // The cover the dialog was raised on goes with it.
+    pf::Container* cover = parent();
     removeFromParent();
+    if (cover && cover != global::windows.get() && cover->numChildren() == 0) cover->removeFromParent();
 }
 
 void SellJunkWindow::listJunk() { junkScroller->setItems(junkItems); }

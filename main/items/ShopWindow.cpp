@@ -13,6 +13,7 @@
 #include "items/ShopRules.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
+#include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -81,6 +82,7 @@ ShopWindow::ShopWindow() {
     junkWindow = std::make_shared<SellJunkWindow>(LIST_WIDTH + 50);
     junkWindow->x = global::WINDOWS_SCREEN_WIDTH / 2.0 - junkWindow->dialogWidth() / 2.0;
     junkWindow->y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - SellJunkWindow::HEIGHT / 2.0;
+    junkCover = std::make_shared<pf::Container>();
 }
 
 ShopWindow::~ShopWindow() = default;
@@ -263,8 +265,19 @@ void ShopWindow::openJunkWindow() {
     WindowClass* windows = layer();
     if (!windows) return;
     junkWindow->updateJunkWindow(true);
-    if (windows->black) windows->addChild(windows->black);
-    windows->addChild(junkWindow);
+    // The shade dims the whole device, so it and the dialog go on a cover above the layer,
+    // which is cut to its own 400 units; the dialog keeps its place on the layer's grid.
+    if (windows->black) {
+        const pf::Rect screen = layercover::deviceOnLayer();
+        pf::Graphics& g = windows->black->graphics;
+        g.clear();
+        g.beginFill(0x000000, 1);
+        g.drawRect(screen.x, screen.y, screen.width, screen.height);
+        g.endFill();
+        junkCover->addChild(windows->black);
+    }
+    junkCover->addChild(junkWindow);
+    layercover::raise(junkCover);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -272,8 +285,8 @@ void ShopWindow::openJunkWindow() {
 
 void ShopWindow::buildStockList(double x, double y) {
     itemScroller = std::make_shared<ItemScroller>(
-        LIST_WIDTH, [this](const Ptr<Item>& item) { selectStockItem(item); },
-        [this](const Ptr<Item>& item) { buyItem(item); }, true, false);
+        LIST_WIDTH, [this](const Ptr<Item>& item) { selectStockItem(item); }, [this](const Ptr<Item>& item) { buyItem(item); },
+        true, false);
     itemScroller->x = x;
     itemScroller->y = y;
     addChild(itemScroller);

@@ -30,6 +30,7 @@ public:
     Ptr<pf::TextField> sellPrice;
     Ptr<Item> selOwnedItem;  // the pack item offered for sale, while the sell box shows
     Ptr<SellJunkWindow> junkWindow;
+    Ptr<pf::Container> junkCover;  // holds the quick sale and its shade above the layer's cut
     Ptr<pf::Container> sellAllButton;
     Ptr<pf::Container> sellBox;
     Ptr<pf::Bitmap> sellGIcon;

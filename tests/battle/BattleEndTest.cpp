@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -9,6 +11,7 @@
 #include "core/SoundIds.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "platform/BitmapData.h"
 #include "platform/LocalStore.h"
 #include "title/TitleScreen.h"
 
@@ -191,7 +194,10 @@ TEST_F(GameOver, TheHeroFallsTheShadeComesAndOnlyATapAfterItLeads) {
     afterDefeat(1);  // frame 37
     EXPECT_TRUE(fallen().showingGameOver);
     EXPECT_FALSE(global::battle_instance);
-    EXPECT_EQ(fallen().black_shade->parent(), global::windows.get());
+    // Right above the in-quest layer, out of reach of the layer's cut.
+    EXPECT_EQ(fallen().black_shade->parent(), global::game_stage.get());
+    EXPECT_EQ(global::game_stage->getChildIndex(fallen().black_shade.get()),
+              global::game_stage->getChildIndex(global::windows.get()) + 1);
     EXPECT_EQ(fallen().game_over_text->text(), "Game Over");
     EXPECT_EQ(fallen().black_shade->alpha, 0);
 
@@ -206,6 +212,40 @@ TEST_F(GameOver, TheHeroFallsTheShadeComesAndOnlyATapAfterItLeads) {
     game.tap(100, 50);  // on the HUD's place: the shade takes it
     EXPECT_TRUE(fallen().exiting);
 }
+
+// Whatever the screen's shape, the full shade leaves no pixel of the floor showing, and
+// "Game Over" stands in the middle of the device, not of the layer's top 400 units.
+class GameOverOnScreen : public GameOver, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GameOverOnScreen, TheShadeBlacksOutTheWholeDevice) {
+    const auto [width, height] = GetParam();
+    game.stage().resize(width, height);
+    loseTheFight();
+    afterDefeat(88);
+    ASSERT_EQ(fallen().black_shade->alpha, 1);
+
+    const pf::Rect words = fallen().game_over_text->getBounds(&game.stage());
+    EXPECT_NEAR(words.y + words.height / 2, height / 2.0, 0.06 * height);
+    EXPECT_NEAR(words.x + words.width / 2, width / 2.0, 1);
+    const pf::BitmapData shot = game.snapshot();
+    int lit = 0, litWords = 0;
+    for (int y = 0; y < height; y += 7)
+        for (int x = 0; x < width; x += 7) {
+            const bool onWords = words.contains({static_cast<double>(x), static_cast<double>(y)});
+            const bool isLit = (shot.getPixel32(x, y) & 0xFFFFFF) != 0;
+            lit += isLit && !onWords;
+            litWords += isLit && onWords;
+        }
+    EXPECT_EQ(lit, 0);
+    EXPECT_GT(litWords, 0);  // and the words are drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameOverOnScreen,
+                         ::testing::Values(std::pair{550, 400}, std::pair{600, 1000}, std::pair{1920, 1080},
+                                           std::pair{1100, 800}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(GameOver, TheTapFadesBackToTheTitleAndTheFallenFightLetsGo) {
     loseTheFight();

@@ -65,6 +65,10 @@ protected:
     // every frame updates the hero and then the view.
     void openQuestLayer() {
         global::windows->initiate();
+        // Its origin at the device's top-left corner, as a quest start puts it.
+        const double scale = global::game_stage->scaleX;
+        global::windows->x = -global::SCREEN_LEFT / scale;
+        global::windows->y = -global::game_stage->y / scale;
         global::game_stage->addChild(global::windows);
         global::game_stage->addChild(global::stage_mc);
     }

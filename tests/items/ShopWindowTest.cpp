@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "windows/QuestLayer.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
 #include "items/ItemScrollIcon.h"
 #include "items/ItemScroller.h"
 #include "items/SellJunkWindow.h"
 #include "items/ShopWindow.h"
+#include "platform/BitmapData.h"
+#include "windows/QuestLayer.h"
 
 namespace {
 
@@ -181,12 +182,53 @@ TEST_F(Shop, TheJunkListHoldsOnlyOrdinaryGearInThePack) {
     ASSERT_EQ(junk().junkItems.size(), 1u);
     EXPECT_EQ(junk().junkItems[0], ring);
     EXPECT_EQ(ring->junk_amount, 2);
-    EXPECT_EQ(junk().parent(), &game.windows());
-    EXPECT_EQ(game.windows().black->parent(), &game.windows());
+    // The dialog and its shade stand right above the layer, the shade below the dialog.
+    const Ptr<pf::Container>& cover = shop().junkCover;
+    EXPECT_EQ(junk().parent(), cover.get());
+    EXPECT_EQ(game.windows().black->parent(), cover.get());
+    EXPECT_LT(cover->getChildIndex(game.windows().black.get()), cover->getChildIndex(&junk()));
+    EXPECT_EQ(global::game_stage->getChildIndex(cover.get()), global::game_stage->getChildIndex(&game.windows()) + 1);
     game.tapButton(*junk().close_button);
     EXPECT_EQ(ring->junk_amount, 0);
     EXPECT_EQ(junk().parent(), nullptr);
     EXPECT_EQ(game.windows().black->parent(), nullptr);
+    EXPECT_EQ(cover->parent(), nullptr);
+}
+
+// The quick sale's shade dims the whole device on every screen shape: every pixel outside the
+// dialog is at most half as bright as before it opened, the floor below a tall screen's
+// layer too. The dialog itself stays where the layer lays it out.
+TEST(QuickSaleShade, DimsTheWholeScreenWhateverItsShape) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen screen : {Screen{550, 400}, Screen{600, 1000}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        QuestLayer game(screen.width, screen.height);
+        global::game_items->find(ITEM_RING, 1)->amount = 1;
+        game.windows().openShopWindow();
+        ShopWindow& shop = *game.windows().shop_window;
+        game.frames(2);
+        const pf::BitmapData before = game.snapshot();
+        game.tapButton(*shop.junk_button);
+        game.frames(2);
+        const pf::BitmapData after = game.snapshot();
+        const pf::Rect dialog = shop.junkWindow->getBounds(&game.stage());
+        const pf::Point laidOut = game.windows().localToGlobal({shop.junkWindow->x, shop.junkWindow->y});
+        const pf::Point shown = shop.junkWindow->localToGlobal({0, 0});
+        EXPECT_NEAR(shown.x, laidOut.x, 1e-6);
+        EXPECT_NEAR(shown.y, laidOut.y, 1e-6);
+        auto channel = [](std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); };
+        int undimmed = 0;
+        for (int y = 0; y < screen.height; y += 5)
+            for (int x = 0; x < screen.width; x += 5) {
+                if (dialog.contains({static_cast<double>(x), static_cast<double>(y)})) continue;
+                const std::uint32_t was = before.getPixel32(x, y), now = after.getPixel32(x, y);
+                for (int shift : {0, 8, 16}) undimmed += channel(now, shift) > channel(was, shift) / 2 + 2;
+            }
+        EXPECT_EQ(undimmed, 0);
+        game.tapButton(*shop.junkWindow->close_button);
+    }
 }
 
 TEST_F(Shop, TakingUnitsOffLowersTheTotalByEachCutPrice) {
