@@ -150,7 +150,7 @@ double Autoplay::fightCost(const MapObject& object) const {
     if (!monster || !monster->monster_ref || !hero) return BotMap::NO_WAY;
     const FightForecast f = FightForecast::of(*hero, *monster->monster_ref);
     // What the hero could bring to bear: HP, the potions in the pack and the heals' MP.
-    const int reserve = hero->hp + BotGear::potionHealing() + healingByMagic();
+    const std::int64_t reserve = hero->hp + BotGear::potionHealing() + healingByMagic();
     if (f.heroLoss >= reserve - std::max(1, hero->maxHP / 20)) return BotMap::NO_WAY;
     // HP counts for more the less is left of it.
     const double scarcity = static_cast<double>(hero->maxHP) / std::max(1, hero->hp);

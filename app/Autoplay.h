@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,7 +59,7 @@ private:
     bool strike(pf::Stage& stage);
     bool castSpell(pf::Stage& stage, int id);
     // HP that the heals owned could give back with the MP at hand.
-    int healingByMagic() const;
+    std::int64_t healingByMagic() const;
     bool questLooksLost() const;
     bool openPack(pf::Stage& stage);
     bool handlePack(pf::Stage& stage);

@@ -55,13 +55,13 @@ int foeDefenceAgainst(const Enemy& foe, int strikeId) {
 
 }  // namespace
 
-int Autoplay::healingByMagic() const {
+std::int64_t Autoplay::healingByMagic() const {
     const Hero* hero = global::hero.get();
     if (!hero) return 0;
-    int best = 0;
+    std::int64_t best = 0;
     for (int id = FIRST_HEAL; id <= FIRST_HEAL + 2; ++id) {
         if (const Ptr<Spell> spell = ownedSpell(id); spell && spell->mp_cost > 0) {
-            best = std::max(best, hero->mp / spell->mp_cost * spell->hp_recover);
+            best = std::max(best, static_cast<std::int64_t>(hero->mp / spell->mp_cost) * spell->hp_recover);
         }
     }
     return best;

@@ -89,11 +89,11 @@ std::shared_ptr<Item> bestPurchase(int gold) {
     return nullptr;
 }
 
-int potionHealing() {
+std::int64_t potionHealing() {
     if (!global::game_items) return 0;
-    int total = 0;
+    std::int64_t total = 0;
     for (const Ptr<Item>& potion : global::game_items->all_items[ITEM_CONSUMABLE]) {
-        if (potion && potion->amount > 0) total += potion->amount * potion->hp_recover;
+        if (potion && potion->amount > 0) total += static_cast<std::int64_t>(potion->amount) * potion->hp_recover;
     }
     return total;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 struct Item;
@@ -22,8 +23,9 @@ std::shared_ptr<Item> bestUpgrade();
 // The stock item most worth its price that the gold pays for: an upgrade first, else the
 // largest health potion, else nothing.
 std::shared_ptr<Item> bestPurchase(int gold);
-// HP the potions in the pack would give back, all drunk.
-int potionHealing();
+// HP the potions in the pack would give back, all drunk; wide, since a store may hold a
+// billion of a potion.
+std::int64_t potionHealing();
 // The Escape Wings when the pack holds a pair.
 std::shared_ptr<Item> wings();
 

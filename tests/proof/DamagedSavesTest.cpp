@@ -354,6 +354,16 @@ TEST(DamagedSaves, ValuesAtTheFarEndsOfTheCheckStillPlay) {
              }
              s.set("floor_objects_item_types", contents);
          }},
+        {"a billion of every item held",
+         [](pf::LocalStore& s) {
+             pf::StoreValue held = s.get("all_items");
+             for (std::size_t type = 0; type < held.size(); ++type) {
+                 pf::StoreValue table = held.at(type);
+                 for (std::size_t id = 1; id < table.size(); ++id) table.set(id, pf::StoreValue(HUGE_COUNT));
+                 held.set(type, table);
+             }
+             s.set("all_items", held);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -87,7 +87,7 @@ TEST(EndQuestWindow, ItsLinesAndButtonsStayInsideItsBorder) {
         const double frameWidth = window->getChildAt(0)->width();
         const double frameHeight = window->getChildAt(0)->height();
         EXPECT_NEAR(window->x + frameWidth / 2, global::WINDOWS_SCREEN_WIDTH / 2.0, 1) << "centred on the screen";
-        for (int i = 1; i < window->numChildren(); ++i) {
+        for (std::size_t i = 1; i < window->numChildren(); ++i) {
             const InkBox ink = inkOf(*window, *window->getChildAt(i), frameWidth, frameHeight);
             SCOPED_TRACE("part " + std::to_string(i) + " " + describe(ink));
             ASSERT_FALSE(ink.empty);
@@ -131,7 +131,7 @@ namespace {
 void expectPartsApart(pf::Container& window) {
     const double w = window.getChildAt(0)->width(), h = window.getChildAt(0)->height();
     std::vector<InkBox> seen;
-    for (int i = 1; i < window.numChildren(); ++i) {
+    for (std::size_t i = 1; i < window.numChildren(); ++i) {
         pf::DisplayObject& part = *window.getChildAt(i);
         if (!part.visible) continue;
         const InkBox ink = inkOf(window, part, w, h);
