@@ -151,6 +151,7 @@ void WindowClass::updateGold() {
     gold_text->setHeight(24);
     gold_text->x = layerWidth() - gold_text->width();
     gold_icon->x = gold_text->x - gold_icon->width() - 2;
+    if (gold_in_shop && gold_in_shop->parent()) fitGoldPlate();
 }
 
 void WindowClass::updateHud() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
@@ -56,6 +58,56 @@ protected:
         return false;
     }
 };
+
+// What is drawn after `target` (and so over it) among the shown parts of the stage and
+// overlaps it on the screen; `allowed` and its parts may.
+std::vector<std::string> drawnOver(const pf::DisplayObject& root, const pf::DisplayObject& target, pf::Stage& stage,
+                                   const pf::DisplayObject* allowed = nullptr) {
+    const pf::Rect goal = target.getBounds(&stage);
+    std::vector<std::string> over;
+    bool passed = false;
+    std::function<void(const pf::DisplayObject&)> walk = [&](const pf::DisplayObject& object) {
+        if (!object.visible || object.alpha <= 0 || &object == allowed) return;
+        if (&object == &target) {
+            passed = true;
+            return;
+        }
+        if (const auto* box = dynamic_cast<const pf::Container*>(&object)) {
+            for (const auto& child : box->children()) walk(*child);
+            return;
+        }
+        if (!passed) return;
+        const pf::Rect r = object.getBounds(&stage);
+        if (r.x < goal.x + goal.width && goal.x < r.x + r.width && r.y < goal.y + goal.height && goal.y < r.y + r.height)
+            over.push_back(object.name.empty() ? "unnamed part" : object.name);
+    };
+    walk(root);
+    return over;
+}
+
+// The shop's panel reaches over the top bar's right end: the gold stays in sight above it
+// while shopping, however many digits it has, only the shop's "X" may stand over it, and
+// it goes back to the bar with the shop.
+TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
+    WindowClass& layer = game.windows();
+    for (int gold : {100, 123456, 9999999}) {
+        SCOPED_TRACE(gold);
+        global::gold = gold;
+        layer.updateGold();
+        for (const pf::DisplayObject* part : {static_cast<const pf::DisplayObject*>(layer.gold_icon.get()),
+                                              static_cast<const pf::DisplayObject*>(layer.gold_text.get())})
+            EXPECT_EQ(drawnOver(game.stage(), *part, game.stage(), shop().close_button.get()), std::vector<std::string>{});
+        EXPECT_EQ(drawnOver(game.stage(), *shop().close_button, game.stage()), std::vector<std::string>{});
+    }
+    layer.openShopWindow();  // a second opening changes nothing
+    EXPECT_LT(shop().getChildIndex(layer.gold_in_shop.get()), shop().getChildIndex(shop().close_button.get()));
+    // The shop's "X" under the gold still closes it.
+    game.tapButton(*shop().close_button);
+    EXPECT_FALSE(shop().visible);
+    EXPECT_EQ(layer.gold_icon->parent(), layer.top_menu.get());
+    EXPECT_EQ(layer.gold_text->parent(), layer.top_menu.get());
+    EXPECT_EQ(layer.gold_in_shop->parent(), nullptr);
+}
 
 TEST_F(Shop, WithTheAmuletOfCharismaFiveCostsFourAndFourGoldBuysIt) {
     wearCharm(CHARM_PRICES_DOWN_20);
