@@ -15,6 +15,7 @@
 #include "items/ShopWindow.h"
 #include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
+#include "support/RunFolder.h"
 #include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
 
@@ -30,22 +31,15 @@ int reportNumber(const std::string& report, const std::string& key) {
 // looks lost and starts again from the deepest floor on offer, all through taps, with the
 // game's invariants checked on every frame. Banked gains carry it past floor 20.
 TEST(Autoplay, PlaysPastFloorTwentyThroughTheGamesOwnInput) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-bot-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    app::Options o;
-    o.headless = true;
-    o.noDraw = true;
+    const hdtest::RunFolder folder("hundred-deep-bot");
+    app::Options o = folder.quietRun(1, 150000);
     o.autoplay = true;
-    o.seed = 1;
-    o.frames = 150000;
-    o.dataDir = pattern + "/data";
-    o.reportFile = pattern + "/report.json";
+    o.reportFile = folder.file("report.json");
     EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 0);
     std::ifstream in(*o.reportFile);
     std::stringstream text;
     text << in.rdbuf();
     const std::string r = text.str();
-    std::filesystem::remove_all(pattern);
 
     EXPECT_EQ(reportNumber(r, "errors"), 0) << r;
     EXPECT_GE(reportNumber(r, "deepest_floor"), 20) << r;
@@ -62,16 +56,9 @@ TEST(Autoplay, PlaysPastFloorTwentyThroughTheGamesOwnInput) {
 class BotInQuest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-bot-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
         pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(30));
-        app::Options o;
-        o.headless = true;
-        o.noDraw = true;
+        app::Options o = run_.quietRun(3);
         o.autoplay = true;
-        o.seed = 3;
-        o.dataDir = folder_ + "/data";
         session_ = std::make_unique<app::Session>(o, 550, 400);
         // Into the quest, past its opening fade and the first walk.
         ASSERT_TRUE(runUntil([] { return app::questShowing() && global::hero && !global::stop_movement; }, 600));
@@ -79,7 +66,6 @@ protected:
     void TearDown() override {
         session_.reset();
         pf::setSoundSystem(nullptr);
-        std::filesystem::remove_all(folder_);
     }
 
     bool runUntil(const std::function<bool()>& done, int frames) {
@@ -95,7 +81,7 @@ protected:
         global::windows->updateItemWindow();
     }
 
-    std::string folder_;
+    hdtest::RunFolder run_{"hundred-deep-bot"};
     std::unique_ptr<app::Session> session_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Tweener.h"
 #include "support/LogCapture.h"
 #include "support/PngSize.h"
+#include "support/RunFolder.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ namespace {
 // resized on schedule, the last frame is saved, and everything is taken down again.
 class HeadlessFrontEndTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-run-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     app::Options options(long frames) const {
         app::Options o;
         o.headless = true;
@@ -39,7 +33,8 @@ protected:
         return o;
     }
 
-    std::string folder_;
+    hdtest::RunFolder run_{"hundred-deep-run"};
+    const std::string folder_ = run_.path();
 };
 
 TEST_F(HeadlessFrontEndTest, RunsResizesSavesTheLastFrameAndCleansUp) {

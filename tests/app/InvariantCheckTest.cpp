@@ -19,6 +19,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
+#include "support/RunFolder.h"
 
 namespace {
 
@@ -35,16 +36,9 @@ public:
 class InvariantCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-invariants-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
         pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(30));
-        app::Options o;
-        o.headless = true;
-        o.noDraw = true;
+        app::Options o = run_.quietRun(5);
         o.newQuest = true;
-        o.seed = 5;
-        o.dataDir = folder_ + "/data";
         session_ = std::make_unique<app::Session>(o, 550, 400);
         while (session_->framesRun() < 40) session_->frame();
         ASSERT_TRUE(global::hero);
@@ -57,7 +51,6 @@ protected:
     void TearDown() override {
         session_.reset();
         pf::setSoundSystem(nullptr);
-        std::filesystem::remove_all(folder_);
     }
 
     // Breaks one invariant, checks a frame, mends it, and checks that the next frame is sound.
@@ -72,7 +65,7 @@ protected:
         return broken;
     }
 
-    std::string folder_;
+    hdtest::RunFolder run_{"hundred-deep-invariants"};
     std::unique_ptr<app::Session> session_;
     app::InvariantCheck check_;
 };

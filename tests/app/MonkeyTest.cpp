@@ -9,6 +9,7 @@
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
 #include "platform/SoundSystem.h"
+#include "support/RunFolder.h"
 
 namespace {
 
@@ -16,22 +17,10 @@ namespace {
 // after every frame. A broken invariant fails the run (exit 1) and is counted in the report.
 class MonkeyTest : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-monkey-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     app::Options monkey(std::uint64_t seed, long frames) {
-        app::Options o;
-        o.headless = true;
-        o.noDraw = true;
+        app::Options o = run_.quietRun(seed, frames);
         o.monkey = true;
-        o.seed = seed;
-        o.frames = frames;
-        o.dataDir = folder_ + "/data";
-        o.reportFile = folder_ + "/report.json";
+        o.reportFile = run_.file("report.json");
         return o;
     }
 
@@ -42,7 +31,8 @@ protected:
         return text.str();
     }
 
-    std::string folder_;
+    hdtest::RunFolder run_{"hundred-deep-monkey"};
+    const std::string folder_ = run_.path();
 };
 
 // Eight runs of 25,000 frames each, so the suite's runner spreads them over its cores.

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
+#include "support/RunFolder.h"
 
 namespace {
 
@@ -19,16 +20,8 @@ namespace {
 // drawing or not never changes the state, and a damaged tape is refused with its line.
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-replay-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
-        pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(30));
-    }
-    void TearDown() override {
-        pf::setSoundSystem(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
+    void SetUp() override { pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(30)); }
+    void TearDown() override { pf::setSoundSystem(nullptr); }
 
     std::string freshDataDir() {
         std::string dir = folder_ + "/data" + std::to_string(++dataDirs_);
@@ -43,7 +36,8 @@ protected:
         return text.str();
     }
 
-    std::string folder_;
+    hdtest::RunFolder run_{"hundred-deep-replay"};
+    const std::string folder_ = run_.path();
     int dataDirs_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "proof/FileBytes.h"
+#include "support/RunFolder.h"
 #include "title/QuestFixture.h"
 
 namespace {
@@ -82,9 +83,8 @@ std::optional<pf::Point> continueOnTitle(const std::string& storeFile) {
 // presses Continue and ends as the quest appears. The second holds the quest the first saved at its last
 // descent, by the numbers of both runs' reports and of the store.
 TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
-    std::string pattern = (fs::temp_directory_path() / "hundred-deep-relaunch-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path folder = pattern;
+    const hdtest::RunFolder run("hundred-deep-relaunch");
+    const fs::path folder = run.path();
     const std::string data = (folder / "data").string();
     const std::string storeFile = (fs::path(data) / pf::LocalStore::fileNameFor(global::SAVE_NAME)).string();
 
@@ -149,7 +149,6 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
         const auto now = after.find(key);
         EXPECT_TRUE(now != after.end() && now->second == value) << key << " changed across the relaunch";
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

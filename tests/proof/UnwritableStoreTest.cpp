@@ -9,6 +9,7 @@
 #include "platform/LocalStore.h"
 #include "proof/FileBytes.h"
 #include "support/LogCapture.h"
+#include "support/RunFolder.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ namespace fs = std::filesystem;
 TEST(UnwritableStore, AFileThatOnlyAWriteFindsDamagedIsKeptAsideAndWrittenAnew) {
     const char* source = std::getenv("HD_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "HD_SOURCE_DIR names the source tree";
-    std::string pattern = (fs::temp_directory_path() / "hundred-deep-unwritable-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path folder = pattern;
+    const hdtest::RunFolder run("hundred-deep-unwritable");
+    const fs::path folder = run.path();
     const fs::path file = folder / pf::LocalStore::fileNameFor(global::SAVE_NAME);
     const std::string damaged = hdtest::readBytes(fs::path(source) / "tests/proof/fixtures/unwritable-index.sqlite");
     ASSERT_FALSE(damaged.empty());
@@ -58,7 +58,6 @@ TEST(UnwritableStore, AFileThatOnlyAWriteFindsDamagedIsKeptAsideAndWrittenAnew) 
     EXPECT_EQ(again->keys().size(), read.size());
     for (const auto& [key, value] : read) EXPECT_EQ(again->get(key), value) << key;
     again.reset();
-    fs::remove_all(folder);
 }
 
 }  // namespace
