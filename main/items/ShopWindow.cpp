@@ -1,5 +1,7 @@
 #include "items/ShopWindow.h"
 
+#include <algorithm>
+
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
 #include "core/CharmRules.h"
@@ -31,6 +33,9 @@ constexpr double SELL_BOX_WIDTH = 80;
 constexpr double SELL_BOX_HEIGHT = 29;
 constexpr double CAPTION_Y = -23;  // "Price for 1:" above the box, its letters clear of the frame
 constexpr double PRICE_SHELF = 17;
+constexpr double CLOSE_X = LIST_BOX_X + LIST_BOX_WIDTH + 4;
+constexpr double CLOSE_Y = 53;  // its touch margin starts just below the gold row of the top bar
+constexpr double REMARK_MIN_X = 8;  // inside the panel's frame
 
 const char* const WELCOME = "Welcome!";
 const char* const BROWSING = "Take your time!";
@@ -72,8 +77,11 @@ ShopWindow::ShopWindow() {
     buildSellBox();
 
     close_button = WindowClass::newButton("X");
-    close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
-    close_button->y = 12;
+    // While shopping the gold stands over the panel's top-right corner, where the top bar shows
+    // it, and grows leftwards with its digits; the "X" hangs on the panel's right edge below it,
+    // clear of the gold, the stock list and its arrow, touch margin and all.
+    close_button->x = CLOSE_X;
+    close_button->y = CLOSE_Y;
     close_button->addEventListener(pf::PointerEventType::Click, [](pf::PointerEvent&) {
         if (WindowClass* windows = layer()) windows->closeShop();
     });
@@ -148,7 +156,19 @@ void ShopWindow::buildSellBox() {
 void ShopWindow::merchantSay(const std::string& text) {
     shop_info->setText(text);
     shop_info->setWidth(shop_info->textWidth() + 4);
-    shop_info->x = WIDTH / 2.0 - shop_info->width() / 2;
+    placeRemark();
+}
+
+void ShopWindow::keepRemarkLeftOf(double right) {
+    remark_right_ = right;
+    placeRemark();
+}
+
+// Centred on the panel, unless it would reach the gold: then moved left as far as it must.
+void ShopWindow::placeRemark() {
+    constexpr double GAP = 4;
+    shop_info->x =
+        std::max(REMARK_MIN_X, std::min(WIDTH / 2.0 - shop_info->width() / 2, remark_right_ - GAP - shop_info->width()));
 }
 
 void ShopWindow::determineShopInv() {

@@ -25,7 +25,7 @@ public:
     ShopWindow();
     ~ShopWindow() override;
 
-    Ptr<pf::TextField> shop_info;  // the merchant's remark
+    Ptr<pf::TextField> shop_info;    // the merchant's remark
     Ptr<ItemScroller> itemScroller;  // the stock, with buy prices
     Ptr<pf::TextField> sellPrice;
     Ptr<Item> selOwnedItem;  // the pack item offered for sale, while the sell box shows
@@ -47,6 +47,8 @@ public:
     void sellAll();
     void deselectItem();
     void merchantSay(const std::string& text);
+    // Where the remark must end, in the shop's units: the gold stands to its right while shopping.
+    void keepRemarkLeftOf(double right);
     // Marks all junk and lays the quick sale over the layer, behind a shade.
     void openJunkWindow();
 
@@ -69,6 +71,8 @@ private:
     // One sale of n units already checked: the gold, the stock, the pack and every display.
     void completeSale(Item& item, int units);
     void afterTrade();
+    void placeRemark();
 
     std::vector<Ptr<Item>> listed_;
+    double remark_right_ = WIDTH;
 };

@@ -19,15 +19,16 @@ constexpr double INFO_X = 25;  // the item details panel's place in the shop
 constexpr double INFO_Y = 160;
 
 // The shop's panel reaches over the top bar's right end, where the gold is shown. While the
-// shop is open the gold stands on its panel, on a dark plate and under its "X" (which must
-// stay in sight to leave), so the player sees what they can spend; it goes back to the bar
-// when the shop closes. None of it takes taps.
+// shop is open the gold stands on its panel where the bar shows it, on a dark plate, with the
+// shop's "X" hung below it and the merchant's remark kept to its left, so the player sees what
+// they can spend; it goes back to the bar when the shop closes. None of it takes taps.
 void liftGold(WindowClass& layer, bool lifted) {
     if (!layer.top_menu || !layer.gold_icon || !layer.gold_text || !layer.shop_window) return;
     if (!lifted) {
         if (layer.gold_in_shop) layer.gold_in_shop->removeFromParent();
         layer.top_menu->addChild(layer.gold_icon);
         layer.top_menu->addChild(layer.gold_text);
+        layer.shop_window->keepRemarkLeftOf(ShopWindow::WIDTH);
         return;
     }
     ShopWindow& shop = *layer.shop_window;
@@ -113,4 +114,5 @@ void WindowClass::fitGoldPlate() {
     g.beginFill(0x000000, 0.6);
     g.drawRoundRect(left, top, layerWidth() - left + 10, bottom - top, 12, 12);
     g.endFill();
+    if (shop_window) shop_window->keepRemarkLeftOf(left + gold_in_shop->x);
 }

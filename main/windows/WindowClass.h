@@ -113,7 +113,7 @@ public:
     Ptr<pf::TextField> floor_text;
     Ptr<pf::TextField> gold_text;
     Ptr<pf::Bitmap> gold_icon;
-    Ptr<pf::Container> gold_in_shop;  // the gold's place in the shop, under its "X", in layer units
+    Ptr<pf::Container> gold_in_shop;  // the gold's place over the shop, in layer units
     Ptr<pf::Shape> gold_plate;  // a dark plate under the gold while it stands over the shop
     void fitGoldPlate();        // sizes the plate to the coin and the figures shown
     Ptr<pf::Container> hud;  // the hudd picture with the bars and their texts

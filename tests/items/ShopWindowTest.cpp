@@ -86,18 +86,35 @@ std::vector<std::string> drawnOver(const pf::DisplayObject& root, const pf::Disp
 }
 
 // The shop's panel reaches over the top bar's right end: the gold stays in sight above it
-// while shopping, however many digits it has, only the shop's "X" may stand over it, and
-// it goes back to the bar with the shop.
+// while shopping, however many digits it has, with nothing drawn over the coin or the figures
+// (the shop's "X" and its touch margin included), the X itself whole, uncovered and on the
+// device; the merchant's longest remark stays whole beside it; and the gold goes back to the
+// bar with the shop.
 TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
     WindowClass& layer = game.windows();
-    for (int gold : {100, 123456, 9999999}) {
+    shop().merchantSay("You're a bit short on gold, sir!");
+    const pf::Rect device{0, 0, static_cast<double>(game.stage().stageWidth()), static_cast<double>(game.stage().stageHeight())};
+    const pf::Rect x = shop().close_button->getBounds(&game.stage());
+    const double pad = global::buttonPadding / 2.0;
+    EXPECT_GE(x.x + pad, device.x);
+    EXPECT_GE(x.y + pad, device.y);
+    EXPECT_LE(x.x + x.width - pad, device.x + device.width);
+    EXPECT_LE(x.y + x.height - pad, device.y + device.height);
+    for (int gold : {0, 100, 123456, 9999999, 1000000000}) {
         SCOPED_TRACE(gold);
         global::gold = gold;
         layer.updateGold();
         for (const pf::DisplayObject* part : {static_cast<const pf::DisplayObject*>(layer.gold_icon.get()),
-                                              static_cast<const pf::DisplayObject*>(layer.gold_text.get())})
-            EXPECT_EQ(drawnOver(game.stage(), *part, game.stage(), shop().close_button.get()), std::vector<std::string>{});
+                                              static_cast<const pf::DisplayObject*>(layer.gold_text.get())}) {
+            EXPECT_EQ(drawnOver(game.stage(), *part, game.stage()), std::vector<std::string>{});
+            const pf::Rect r = part->getBounds(&game.stage());
+            EXPECT_GE(r.x, device.x);
+            EXPECT_LE(r.x + r.width, device.x + device.width);
+        }
         EXPECT_EQ(drawnOver(game.stage(), *shop().close_button, game.stage()), std::vector<std::string>{});
+        const pf::Rect remark = shop().shop_info->getBounds(&game.stage());
+        EXPECT_LE(remark.x + remark.width, layer.gold_plate->getBounds(&game.stage()).x);
+        EXPECT_GE(remark.x, shop().getBounds(&game.stage()).x);
     }
     layer.openShopWindow();  // a second opening changes nothing
     EXPECT_LT(shop().getChildIndex(layer.gold_in_shop.get()), shop().getChildIndex(shop().close_button.get()));
