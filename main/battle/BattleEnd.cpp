@@ -138,9 +138,7 @@ void Battle::updateDeath() {
     // otherwise keep showing the floor below, and the words sit in the device's middle.
     const pf::Rect screen = layercover::deviceOnLayer();
     auto black = std::make_shared<pf::Shape>();
-    black->graphics.beginFill(0x000000, 1);
-    black->graphics.drawRect(screen.x, screen.y, screen.width, screen.height);
-    black->graphics.endFill();
+    layercover::paint(black, layercover::ShadeUnits::Layer);
     black_shade->addChild(black);
     game_over_text = WindowClass::averiaTextField("Game Over", GAME_OVER_TEXT_SIZE, GAME_OVER_TEXT_COLOUR);
     pf::TextFormat format = game_over_text->format();

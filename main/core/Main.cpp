@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "platform/SoundSystem.h"
 #include "title/TitleScreen.h"
+#include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
 
 Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
@@ -20,6 +21,8 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
     // Only now may a resize reach the registry.
     listeners_.push_back(stage_->addResizeListener([this] {
         handleResize();
+        // A shade showing mid-fade covers the new device at once, not from the next fade on.
+        layercover::refit();
         if (cover_) cover_->fit(global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
     }));
     handleResize();
@@ -56,11 +59,8 @@ void Main::handleResize() {
 }
 
 void Main::drawBlackness() {
-    // Drawn once at the launch size; a fade puts it on the fade layer and raises its alpha.
-    pf::Graphics& g = global::blackness->graphics;
-    g.beginFill(0x000000, 1.0);
-    g.drawRect(0, 0, global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
-    g.endFill();
+    // A fade puts it on the fade layer and raises its alpha; a resize redraws it to the device.
+    layercover::paint(global::blackness, layercover::ShadeUnits::Device);
     global::blackness->alpha = 0;
 }
 

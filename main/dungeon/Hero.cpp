@@ -106,12 +106,9 @@ void Hero::initialize_hero() {
 }
 
 void Hero::coverScreen() {
-    // Drawn in the logical stage's units over the whole device, its margins too.
-    const pf::Rect r = layercover::deviceOnStage();
-    black_rect->graphics.clear();
-    black_rect->graphics.beginFill(0x000000, 1);
-    black_rect->graphics.drawRect(r.x, r.y, r.width, r.height);
-    black_rect->graphics.endFill();
+    // Drawn in the logical stage's units over the whole device, its margins too, and redrawn
+    // to the device on every resize while it lives.
+    layercover::paint(black_rect, layercover::ShadeUnits::Stage);
 }
 
 void Hero::determineTileSet() {

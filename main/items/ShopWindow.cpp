@@ -34,7 +34,7 @@ constexpr double SELL_BOX_HEIGHT = 29;
 constexpr double CAPTION_Y = -23;  // "Price for 1:" above the box, its letters clear of the frame
 constexpr double PRICE_SHELF = 17;
 constexpr double CLOSE_X = LIST_BOX_X + LIST_BOX_WIDTH + 4;
-constexpr double CLOSE_Y = 53;  // its touch margin starts just below the gold row of the top bar
+constexpr double CLOSE_Y = 53;      // its touch margin starts just below the gold row of the top bar
 constexpr double REMARK_MIN_X = 8;  // inside the panel's frame
 
 const char* const WELCOME = "Welcome!";
@@ -288,12 +288,7 @@ void ShopWindow::openJunkWindow() {
     // The shade dims the whole device, so it and the dialog go on a cover above the layer,
     // which is cut to its own 400 units; the dialog keeps its place on the layer's grid.
     if (windows->black) {
-        const pf::Rect screen = layercover::deviceOnLayer();
-        pf::Graphics& g = windows->black->graphics;
-        g.clear();
-        g.beginFill(0x000000, 1);
-        g.drawRect(screen.x, screen.y, screen.width, screen.height);
-        g.endFill();
+        layercover::paint(windows->black, layercover::ShadeUnits::Layer);
         junkCover->addChild(windows->black);
     }
     junkCover->addChild(junkWindow);

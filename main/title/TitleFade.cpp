@@ -7,6 +7,7 @@
 #include "title/QuestStart.h"
 #include "title/SaveData.h"
 #include "title/TitleScreen.h"
+#include "windows/LayerCover.h"
 
 bool TitleScreen::fading() const { return fadeStep_.active(); }
 
@@ -32,10 +33,7 @@ void TitleScreen::showBlackness(bool shown) {
         return;
     }
     // Over the whole device screen as it is now, and deaf to nothing: every tap ends here.
-    black.graphics.clear();
-    black.graphics.beginFill(0x000000, 1.0);
-    black.graphics.drawRect(0, 0, global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
-    black.graphics.endFill();
+    layercover::paint(global::blackness, layercover::ShadeUnits::Device);
     black.alpha = 0;
     black.mouseEnabled = true;
     global::transition_fade->addChild(global::blackness);

@@ -1,6 +1,9 @@
 #include "windows/LayerCover.h"
 
+#include <vector>
+
 #include "core/global.h"
+#include "platform/Shape.h"
 #include "windows/WindowClass.h"
 
 namespace layercover {
@@ -11,6 +14,47 @@ namespace {
 pf::Point coverOrigin() {
     if (!global::windows || !global::game_stage || global::windows->parent() != global::game_stage.get()) return {0, 0};
     return {global::windows->x, global::windows->y};
+}
+
+struct Painted {
+    std::weak_ptr<pf::Shape> shade;
+    ShadeUnits units;
+};
+
+// The painted shades; a shade gone is forgotten at the next paint or refit.
+std::vector<Painted>& painted() {
+    static std::vector<Painted> shades;
+    return shades;
+}
+
+pf::Rect deviceIn(const pf::Shape& shade, ShadeUnits units) {
+    switch (units) {
+        case ShadeUnits::Stage: return deviceOnStage();
+        case ShadeUnits::Layer: {
+            // A raised cover keeps the place it was raised at, so the shade is drawn from there.
+            const pf::Container* cover = shade.parent();
+            if (!cover || !global::game_stage || cover->parent() != global::game_stage.get()) return deviceOnLayer();
+            pf::Rect r = deviceOnStage();
+            r.x -= cover->x;
+            r.y -= cover->y;
+            return r;
+        }
+        case ShadeUnits::Device: break;
+    }
+    return {0, 0, static_cast<double>(global::SCREEN_WIDTH), static_cast<double>(global::SCREEN_HEIGHT)};
+}
+
+void fill(pf::Shape& shade, ShadeUnits units) {
+    const pf::Rect r = deviceIn(shade, units);
+    pf::Graphics& g = shade.graphics;
+    g.clear();
+    g.beginFill(0x000000, 1);
+    g.drawRect(r.x, r.y, r.width, r.height);
+    g.endFill();
+}
+
+void forgetGone() {
+    std::erase_if(painted(), [](const Painted& entry) { return entry.shade.expired(); });
 }
 
 }  // namespace
@@ -50,6 +94,25 @@ void raise(const Ptr<pf::DisplayObject>& cover) {
         stage.addChild(cover);
     else
         stage.addChildAt(cover, static_cast<std::size_t>(layerIndex) + 1);
+}
+
+void paint(const Ptr<pf::Shape>& shade, ShadeUnits units) {
+    if (!shade) return;
+    fill(*shade, units);
+    forgetGone();
+    for (Painted& entry : painted())
+        if (entry.shade.lock() == shade) {
+            entry.units = units;
+            return;
+        }
+    painted().push_back({shade, units});
+}
+
+void refit() {
+    forgetGone();
+    for (const Painted& entry : painted())
+        // One put away is drawn afresh when it is next shown.
+        if (const Ptr<pf::Shape> shade = entry.shade.lock(); shade && shade->parent()) fill(*shade, entry.units);
 }
 
 }  // namespace layercover

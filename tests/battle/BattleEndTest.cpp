@@ -247,6 +247,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameOverOnScreen,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+// A screen turned or resized while the shade darkens: the shade covers the new device at once,
+// not only from the next game over.
+TEST_F(GameOver, TheShadeRefitsToAResizeMidFade) {
+    game.stage().resize(550, 400);
+    loseTheFight();
+    afterDefeat(50);
+    ASSERT_GT(fallen().black_shade->alpha, 0);
+    ASSERT_LT(fallen().black_shade->alpha, 1);
+    game.stage().resize(600, 1000);
+    const pf::Rect r = fallen().black_shade->getChildAt(0)->getBounds(&game.stage());
+    EXPECT_LE(r.x, 0);
+    EXPECT_LE(r.y, 0);
+    EXPECT_GE(r.x + r.width, 600);
+    EXPECT_GE(r.y + r.height, 1000);
+}
+
 TEST_F(GameOver, TheTapFadesBackToTheTitleAndTheFallenFightLetsGo) {
     loseTheFight();
     const Ptr<Hero> fallenHero = global::hero;

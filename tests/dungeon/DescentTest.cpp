@@ -32,6 +32,22 @@ protected:
     int bgm() { return global::audio->bgm_id; }
 };
 
+// A screen turned or resized while the stairs curtain darkens: the curtain covers the new
+// device at once, not only from the next descent.
+TEST_F(Descent, TheCurtainRefitsToAResizeMidFade) {
+    game.stage().resize(550, 400);
+    standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
+    game.frames(6);
+    ASSERT_GT(hero().black_rect->alpha, 0);
+    ASSERT_LT(hero().black_rect->alpha, 1);
+    game.stage().resize(600, 1000);
+    const pf::Rect r = hero().black_rect->getBounds(&game.stage());
+    EXPECT_LE(r.x, 0);
+    EXPECT_LE(r.y, 0);
+    EXPECT_GE(r.x + r.width, 600);
+    EXPECT_GE(r.y + r.height, 1000);
+}
+
 TEST_F(Descent, RebuildsTheFloorAtFrameTwentyTwoAndArrivesAtFrameForty) {
     standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
     const Ptr<Tileset> oldGround = global::new_floor;
