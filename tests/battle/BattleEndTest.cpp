@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameOverOnScreen,
                          });
 
 // A screen turned or resized while the shade darkens: the shade covers the new device at once,
-// not only from the next game over.
+// not only from the next game over, and the words follow the device's middle.
 TEST_F(GameOver, TheShadeRefitsToAResizeMidFade) {
     game.stage().resize(550, 400);
     loseTheFight();
@@ -261,6 +261,15 @@ TEST_F(GameOver, TheShadeRefitsToAResizeMidFade) {
     EXPECT_LE(r.y, 0);
     EXPECT_GE(r.x + r.width, 600);
     EXPECT_GE(r.y + r.height, 1000);
+    // "Game Over" stands in the new device's middle, through the fade and once the shade is
+    // full and waits for the tap.
+    for (int frames : {1, 60}) {
+        afterDefeat(frames);
+        const pf::Rect words = fallen().game_over_text->getBounds(&game.stage());
+        EXPECT_NEAR(words.y + words.height / 2, 500, 60);
+        EXPECT_NEAR(words.x + words.width / 2, 300, 1);
+    }
+    EXPECT_EQ(fallen().black_shade->alpha, 1);
 }
 
 TEST_F(GameOver, TheTapFadesBackToTheTitleAndTheFallenFightLetsGo) {

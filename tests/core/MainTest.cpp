@@ -125,6 +125,17 @@ TEST(MainResize, RefitsTheStageButLeavesWhatWasBuiltFromEarlierMetrics) {
     EXPECT_EQ(global::SCREEN_HEIGHT, 1500);
 }
 
+// A screen turned or resized while the title's fade is dark: the fade covers the new device at
+// once, not only from the next fade.
+TEST(MainResize, AFadeShowingRefitsToTheNewDevice) {
+    GameHarness game;
+    ASSERT_TRUE(global::titleScreen->fadeTransition());
+    game.frames(5);
+    ASSERT_GT(global::blackness->alpha, 0);
+    game.stage().resize(600, 1000);
+    expectRect(blacknessRect(), 0, 0, 600, 1000);
+}
+
 TEST(MainMute, MTwiceLeavesBothVolumesAtOneAndTheMuteIsNeverStored) {
     for (double before : {0.0, 1.0}) {
         SCOPED_TRACE(before);
