@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 #include "QuestBench.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "dungeon/Tileset.h"
-#include "dungeon/TilesetData.h"
 #include "title/SaveData.h"
 
 // What a descent costs besides its frames: building the next floor (its three layers, the
@@ -18,19 +15,9 @@ namespace {
 void buildAFloor(benchmark::State& state) {
     bench::BenchQuest quest(1100, 800, false);
     FloorHolder& view = *global::floorHolder;
-    const TilesetData& layouts = *global::game_tilesets;
     for (auto _ : state) {
         view.removeOldStuff();
-        global::new_floor = std::make_shared<Tileset>();
-        global::new_floor_objects = std::make_shared<Tileset>();
-        global::new_floor_tops = std::make_shared<Tileset>();
-        global::hero->determineTileSet();
-        const int id = global::current_tileset;
-        global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
-        global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
-        global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
-        view.createTileArray();
-        view.addNewStuff();
+        global::hero->buildNextFloor(view);
     }
 }
 BENCHMARK(buildAFloor)->Unit(benchmark::kMillisecond);

@@ -470,6 +470,20 @@ void carryStatGemCounts() {
 
 }  // namespace
 
+void Hero::buildNextFloor(FloorHolder& view) {
+    global::new_floor = std::make_shared<Tileset>();
+    global::new_floor_objects = std::make_shared<Tileset>();
+    global::new_floor_tops = std::make_shared<Tileset>();
+    determineTileSet();
+    const TilesetData& layouts = *global::game_tilesets;
+    const int id = global::current_tileset;
+    global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
+    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
+    global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
+    view.createTileArray();
+    view.addNewStuff();
+}
+
 void Hero::rebuildFloor() {
     freeze_movement.release(&stair_timer);
     FloorHolder& view = *global::floorHolder;
@@ -489,17 +503,7 @@ void Hero::rebuildFloor() {
     global::statusObject.reset();
     if (WindowClass* windows = questWindows()) windows->updateStatusWindow();
 
-    global::new_floor = std::make_shared<Tileset>();
-    global::new_floor_objects = std::make_shared<Tileset>();
-    global::new_floor_tops = std::make_shared<Tileset>();
-    determineTileSet();
-    const TilesetData& layouts = *global::game_tilesets;
-    const int id = global::current_tileset;
-    global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
-    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
-    global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
-    view.createTileArray();
-    view.addNewStuff();
+    buildNextFloor(view);
 
     std::size_t index = place < 0 ? stage.numChildren() : static_cast<std::size_t>(place);
     for (const auto& layer : layers)

@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 
 struct Item;
+class FloorHolder;
 
 // The one player character: its values, the eleven equipment slots, its cell and facing, its
 // stepping state, the two labels that rise over it on a gain of gold or MP, and the stairs
@@ -89,6 +90,9 @@ public:
     void initialize_hero();
     // Chooses the layout of current_floor and starts the area's music where it begins.
     void determineTileSet();
+    // Builds current_floor's three layers, the view's tile array and its map objects, on a view
+    // whose old floor has been taken off.
+    void buildNextFloor(FloorHolder& view);
 
     // The `_id` of the charm worn in the charm slot, 0 when none is worn.
     int charmId() const;
