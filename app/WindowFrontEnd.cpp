@@ -99,7 +99,6 @@ void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
     while (!session.finished()) {
         if (auto resize = session.resizeDue()) SDL_SetWindowSize(window_, resize->width, resize->height);
         if (!pollEvents(session)) return;
-        followWindowSize(session);
         session.frame();
         if (drawable()) {
             draw(session, renderer);
