@@ -15,16 +15,6 @@ const MapObject* BotMap::objectAt(Cell cell) const {
     return dynamic_cast<const MapObject*>(global::floor_objects[cell.column][cell.row].get());
 }
 
-bool BotMap::sideOpen(Cell from, Cell to) const {
-    const auto& tiles = global::floorHolder->tiles;
-    const Tile& a = tiles[from.column][from.row];
-    const Tile& b = tiles[to.column][to.row];
-    if (to.column < from.column) return !a.leftBlocked && !b.rightBlocked;
-    if (to.column > from.column) return !a.rightBlocked && !b.leftBlocked;
-    if (to.row < from.row) return !a.upBlocked && !b.downBlocked;
-    return !a.downBlocked && !b.upBlocked;
-}
-
 bool BotMap::read(const FightCost& fightCost, double stepCost) {
     const Ptr<FloorHolder>& view = global::floorHolder;
     if (!view || !global::hero || view->tiles.size() != SIZE) return false;
@@ -75,7 +65,7 @@ bool BotMap::read(const FightCost& fightCost, double stepCost) {
             const Cell next{at.column + side.column, at.row + side.row};
             if (next.column < 0 || next.row < 0 || next.column >= SIZE || next.row >= SIZE) continue;
             const Kind kind = kinds_[next.column][next.row];
-            if (kind == Kind::WALL || kind == Kind::BLOCKED || !sideOpen(at, next)) continue;
+            if (kind == Kind::WALL || kind == Kind::BLOCKED || !view->sideOpen({at.column, at.row}, {next.column, next.row})) continue;
             const double step = enterCost[next.column][next.row];
             if (step >= NO_WAY) continue;
             const double total = cost + step;

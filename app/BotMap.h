@@ -45,8 +45,6 @@ public:
     std::vector<Cell> cellsOf(Kind kind) const;
 
 private:
-    bool sideOpen(Cell from, Cell to) const;
-
     std::array<std::array<Kind, SIZE>, SIZE> kinds_{};
     std::array<std::array<double, SIZE>, SIZE> cost_{};
     std::array<std::array<std::optional<Cell>, SIZE>, SIZE> from_{};

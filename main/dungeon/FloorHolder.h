@@ -102,14 +102,14 @@ public:
     static Path getPathFromList(const std::vector<PathNode>& nodes, Cell cell);
 
     const Tile& tileAt(Cell cell) const { return tiles[cell.x][cell.y]; }
+    // Whether a path may step from a cell to its neighbour on the given side.
+    bool sideOpen(Cell from, Cell to) const;
 
 private:
     // One pass of the search; false when the search ended in it.
     bool searchPass();
     // The live node nearest the hero, or -1 when every node is dead.
     int selectClosest();
-    // Whether the search may step from a cell to its neighbour on the given side.
-    bool sideOpen(Cell from, Cell to) const;
     double distanceToGoal(Cell cell) const;
 
     // The seven children, bottom to top; empty where the registry had no layer or hero.
