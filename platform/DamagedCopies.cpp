@@ -55,7 +55,8 @@ std::optional<Age> ageOf(const std::string& rest) {
     if (rest.size() == STAMP_LENGTH) return age;
     if (rest[STAMP_LENGTH] != '-' || rest.size() > STAMP_LENGTH + 9) return std::nullopt;
     const std::string digits = rest.substr(STAMP_LENGTH + 1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     age.counter = std::stol(digits);
     return age;
 }
@@ -66,7 +67,8 @@ std::vector<std::pair<Age, fs::path>> copiesOf(const std::string& path) {
     const std::string prefix = file.filename().string() + MARK;
     std::vector<std::pair<Age, fs::path>> copies;
     std::error_code ec;
-    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.rfind(prefix, 0) != 0 || isSideFile(name)) continue;
         if (auto age = ageOf(name.substr(prefix.size()))) copies.emplace_back(*age, it->path());
@@ -95,13 +97,15 @@ std::string DamagedCopies::freshName(const std::string& path) {
     return candidate;
 }
 
+// The oldest copy is often the player's real progress, from before the file first broke; the
+// copies after it are of a file that kept breaking, so only the newest of those matter.
 std::size_t DamagedCopies::prune(const std::string& path) {
     auto copies = copiesOf(path);
-    if (copies.size() <= KEEP) return 0;
+    if (copies.size() <= KEEP + 1) return 0;
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t removed = 0;
     std::error_code ec;
-    for (std::size_t i = 0; i + KEEP < copies.size(); ++i) {
+    for (std::size_t i = 1; i + KEEP < copies.size(); ++i) {
         const std::string copy = copies[i].second.string();
         if (!fs::remove(copy, ec)) continue;
         ++removed;

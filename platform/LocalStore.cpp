@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +24,15 @@ std::string LocalStore::fileNameFor(const std::string& name) {
 
 Ptr<LocalStore> LocalStore::open(const std::string& name) { return openIn(dataDir(), name); }
 
+// A file-size limit below the store's size would otherwise end the process in the middle of a
+// write; ignored, the write fails with EFBIG and the flush fails like any other.
+void LocalStore::ignoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 Ptr<LocalStore> LocalStore::openIn(const std::string& folder, const std::string& name) {
+    ignoreFileSizeSignal();
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) logMessage("Local store: cannot create the folder " + folder + ": " + ec.message());

@@ -68,6 +68,7 @@ private:
     enum class Opened { Ready, Damaged, Unusable };
 
     explicit LocalStore(std::string path);
+    static void ignoreFileSizeSignal();
     void openFile();
     Opened tryOpen(std::string& why);
     void guardConnection();

@@ -36,7 +36,8 @@ constexpr int FRAME_WAIT_MS = 5;
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
 }
 
@@ -45,19 +46,22 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 std::optional<std::string> placeFault(const std::string& path) {
     struct stat link {};
     if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        struct stat target {};
-        if (stat(path.c_str(), &target) != 0) {
+        std::error_code ec;
+        const std::string target = fs::read_symlink(path, ec).string();
+        struct stat reached {};
+        if (stat(path.c_str(), &reached) != 0) {
             if (errno == ELOOP) return "it is a loop of symbolic links";
-            std::error_code ec;
-            return "it is a symbolic link to " + fs::read_symlink(path, ec).string() + ", which does not exist";
+            return "it is a symbolic link to " + target + ", which does not exist";
         }
-        if (!S_ISREG(target.st_mode)) return "it is a symbolic link to something that is not a file";
+        // Writing through the link would turn whatever it points at into the store.
+        return "it is a symbolic link to " + target + ", and the store never writes through a link";
     } else if (lstat(path.c_str(), &link) == 0 && !S_ISREG(link.st_mode)) {
         return "it is not a file";
     }
     for (const char* side : DamagedCopies::SIDE_FILES) {
         struct stat beside {};
-        if (lstat((path + side).c_str(), &beside) == 0 && !S_ISREG(beside.st_mode)) return path + side + " beside it is not a file";
+        if (lstat((path + side).c_str(), &beside) == 0 && !S_ISREG(beside.st_mode))
+            return path + side + " beside it is not a file";
     }
     return std::nullopt;
 }
@@ -73,7 +77,8 @@ std::optional<std::uintmax_t> fileSize(const std::string& path) {
 
 void LocalStore::openFile() {
     if (auto fault = placeFault(path_)) {
-        logMessage("Local store " + path_ + " cannot be used: " + *fault + ". Values are kept in memory only this run; nothing was moved.");
+        logMessage("Local store " + path_ + " cannot be used: " + *fault +
+                   ". Values are kept in memory only this run; nothing was moved.");
         return;
     }
     std::string why;
@@ -91,7 +96,8 @@ void LocalStore::openFile() {
     closeFile();
     values_.clear();
     if (opened == Opened::Unusable || !fileSize(path_)) {
-        logMessage("Local store " + path_ + " cannot be used (" + why + "). Values are kept in memory only this run; the file is left as it is.");
+        logMessage("Local store " + path_ + " cannot be used (" + why +
+                   "). Values are kept in memory only this run; the file is left as it is.");
         return;
     }
     if (!moveAside(why)) return;
@@ -160,7 +166,8 @@ LocalStore::Opened LocalStore::tryOpen(std::string& why) {
     if (!exec("PRAGMA synchronous = FULL")) return failure(sqlite3_errcode(db_), why);
     if (Opened schema = checkSchema(why); schema != Opened::Ready) return schema;
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return failure(sqlite3_errcode(db_), why);
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        return failure(sqlite3_errcode(db_), why);
     const int stepped = sqlite3_step(check);
     const std::string verdict = stepped == SQLITE_ROW ? columnText(check, 0) : std::string();
     sqlite3_finalize(check);
@@ -258,7 +265,8 @@ void LocalStore::dropBadRows(const std::vector<std::int64_t>& rows) {
     startWork();
     if (readOnly_ || !exec("BEGIN IMMEDIATE")) {
         const std::string why = readOnly_ ? "the file is read-only" : sqlite3_errmsg(db_);
-        logMessage("Local store " + path_ + ": " + count + " skipped; the file cannot be repaired now (" + why + ") and is left as it is.");
+        logMessage("Local store " + path_ + ": " + count + " skipped; the file cannot be repaired now (" + why +
+                   ") and is left as it is.");
         return;
     }
     const std::string copy = DamagedCopies::freshName(path_);
@@ -280,7 +288,8 @@ void LocalStore::dropBadRows(const std::vector<std::int64_t>& rows) {
     dropped = dropped && exec("COMMIT");
     if (!dropped) exec("ROLLBACK");
     DamagedCopies::prune(path_);
-    logMessage("Local store " + path_ + ": " + count + " " + (dropped ? "dropped" : "skipped") + "; the file as it was is kept in " + copy + ".");
+    logMessage("Local store " + path_ + ": " + count + " " + (dropped ? "dropped" : "skipped") +
+               "; the file as it was is kept in " + copy + ".");
 }
 
 }  // namespace pf

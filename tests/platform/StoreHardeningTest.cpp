@@ -1,6 +1,8 @@
 // The store's file as hostile input: what a crafted, oversized or misplaced file does.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -140,9 +142,10 @@ TEST_F(StoreHardeningTest, FilesAndValuesPastTheLimitsAreDamage) {
     fs::create_directories(folder_);
     log_.clear();
     goodSave();
-    rawSql("INSERT INTO store VALUES ('long', '" + arrayOf(StoreCodec::MAX_ARRAY_LENGTH) + "');"
-           "INSERT INTO store VALUES ('deep', '" + std::string(StoreCodec::MAX_DEPTH, '[') + std::string(StoreCodec::MAX_DEPTH, ']') + "');" +
-           rowsOf(19997, "true"));
+    rawSql("INSERT INTO store VALUES ('long', '" + arrayOf(StoreCodec::MAX_ARRAY_LENGTH) +
+           "');"
+           "INSERT INTO store VALUES ('deep', '" +
+           std::string(StoreCodec::MAX_DEPTH, '[') + std::string(StoreCodec::MAX_DEPTH, ']') + "');" + rowsOf(19997, "true"));
     auto store = open();
     EXPECT_EQ(store->keys().size(), 20000u);
     EXPECT_EQ(store->get("long").items().size(), StoreCodec::MAX_ARRAY_LENGTH);
@@ -150,7 +153,8 @@ TEST_F(StoreHardeningTest, FilesAndValuesPastTheLimitsAreDamage) {
     EXPECT_TRUE(damagedCopies().empty());
 }
 
-TEST_F(StoreHardeningTest, OnlyTheNewestThreeDamagedCopiesAreKept) {
+// The first copy is the one most likely to hold the player's real progress.
+TEST_F(StoreHardeningTest, TheOldestAndTheNewestThreeDamagedCopiesAreKept) {
     // Eleven launches on a file that breaks every time; counters past 9 sort as numbers.
     for (int launch = 1; launch <= 11; ++launch) {
         writeBytes(file(), "launch " + std::to_string(launch) + " found no database here at all");
@@ -159,8 +163,9 @@ TEST_F(StoreHardeningTest, OnlyTheNewestThreeDamagedCopiesAreKept) {
     std::vector<std::string> kept;
     for (const auto& copy : damagedCopies()) kept.push_back(readBytes(copy));
     std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<std::string>{"launch 10 found no database here at all", "launch 11 found no database here at all",
-                                              "launch 9 found no database here at all"}));
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"launch 1 found no database here at all", "launch 10 found no database here at all",
+                                        "launch 11 found no database here at all", "launch 9 found no database here at all"}));
     EXPECT_TRUE(logMentions("older damaged copies removed"));
 }
 
@@ -198,6 +203,7 @@ TEST_F(StoreHardeningTest, FaultsAroundTheFileNeverCostTheSave) {
     const Case cases[] = {
         {.what = "a dangling symbolic link", .says = "which does not exist"},
         {.what = "a loop of symbolic links", .says = "loop of symbolic links"},
+        {.what = "a symbolic link to a file elsewhere", .says = "never writes through a link"},
         {.what = "a folder named like the journal", .says = "-journal beside it is not a file"},
         {.what = "a folder in the store's place", .says = "it is not a file"},
     };
@@ -217,6 +223,10 @@ TEST_F(StoreHardeningTest, FaultsAroundTheFileNeverCostTheSave) {
             fs::rename(file(), folder_ + "/kept.sqlite");
             fs::create_symlink(folder_ + "/other", file());
             fs::create_symlink(file(), folder_ + "/other");
+        } else if (what == "a symbolic link to a file elsewhere") {
+            // The save itself, moved away: even a link to a good store is not written through.
+            fs::rename(file(), folder_ + "/kept.sqlite");
+            fs::create_symlink(folder_ + "/kept.sqlite", file());
         } else if (what == "a folder named like the journal") {
             fs::create_directory(file() + "-journal");
         } else {
@@ -237,7 +247,35 @@ TEST_F(StoreHardeningTest, FaultsAroundTheFileNeverCostTheSave) {
         EXPECT_FALSE(store->flush());
         EXPECT_FALSE(store->flush());
         EXPECT_EQ(log_.size(), 2u) << "a store in memory says so at its first flush only";
+        EXPECT_EQ(readBytes(kept), save) << "nothing was written through the store's place";
     }
+}
+
+// A file-size limit (ulimit -f) below what a flush writes: the flush fails and says so, the
+// value stays in memory and pending, and the process lives on. Run in a child, whose exit
+// code says how far it got; a signal would end it instead.
+TEST_F(StoreHardeningTest, AFileSizeLimitFailsTheFlushInsteadOfEndingTheGame) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{.rlim_cur = 16 * 1024, .rlim_max = 16 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        auto store = open();
+        StoreValue big = StoreValue::array();
+        for (int i = 0; i < 20000; ++i) big.append(StoreValue(1000000 + i));
+        store->set("big", big);
+        if (store->flush()) _exit(11);
+        if (!logMentions("flush failed")) _exit(12);
+        if (store->get("big") != big) _exit(13);
+        store->remove("big");
+        store->set("small", 1);
+        _exit(store->flush() ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(open()->get("small"), StoreValue(1));
 }
 
 // A lock held elsewhere is no damage either: the save stays, the store works in memory.
