@@ -5,6 +5,7 @@
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "title/SaveData.h"
+#include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -64,10 +65,14 @@ void SaveData::saved() {
 }
 
 void SaveData::tellPlayer(const std::string& message) {
+    if (global::WINDOWS_SCREEN_WIDTH <= 0) return;
     // On the layer the player is looking at: the quest's while it is on the stage, otherwise
     // the title's. Between frames no layer is half taken off, so this is the top one.
-    WindowClass* layer = global::windows && global::windows->initiated() && global::windows->parent()
-                             ? global::windows.get()
-                             : global::global_windows.get();
-    if (layer != nullptr && global::WINDOWS_SCREEN_WIDTH > 0) layer->newMessageWindow(message);
+    if (global::windows && global::windows->initiated() && global::windows->parent()) {
+        global::windows->newMessageWindow(message);
+    } else if (global::titleScreen && global::global_windows) {
+        global::titleScreen->showMessage(message);
+    } else if (global::global_windows) {
+        global::global_windows->newMessageWindow(message);
+    }
 }
