@@ -24,7 +24,8 @@ FightForecast FightForecast::of(const Hero& hero, const Enemy& kind) {
     FightForecast f;
     f.heroHit = std::max(1, BattleRules::damageToEnemy(heroValues, foeValues, ELEM_PLAIN, charm, middle));
     f.foeHit = std::max(1, BattleRules::damageToHero(foeValues, heroValues, charm, middle));
-    f.heroHits = (kind.hp + f.heroHit - 1) / f.heroHit;
+    // Wide: the strongest hero a save may hold hits for the top of an int.
+    f.heroHits = static_cast<int>((static_cast<long long>(kind.hp) + f.heroHit - 1) / f.heroHit);
 
     const int heroTurn = BattleRules::turnLength(hero.agi);
     const int foeTurn = BattleRules::enemyTurnLength(kind.agi, charm);

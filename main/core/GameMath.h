@@ -9,6 +9,9 @@ namespace GameMath {
 int cut(double value);
 // Where a rule rounds: to the nearest whole number, halves going up (never to even).
 int roundHalfUp(double value);
+// A real that is already whole, as an int: past an int's range it stops at the nearest end,
+// and one that is no number counts 0. Every real the rules turn into an int goes through here.
+int wholeNumber(double value);
 
 // The most gold a hero holds: what a saved quest may hold, so a rich quest can still be
 // continued, and far inside an int.

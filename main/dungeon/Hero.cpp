@@ -19,6 +19,8 @@
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "title/SaveData.h"
+#include "title/StoreKeys.h"
+#include "title/StoredCounts.h"
 #include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
 
@@ -441,9 +443,6 @@ void Hero::goDownStairs() {
 
 namespace {
 
-constexpr const char* STAT_GEMS_KEY = "statgemsfound";
-constexpr const char* TOTAL_FLOORS_KEY = "total_floors";
-
 int statGemsInMemory(int floor) {
     auto found = global::statgemsfound.find(floor);
     return found == global::statgemsfound.end() ? 0 : found->second;
@@ -454,18 +453,19 @@ void disposePicture(const Ptr<Tileset>& layer) {
 }
 
 // Leaves floor `current_floor` for the next one: the count of the floor left goes to the
-// store, and the next floor's count comes from it (0 for a floor never entered).
+// store, and the next floor's count comes from it (0 for a floor never entered). The caller
+// flushes once the quest's layers are back on the stage.
 void carryStatGemCounts() {
     pf::LocalStore& store = *global::saveData;
-    pf::StoreValue counts = store.get(STAT_GEMS_KEY);
+    pf::StoreValue counts = store.get(store_keys::STAT_GEMS_FOUND);
     if (!counts.isArray()) counts = pf::StoreValue::array();
     counts.set(static_cast<std::size_t>(global::current_floor), statGemsInMemory(global::current_floor));
     ++global::current_floor;
     const auto next = static_cast<std::size_t>(global::current_floor);
     if (!counts.at(next).isNumber()) counts.set(next, 0);
-    store.set(STAT_GEMS_KEY, counts);
-    global::saveClass->flush("the floors' stat gem counts");
-    global::statgemsfound[global::current_floor] = static_cast<int>(counts.at(next).asInt());
+    store.set(store_keys::STAT_GEMS_FOUND, counts);
+    // Read the way Continue reads it: a damaged count must not make every treasure a gem.
+    global::statgemsfound[global::current_floor] = StoredCounts::gemsTakenOn(store, global::current_floor);
 }
 
 }  // namespace
@@ -508,6 +508,7 @@ void Hero::rebuildFloor() {
     std::size_t index = place < 0 ? stage.numChildren() : static_cast<std::size_t>(place);
     for (const auto& layer : layers)
         if (layer) stage.addChildAt(layer, index++);
+    global::saveClass->flush("the floors' stat gem counts");
 
     if (WindowClass* windows = questWindows()) windows->updateFloor();
     // Clearing, it lets taps through to the new floor and the buttons.
@@ -528,7 +529,7 @@ void Hero::arriveOnFloor() {
     descending_ = false;
 
     pf::LocalStore& store = *global::saveData;
-    store.set(TOTAL_FLOORS_KEY, store.get(TOTAL_FLOORS_KEY).asInt(0) + 1);
+    store.set(store_keys::TOTAL_FLOORS, StoredCounts::oneMore(StoredCounts::floorsDescended(store)));
     // The snapshot's flush also takes the new count to the device.
     global::saveClass->temporarySave();
 }

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
+#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 
 namespace {
@@ -85,5 +86,6 @@ bool Medal::record(int id) {
     pf::StoreValue medals = storedMedals();
     medals.set(static_cast<std::size_t>(id), true);
     global::saveData->set(STORE_KEY, medals);
-    return global::saveData->flush();
+    // Through the save service, so a medal that cannot reach the file is tried again.
+    return global::saveClass ? global::saveClass->flush("the medal") : global::saveData->flush();
 }

@@ -10,7 +10,6 @@
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "title/StoreKeys.h"
-#include "windows/WindowClass.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;
@@ -141,28 +140,4 @@ void SaveData::saveEquipment() {
     }
     global::saveData->set(keys::EQUIPMENT_TYPES, types);
     global::saveData->set(keys::EQUIPMENT_IDS, ids);
-}
-
-// ---------------------------------------------------------------------------------------
-// Flushes
-
-bool SaveData::flush(const std::string& what) {
-    if (!global::saveData) return false;
-    if (global::saveData->flush()) {
-        flushFailed_ = false;
-        return true;
-    }
-    flushFailed_ = true;
-    pf::logMessage("hundred-deep: " + what + " could not be written to " + global::saveData->path() +
-                   "; it is kept in memory and written again at the next save");
-    tellPlayer("Your progress could not be saved.");
-    return false;
-}
-
-void SaveData::tellPlayer(const std::string& message) {
-    // On the layer the player is looking at: the quest's, or the title's.
-    WindowClass* layer = global::windows && global::windows->initiated() && global::windows->parent()
-                             ? global::windows.get()
-                             : global::global_windows.get();
-    if (layer != nullptr && global::WINDOWS_SCREEN_WIDTH > 0) layer->newMessageWindow(message);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/FrameToken.h"
+
 // The save service: writes the quest snapshot into the local store, restores it when a quest
 // is continued, and resets the game's quest-long state after every quest. Stateless apart
 // from what it remembers of its own flushes, so the title offers only what reached the file.
@@ -30,10 +32,20 @@ public:
     // once per distinct reason.
     bool continuable();
 
-    // Every flush of the game's saves goes through here: a failure is logged and told to the
-    // player, and remembered until a flush succeeds. `what` names the save for the log.
+    // Every flush of the game's saves goes through here (SaveRetry.cpp). A failure is logged,
+    // remembered until a flush succeeds, and tried again in the background: every
+    // RETRY_INTERVAL frames, RETRY_ATTEMPTS times. Only when those fail too is the player told,
+    // once, when no fight, fade or descent is under way; until a save gets through again,
+    // later failures retry as quietly. The store keeps every change pending meanwhile, so the
+    // first flush that works writes them all. `what` names the save for the log.
     bool flush(const std::string& what);
     bool lastFlushFailed() const { return flushFailed_; }
+    // A failed save is being tried again in the background.
+    bool retrying() const { return retry_.active(); }
+
+    static constexpr int RETRY_INTERVAL = 15;
+    static constexpr int RETRY_ATTEMPTS = 4;
+    static constexpr const char* FAILED_SAVE_MESSAGE = "Your progress could not be saved.";
 
 private:
     void saveObjectTables();
@@ -42,9 +54,16 @@ private:
     void saveEquipment();
     void restoreCounts();
     void restoreObjects();
+    void retryStep();
+    void saved();
     static void tellPlayer(const std::string& message);
 
     bool flushFailed_ = false;
+    pf::FrameToken retry_;
+    int retryWait_ = 0;
+    int retriesLeft_ = 0;
+    // The player heard of the failing saves; a save that gets through clears it.
+    bool told_ = false;
     // The snapshot's last save did not reach the file, so Continue is not offered.
     bool snapshotUnflushed_ = false;
     std::string loggedRefusal_;

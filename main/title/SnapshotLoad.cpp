@@ -13,6 +13,7 @@
 #include "platform/LocalStore.h"
 #include "title/SaveData.h"
 #include "title/StoreKeys.h"
+#include "title/StoredCounts.h"
 #include "windows/WindowClass.h"
 
 namespace keys = store_keys;
@@ -40,9 +41,8 @@ void SaveData::loadData() {
     for (std::size_t n = 0; n < global::stat_bonuses.size(); ++n) global::stat_bonuses[n] = intAt(gains, n);
 
     // The lasting count of the floor; one kept in memory this run may be ahead of the store.
-    const int stored = intAt(store.get(keys::STAT_GEMS_FOUND), static_cast<std::size_t>(global::current_floor));
     int& inMemory = global::statgemsfound[global::current_floor];
-    inMemory = std::max(inMemory, std::max(0, stored));
+    inMemory = std::max(inMemory, StoredCounts::gemsTakenOn(store, global::current_floor));
 
     restoreCounts();
     restoreObjects();

@@ -10,6 +10,8 @@
 #include "items/ItemInfo.h"
 #include "items/ItemScroller.h"
 #include "platform/LocalStore.h"
+#include "title/BankedProgress.h"
+#include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowKit.h"
 
@@ -33,8 +35,7 @@ constexpr double OK_TOP = 205;
 constexpr double INFO_X = 25;
 constexpr double INFO_Y = 160;
 constexpr int STAT_COUNT = 6;
-
-bool exactlyTrue(const pf::StoreValue& value) { return value.isBool() && value.asBool(); }
+constexpr int MAX_SHOWN_COUNT = 999;  // the list has room for three digits
 
 pf::Container& titleLayer() { return *global::global_windows; }
 
@@ -98,39 +99,30 @@ void TitleScreen::createArtifactsWindow() {
 void TitleScreen::updateArtifactsWindow() {
     pf::LocalStore& store = *global::saveData;
     artifactEntries_.clear();
-    if (store.has("all_artifacts_amounts") && global::game_items) {
-        const pf::StoreValue types = store.get("all_artifacts_types");
-        const pf::StoreValue ids = store.get("all_artifacts_ids");
-        const pf::StoreValue amounts = store.get("all_artifacts_amounts");
-        for (std::size_t k = 0; k < amounts.size(); ++k) {
-            const std::int64_t amount = amounts.at(k).asInt(0);
-            if (amount <= 0) continue;
-            // A pair that names no artifact of the catalogue (a damaged or tampered store) is skipped.
-            const Ptr<Item> item =
-                global::game_items->find(static_cast<int>(types.at(k).asInt(-1)), static_cast<int>(ids.at(k).asInt(-1)));
-            if (!item || !item->star) continue;
-            artifactEntries_.push_back(
-                {.item = item, .spell = nullptr, .count = static_cast<int>(std::min<std::int64_t>(amount, 999))});
+    // Read as the next quest reads it, so the window lists what that quest will give.
+    const BankedProgress banked = global::game_items ? BankedProgress::read(store, *global::game_items) : BankedProgress{};
+    if (banked.artifactAmounts) {
+        const std::vector<Ptr<Item>> order = BankedProgress::artifactOrder(*global::game_items);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const int amount = (*banked.artifactAmounts)[k];
+            if (amount > 0)
+                artifactEntries_.push_back({.item = order[k], .spell = nullptr, .count = std::min(amount, MAX_SHOWN_COUNT)});
         }
     }
-    const pf::StoreValue spells = store.get("spells");
     for (int id = 1; id <= SPELL_COUNT && global::game_spells; ++id) {
-        if (!exactlyTrue(spells.at(static_cast<std::size_t>(id)))) continue;
+        if (!banked.spells[static_cast<std::size_t>(id)]) continue;
         if (Ptr<Spell> spell = global::game_spells->find(id))
             artifactEntries_.push_back({.item = nullptr, .spell = spell, .count = 0});
     }
     showArtifactEntries();
 
-    if (!store.has("stat_bonuses")) {
+    if (!store.has(store_keys::STAT_BONUSES)) {
         pf::StoreValue zeros = pf::StoreValue::array();
         for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) zeros.set(stat, 0);
-        store.set("stat_bonuses", zeros);
+        store.set(store_keys::STAT_BONUSES, zeros);
     }
     store.flush();
-    const pf::StoreValue banked = store.get("stat_bonuses");
-    std::array<int, 6> gains{};
-    for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) gains[stat] = static_cast<int>(banked.at(stat).asInt(0));
-    showGemGains(gains);
+    showGemGains(banked.statBonuses.value_or(std::array<int, GEM_COUNT>{}));
 }
 
 void TitleScreen::showGemGains(const std::array<int, 6>& gains) {

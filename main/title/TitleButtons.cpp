@@ -4,6 +4,7 @@
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "title/TitleScreen.h"
+#include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
 namespace {
@@ -70,6 +71,10 @@ void TitleScreen::placeButtons() {
 
 void TitleScreen::enableButtons() {
     if (buttonsArmed_) return;
+    if (messageOpen()) {
+        rearmAfterMessage_ = true;
+        return;
+    }
     buttonsArmed_ = true;
     for (std::size_t i = 0; i < pictureButtons_.size(); ++i) {
         PictureButton& button = pictureButtons_[i];
@@ -94,6 +99,23 @@ void TitleScreen::disableButtons() {
         button.up->removeEventListenerByKey(pf::PointerEventType::Press, this);
         button.up->removeEventListenerByKey(pf::PointerEventType::Click, this);
     }
+}
+
+bool TitleScreen::messageOpen() const { return global::global_windows && global::global_windows->msg_window; }
+
+void TitleScreen::showMessage(const std::string& message) {
+    WindowClass& layer = *global::global_windows;
+    if (buttonsArmed_) {
+        disableButtons();
+        rearmAfterMessage_ = true;
+    }
+    layer.newMessageWindow(message);
+    layer.msgCloseFunction = [this, &layer] {
+        layer.defaultMsgCloseFunction();
+        if (!rearmAfterMessage_ || messageOpen()) return;
+        rearmAfterMessage_ = false;
+        enableButtons();
+    };
 }
 
 void TitleScreen::hidePressedPictures() {

@@ -38,6 +38,10 @@ public:
     void enableButtons();
     void disableButtons();
     bool buttonsArmed() const { return buttonsArmed_; }
+    // A message on the title's layer (a save that could not be made). Like every title
+    // window it holds the buttons until its OK, so no quest starts under it; a window closed
+    // meanwhile leaves the arming to that OK.
+    void showMessage(const std::string& message);
     // Continue when the store holds a quest that can be continued (SaveData::continuable),
     // otherwise Enter; both in one spot.
     void setEnterContinueButton();
@@ -188,6 +192,8 @@ private:
     void fadeInto(void (TitleScreen::*waiter)());
 
     bool buttonsArmed_ = false;
+    bool rearmAfterMessage_ = false;
+    bool messageOpen() const;
     int fade_hold_ = 0;
     // The fade's step and its waiter: held here, they end with the title screen.
     pf::FrameToken fadeStep_;

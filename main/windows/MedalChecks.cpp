@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "title/Medal.h"
+#include "title/StoredCounts.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -79,6 +80,6 @@ void WindowClass::checkEscapeMedals() {
     grant_boss_medal = false;
     for (int eye = EYE_LIFE; eye <= EYE_EARTH; ++eye) grant(*this, MEDAL_EYE_LIFE + eye - EYE_LIFE, carriesEye(eye));
     grantReached(*this, ESCAPED_ARTIFACT_MEDALS, static_cast<long long>(global::artifacts_found.size()));
-    const long long descended = global::saveData ? global::saveData->get("total_floors").asInt(0) : 0;
+    const long long descended = global::saveData ? StoredCounts::floorsDescended(*global::saveData) : 0;
     grantReached(*this, TOTAL_FLOOR_MEDALS, descended);
 }

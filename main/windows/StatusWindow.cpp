@@ -8,6 +8,7 @@
 #include "core/Enemy.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
+#include "core/GameMath.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
 #include "dungeon/TilesetData.h"
@@ -205,7 +206,7 @@ void StatusWindow::showMonster(const Monster& monster) {
     nameTF->setText(kind.enemy_name);
     const int maximum = kind.hp;
     const int current = currentHp(monster);
-    const int fill = maximum > 0 && current > 0 ? static_cast<int>(static_cast<double>(current) / maximum * BAR_WIDTH) : 0;
+    const int fill = maximum > 0 && current > 0 ? GameMath::cut(static_cast<double>(current) / maximum * BAR_WIDTH) : 0;
     hp_stuff->scaleX = static_cast<double>(fill) / BAR_WIDTH;
     reveal(*hp_text, hasEye(EYE_LIFE), std::to_string(current) + " / " + std::to_string(maximum), "?? / ??");
     reveal(*gold_text, hasEye(EYE_WEALTH), std::to_string(kind.gold));

@@ -1,6 +1,7 @@
 // The top bar, the HUD and the quick buttons around the dungeon view.
 #include <cmath>
 
+#include "core/GameMath.h"
 #include "dungeon/Hero.h"
 #include "windows/MagicWindow.h"
 #include "windows/PotionWindow.h"
@@ -18,7 +19,7 @@ constexpr double HUD_BAR_CENTRE = 84;
 // Width of a bar fill for value of max, in HUD units: 100 when full, cut toward zero.
 double barWidth(int value, int max) {
     if (max <= 0 || value <= 0) return 0;
-    return static_cast<int>(static_cast<double>(value) / max * 100);
+    return GameMath::cut(static_cast<double>(value) / max * 100);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/DataTables.h"
 #include "core/Enemy.h"
 #include "core/GameConstants.h"
+#include "core/GameMath.h"
 
 namespace {
 
@@ -109,6 +110,32 @@ TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(damageToEnemy(c.hero, c.foe, c.element, c.charm, draws(c.draws)), c.damage);
     }
+}
+
+// Hero values as far out as a saved quest may hold them (a million either way): every hit
+// stays in an int, a stronger hero never hits for less, and a hopeless one still for 1.
+TEST(DamageToEnemy, HeroValuesAtTheSavedEndsStayInRange) {
+    constexpr int FAR = 1'000'000;
+    const FighterValues strongest{
+        .att = FAR, .def = FAR, .elem_att_fire = FAR, .elem_att_water = FAR, .elem_att_air = FAR, .elem_att_earth = FAR};
+    const FighterValues weakest{
+        .att = -FAR, .elem_att_fire = FAR, .elem_att_water = FAR, .elem_att_air = FAR, .elem_att_earth = FAR};
+    const FighterValues goo = valuesOf(kindNamed("Green Goo"));
+    const int plain = damageToEnemy({.att = FAR}, goo, ELEM_PLAIN, 0, draws({0.0}));
+    EXPECT_EQ(plain, GameMath::roundHalfUp((FAR - goo.def) * 0.8));
+    for (int charm : {0, CHARM_DAMAGE_UP_10, CHARM_DAMAGE_GAMBLE_50}) {
+        SCOPED_TRACE(testing::Message() << "charm " << charm);
+        for (int element : {ELEM_PLAIN, ELEM_AIR, ELEM_FIRE}) {
+            const int hit = damageToEnemy(strongest, goo, element, charm, [] { return 0.6; });
+            EXPECT_GE(hit, plain) << "element " << element;
+            EXPECT_EQ(damageToEnemy(weakest, goo, element, charm, [] { return 0.6; }), 1) << "element " << element;
+        }
+    }
+    // The foe's side: a hero with nothing left to defend with takes a large hit, not a wrapped one.
+    const FighterValues exposed{
+        .def = -FAR, .elem_def_fire = -FAR, .elem_def_water = -FAR, .elem_def_air = -FAR, .elem_def_earth = -FAR};
+    EXPECT_GE(damageToHero(goo, exposed, 0, [] { return 0.0; }), FAR);
+    EXPECT_EQ(damageToHero(goo, strongest, 0, [] { return 0.0; }), 1);
 }
 
 TEST(DamageToHero, SpreadsThenTheFrightCharmAndAtLeastOne) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/CharmRules.h"
@@ -43,6 +45,17 @@ TEST(CharmRules, EachRuleGivesItsValue) {
         {"12.5 rounds up, not to even", [] { return GameMath::roundHalfUp(12.5); }, 13},
         {"2.49 rounds down", [] { return GameMath::roundHalfUp(2.49); }, 2},
         {"-2.5 rounds up", [] { return GameMath::roundHalfUp(-2.5); }, -2},
+        // Reals past an int's range stop at its ends instead of wrapping to the other sign.
+        {"cut of 1e10 stops at the top", [] { return GameMath::cut(1e10); }, std::numeric_limits<int>::max()},
+        {"cut of -1e10 stops at the bottom", [] { return GameMath::cut(-1e10); }, std::numeric_limits<int>::min()},
+        {"the top itself is kept", [] { return GameMath::cut(2147483647.9); }, 2147483647},
+        {"round of 1e10 stops at the top", [] { return GameMath::roundHalfUp(1e10); }, std::numeric_limits<int>::max()},
+        {"round of -1e10 stops at the bottom", [] { return GameMath::roundHalfUp(-1e10); }, std::numeric_limits<int>::min()},
+        {"round just under the top", [] { return GameMath::roundHalfUp(2147483646.4); }, 2147483646},
+        {"a real that is no number counts 0", [] { return GameMath::cut(std::nan("")); }, 0},
+        {"Amulet of Might on the largest hit",
+         [] { return heroDamage(CHARM_DAMAGE_UP_10, std::numeric_limits<int>::max(), NO_DRAW); },
+         std::numeric_limits<int>::max()},
 
         {"strike cost, no charm", [] { return spellCost(0, 5, true); }, 5},
         {"strike cost, charm 6", [] { return spellCost(CHARM_MP_COST_DOWN_40, 5, true); }, 3},

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/Audio.h"
 #include "core/SoundIds.h"
 #include "dungeon/MapObject.h"
 #include "dungeon/WalkingFixture.h"
 #include "platform/LocalStore.h"
+#include "support/StoreLock.h"
+#include "title/BankedProgress.h"
 #include "title/QuestStart.h"
+#include "title/SaveData.h"
 #include "windows/StatusWindow.h"
 
 namespace {
@@ -128,6 +134,107 @@ TEST_F(Descent, CarriesTheStatGemCountsThroughTheStore) {
     // Written through to the file, not only in memory.
     const Ptr<pf::LocalStore> reopened = pf::LocalStore::open(global::SAVE_NAME);
     EXPECT_EQ(reopened->get("statgemsfound").at(4), pf::StoreValue(0));
+}
+
+// Counts the store holds past their ends are read within 0 and the cap, as Continue reads
+// them: the floors count never overflows at a descent, and a negative count of gems taken
+// on the next floor cannot make every treasure there a gem.
+TEST_F(Descent, ReadsTheStoredCountsWithinTheirEnds) {
+    constexpr std::int64_t CAP = BankedProgress::MAX_VALUE;
+    struct Case {
+        const char* what;
+        pf::StoreValue floors;
+        pf::StoreValue gems;
+        std::int64_t floorsAfter;
+        int gemsOnArrival;
+    };
+    const Case cases[] = {
+        {"counts in range", pf::StoreValue(4), pf::StoreValue(2), 5, 2},
+        {"the largest a file can hold", pf::StoreValue(std::numeric_limits<std::int64_t>::max()),
+         pf::StoreValue(std::numeric_limits<std::int64_t>::max()), CAP, static_cast<int>(CAP)},
+        {"negative counts", pf::StoreValue(-7), pf::StoreValue(-5), 1, 0},
+        {"counts at the cap", pf::StoreValue(CAP), pf::StoreValue(CAP), CAP, static_cast<int>(CAP)},
+        {"real counts", pf::StoreValue(2.9), pf::StoreValue(1.5), 3, 1},
+        {"no numbers", pf::StoreValue(true), pf::StoreValue(true), 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global::statgemsfound.clear();
+        store().set("total_floors", c.floors);
+        pf::StoreValue counts = pf::StoreValue::array();
+        counts.set(3, c.gems);
+        store().set("statgemsfound", counts);
+        standOnStairs(2, 1);
+        game.frames(40);
+        ASSERT_FALSE(hero().descending());
+        EXPECT_EQ(store().get("total_floors"), pf::StoreValue(c.floorsAfter));
+        EXPECT_EQ(global::statgemsfound[3], c.gemsOnArrival);
+    }
+}
+
+// A save that cannot reach the file at a descent: the game tries again in the background,
+// then says so once, on the quest's layer above the floor, where OK can be tapped and frees
+// the hero. Later failures stay quiet, and the first save that gets through writes them all.
+TEST_F(Descent, ASaveThatKeepsFailingIsToldOnceAboveTheFloor) {
+    hdtest::StoreLock lock;
+    ASSERT_TRUE(lock.take(store().path()));
+    standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
+    game.frames(40);
+    ASSERT_FALSE(hero().descending());
+    EXPECT_TRUE(global::saveClass->lastFlushFailed());
+    EXPECT_TRUE(global::saveClass->retrying());
+    EXPECT_FALSE(global::windows->msg_window) << "told before the background tries";
+    EXPECT_FALSE(hero().freeze_movement);
+
+    game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
+    const Ptr<pf::Container> message = global::windows->msg_window;
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->parent(), global::windows.get());
+    EXPECT_TRUE(hero().freeze_movement);
+    const pf::DisplayObject* ok = nullptr;
+    for (const auto& child : message->children())
+        if (dynamic_cast<const pf::Container*>(child.get())) ok = child.get();
+    ASSERT_NE(ok, nullptr);
+    const pf::Rect box = ok->getBounds(&game.stage());
+    const pf::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    const pf::DisplayObject* hit = game.stage().hitTarget(centre.x, centre.y);
+    while (hit != nullptr && hit != ok) hit = hit->parent();
+    ASSERT_EQ(hit, ok) << "the message's OK is covered";
+    game.tap(centre.x, centre.y);
+    EXPECT_FALSE(global::windows->msg_window);
+    EXPECT_FALSE(hero().freeze_movement);
+
+    // The next descent fails as well: no second message.
+    standOnStairs(2, 1);
+    game.frames(40 + SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 2));
+    EXPECT_FALSE(global::windows->msg_window);
+    EXPECT_FALSE(global::saveClass->retrying());
+
+    lock.release();
+    standOnStairs(3, 1);
+    game.frames(40);
+    EXPECT_FALSE(global::saveClass->lastFlushFailed());
+    const Ptr<pf::LocalStore> reopened = pf::LocalStore::open(global::SAVE_NAME);
+    EXPECT_EQ(reopened->get("total_floors"), pf::StoreValue(3));
+    EXPECT_EQ(reopened->get("current_floor"), pf::StoreValue(4));
+}
+
+// Another program holding the file for a moment (under a second) delays the save; the
+// player hears nothing of it, and the save reaches the file.
+TEST_F(Descent, ASaveHeldUpForAMomentGetsThroughUntold) {
+    hdtest::StoreLock lock;
+    ASSERT_TRUE(lock.take(store().path()));
+    standOnStairs(1, TilesetData::SHOP_FLOOR_TILESET);
+    game.frames(40 + SaveData::RETRY_INTERVAL);
+    ASSERT_TRUE(global::saveClass->retrying());
+    lock.release();
+    game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
+    EXPECT_FALSE(global::saveClass->retrying());
+    EXPECT_FALSE(global::saveClass->lastFlushFailed());
+    EXPECT_FALSE(global::windows->msg_window);
+    const Ptr<pf::LocalStore> reopened = pf::LocalStore::open(global::SAVE_NAME);
+    EXPECT_EQ(reopened->get("total_floors"), pf::StoreValue(1));
+    EXPECT_EQ(reopened->get("saved_game"), pf::StoreValue(true));
 }
 
 TEST_F(Descent, SpecialFloorsTakeTheirLayoutsAndMusic) {

@@ -2,6 +2,8 @@
 # saved: one set-up test plays the bot once per run and keeps them where the shards read them.
 set(HD_BOT_STORES_DIR ${CMAKE_CURRENT_BINARY_DIR}/proof/bot-stores)
 target_sources(test_proof_DamagedSavesTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BotStores.cpp)
+# The failing-save run plays the bot the same way.
+target_sources(test_proof_UnwritableStoreTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BotStores.cpp)
 target_compile_definitions(test_proof_DamagedSavesTest PRIVATE HD_BOT_STORES_DIR="${HD_BOT_STORES_DIR}")
 
 # The quest relaunch starts the real program twice.

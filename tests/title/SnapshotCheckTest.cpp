@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/global.h"
+#include "dungeon/Hero.h"
 #include "dungeon/TilesetData.h"
 #include "title/QuestFixture.h"
 
@@ -159,6 +160,43 @@ TEST(SaveFailure, AFlushThatFailsIsLoggedShownAndNoContinueIsOffered) {
     EXPECT_TRUE(game.title().enterButtonUp->visible) << "the file holds no quest to continue";
     EXPECT_FALSE(game.title().continueButtonUp->visible);
     EXPECT_TRUE(global::global_windows->numChildren() > 0) << "the player is told";
+}
+
+// A save that fails as a quest ends is told on the title once the tries are spent. Like
+// every title window the message holds the title's buttons until its OK, so no quest can
+// start under it and find its hero frozen by a message it cannot reach.
+TEST(SaveFailure, AFailureToldOnTheTitleHoldsItsButtonsUntilOK) {
+    QuestGame game;
+    game.enter();
+    ASSERT_TRUE(game.questRunning());
+    game.finishFade();
+    global::saveData = pf::LocalStore::openIn("/proc/no-such-place/hundred-deep", global::SAVE_NAME);
+    global::windows->wait_for_exit_to_menu = true;
+    global::titleScreen->fadeTransition(30);
+    game.frames(QuestGame::MIDDLE + 1);
+    ASSERT_FALSE(game.questRunning());
+    game.finishFade();
+    game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
+    const Ptr<pf::Container> message = global::global_windows->msg_window;
+    ASSERT_TRUE(message) << "the player is told";
+    EXPECT_EQ(global::global_windows->getChildAt(global::global_windows->numChildren() - 1), message);
+    EXPECT_FALSE(game.title().buttonsArmed());
+
+    game.tapCentre(*game.title().enterButtonUp);
+    game.frames(QuestGame::MIDDLE);
+    EXPECT_FALSE(game.title().fading());
+    EXPECT_FALSE(game.questRunning());
+
+    const pf::DisplayObject* ok = nullptr;
+    for (const auto& child : message->children())
+        if (dynamic_cast<const pf::Container*>(child.get())) ok = child.get();
+    ASSERT_NE(ok, nullptr);
+    game.tapCentre(*ok);
+    EXPECT_FALSE(global::global_windows->msg_window);
+    EXPECT_TRUE(game.title().buttonsArmed());
+    game.enter();
+    ASSERT_TRUE(game.questRunning());
+    EXPECT_FALSE(global::hero->freeze_movement);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
+#include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "support/GameHarness.h"
 #include "title/Medal.h"
+#include "title/QuestFixture.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
@@ -143,16 +145,52 @@ TEST(OwnedArtifacts, ListsArtifactsOwnedThenSpellsKept) {
     EXPECT_EQ(title().agi_gem_text->text(), "+5");
 }
 
-TEST(OwnedArtifacts, TamperedEntriesThatNameNoArtifactAreSkipped) {
-    GameHarness game(550, 400, [](pf::LocalStore& store) {
-        store.set("all_artifacts_types", arrayOf({99, -1, ITEM_EYE, ITEM_EYE, ITEM_CONSUMABLE, 2.5}));
-        store.set("all_artifacts_ids", arrayOf({1, 1, 400, EYE_SKY, 1, 1}));
-        store.set("all_artifacts_amounts", arrayOf({1, 1, 1, 3, 1, 1}));
+// The window lists what the next quest gives, read the same way: an entry that names no
+// artifact, or an artifact away from its own place k, gives nothing; counts and gains are
+// capped and never below 0. Checked against the quest that Enter then starts.
+TEST(OwnedArtifacts, ListsWhatTheNextQuestGivesWhateverTheStoreHolds) {
+    const auto order = artifactOrder();
+    ASSERT_GT(order.size(), 8u);
+    hdtest::QuestGame game([&order](pf::LocalStore& store) {
+        pf::StoreValue types = pf::StoreValue::array(), ids = pf::StoreValue::array(), amounts = pf::StoreValue::array();
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            types.set(k, order[k].first);
+            ids.set(k, order[k].second);
+            amounts.set(k, 0);
+        }
+        types.set(0, 99);              // no such table
+        ids.set(1, 400);               // no such id
+        types.set(3, 2.5);             // a table that is no whole number
+        types.set(4, order[6].first);  // another artifact's pair, away from its place
+        ids.set(4, order[6].second);
+        for (const auto& [k, amount] :
+             std::vector<std::pair<std::size_t, std::int64_t>>{{0, 1}, {1, 1}, {2, 3}, {3, 1}, {4, 2}, {5, -5}, {7, 2147483647}})
+            amounts.set(k, amount);
+        store.set("all_artifacts_types", types);
+        store.set("all_artifacts_ids", ids);
+        store.set("all_artifacts_amounts", amounts);
+        store.set("stat_bonuses", arrayOf({2147483647, -5, 7, 0, 0, 0}));
     });
-    const auto& entries = title().artifactEntries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].item, global::game_items->find(ITEM_EYE, EYE_SKY));
+    const auto item = [&order](std::size_t k) { return global::game_items->find(order[k].first, order[k].second); };
+    const auto entries = game.title().artifactEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].item, item(2));
     EXPECT_EQ(entries[0].count, 3);
+    EXPECT_EQ(entries[1].item, item(7));
+    EXPECT_EQ(entries[1].count, 999);  // as many as the list shows
+    EXPECT_EQ(game.title().hp_gem_text->text(), "+1000000");
+    EXPECT_EQ(game.title().mp_gem_text->text(), "+0");
+    EXPECT_EQ(game.title().att_gem_text->text(), "+7");
+
+    const int freshMaxHp = Hero().maxHP;
+    game.enter();
+    ASSERT_TRUE(game.questRunning());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.item == item(k); });
+        EXPECT_EQ(item(k)->amount > 0, listed) << "artifact " << k;
+    }
+    EXPECT_EQ(item(7)->amount, 1'000'000);
+    EXPECT_EQ(global::hero->maxHP, freshMaxHp + 1'000'000);
 }
 
 // Each title window, open; a tap on every one of the six buttons must change nothing.
