@@ -1,5 +1,6 @@
 #include "app/BotMap.h"
 
+#include <algorithm>
 #include <queue>
 
 #include "core/global.h"
@@ -39,7 +40,9 @@ bool BotMap::read(const FightCost& fightCost, double stepCost) {
                     case TilesetData::TREASURE: kind = object && !object->gone ? Kind::TREASURE : Kind::BLOCKED; break;
                     default: kind = Kind::BLOCKED; break;
                 }
-                if ((kind == Kind::MONSTER || kind == Kind::BOSS) && object) enter = stepCost + fightCost(*object);
+                // A fight never costs less than nothing: a way that grew cheaper each time
+                // round a monster would never end.
+                if ((kind == Kind::MONSTER || kind == Kind::BOSS) && object) enter = stepCost + std::max(0.0, fightCost(*object));
             }
             kinds_[c][r] = kind;
             enterCost[c][r] = enter;
@@ -49,23 +52,28 @@ bool BotMap::read(const FightCost& fightCost, double stepCost) {
     }
 
     // Cheapest ways out from the hero. Monsters are passed through once beaten; chests, the
-    // stairs and the merchant end a way, as a step into them never enters the cell.
+    // stairs and the merchant end a way, as a step into them never enters the cell. Each cell
+    // is left once, at its cheapest, so the search ends within four ways a cell.
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::array<std::array<bool, SIZE>, SIZE> settled{};
     cost_[hero_.column][hero_.row] = 0;
     open.emplace(0, hero_.column * SIZE + hero_.row);
     while (!open.empty()) {
         const auto [cost, index] = open.top();
         open.pop();
         const Cell at{index / SIZE, index % SIZE};
-        if (cost > cost_[at.column][at.row]) continue;
+        if (settled[at.column][at.row]) continue;
+        settled[at.column][at.row] = true;
         const Kind here = kinds_[at.column][at.row];
         if (!(at == hero_) && here != Kind::OPEN && here != Kind::MONSTER) continue;
         for (const Cell side : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
             const Cell next{at.column + side.column, at.row + side.row};
             if (next.column < 0 || next.row < 0 || next.column >= SIZE || next.row >= SIZE) continue;
             const Kind kind = kinds_[next.column][next.row];
-            if (kind == Kind::WALL || kind == Kind::BLOCKED || !view->sideOpen({at.column, at.row}, {next.column, next.row})) continue;
+            if (settled[next.column][next.row]) continue;
+            if (kind == Kind::WALL || kind == Kind::BLOCKED || !view->sideOpen({at.column, at.row}, {next.column, next.row}))
+                continue;
             const double step = enterCost[next.column][next.row];
             if (step >= NO_WAY) continue;
             const double total = cost + step;

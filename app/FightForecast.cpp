@@ -24,8 +24,7 @@ FightForecast FightForecast::of(const Hero& hero, const Enemy& kind) {
     FightForecast f;
     f.heroHit = std::max(1, BattleRules::damageToEnemy(heroValues, foeValues, ELEM_PLAIN, charm, middle));
     f.foeHit = std::max(1, BattleRules::damageToHero(foeValues, heroValues, charm, middle));
-    // Wide: the strongest hero a save may hold hits for the top of an int.
-    f.heroHits = static_cast<int>((static_cast<long long>(kind.hp) + f.heroHit - 1) / f.heroHit);
+    f.heroHits = (static_cast<std::int64_t>(kind.hp) + f.heroHit - 1) / f.heroHit;
 
     const int heroTurn = BattleRules::turnLength(hero.agi);
     const int foeTurn = BattleRules::enemyTurnLength(kind.agi, charm);
@@ -35,8 +34,8 @@ FightForecast FightForecast::of(const Hero& hero, const Enemy& kind) {
     const auto meters = BattleRules::startingMeters(heroTurn, foeTurn);
     const int heroFirst = std::max(1, heroTurn - meters.hero) + SWING_HIT;
     const int foeFirst = std::max(1, foeTurn - meters.enemy) + foeWindUp;
-    const int heroPeriod = std::max(heroTurn, 1) + ACTION_FRAMES;
-    const int foePeriod = std::max(foeTurn, 1) + (kind.flying ? ACTION_FRAMES - FLYING_START : ACTION_FRAMES);
+    const std::int64_t heroPeriod = std::max(heroTurn, 1) + ACTION_FRAMES;
+    const std::int64_t foePeriod = std::max(foeTurn, 1) + (kind.flying ? ACTION_FRAMES - FLYING_START : ACTION_FRAMES);
 
     f.frames = heroFirst + (f.heroHits - 1) * heroPeriod;
     // The hero's turn comes first within a frame, so a hit due on the killing frame never lands.

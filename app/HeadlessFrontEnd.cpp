@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/OutputFiles.h"
 #include "app/QuitSignal.h"
 #include "app/Session.h"
 #include "platform/BitmapData.h"
@@ -13,6 +14,7 @@
 namespace app {
 
 int HeadlessFrontEnd::run() {
+    if (!outputFilesWritable(options_)) return 1;
     watchQuitSignals();
     pf::setSoundSystem(std::make_unique<pf::NullSoundSystem>(options_.fps));
     int status = 0;
@@ -30,8 +32,7 @@ int HeadlessFrontEnd::run() {
             // --no-draw skips the drawing, except of the last frame when it is to be saved.
             if (options_.noDraw && !(options_.screenshot && session.finished())) continue;
             if (session.tooSmallToDraw()) {
-                surface->fillRect(pf::Rect{0, 0, static_cast<double>(surface->width()),
-                                           static_cast<double>(surface->height())},
+                surface->fillRect(pf::Rect{0, 0, static_cast<double>(surface->width()), static_cast<double>(surface->height())},
                                   0xFF000000);
             } else {
                 render::drawStageSoftware(stage, *surface);
@@ -39,7 +40,7 @@ int HeadlessFrontEnd::run() {
         }
         if (!session.finish()) status = 1;
         if (options_.screenshot && !render::savePng(*surface, *options_.screenshot)) {
-            std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());
+            std::fprintf(stderr, "hundred-deep: %s\n", cannotWrite("screenshot", *options_.screenshot).c_str());
             status = 1;
         }
     }

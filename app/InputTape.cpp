@@ -2,10 +2,17 @@
 
 #include "app/NumberText.h"
 #include "app/Options.h"
+#include "app/ShownText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace app {
@@ -20,6 +27,8 @@ constexpr double MAX_COORDINATE = 100000;
 constexpr long MAX_KEY = 2147483647;
 constexpr long MAX_SIDE = 8192;
 constexpr std::size_t MAX_EVENTS = 20000000;
+// Twenty million events at their longest lines fit well within this.
+constexpr std::size_t MAX_TAPE_BYTES = std::size_t{1} << 30;
 
 struct KindName {
     Kind kind;
@@ -58,11 +67,61 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// The next line, without its newline; false at the end of the input. Reading stops one
+// character past the longest line allowed, so an endless line costs nothing to refuse.
+bool nextLine(std::istream& in, std::string& line) {
+    using Traits = std::char_traits<char>;
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (auto c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
+        if (c == '\n') return true;
+        line += Traits::to_char_type(c);
+        if (line.size() > MAX_LINE) return true;
+    }
+    return !line.empty();
+}
+
+// The whole of a regular file, read without blocking on anything else: a FIFO with no writer
+// would hold a plain open for ever, and a device such as /dev/zero never ends.
+std::optional<std::string> readTapeFile(const std::string& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot read the file: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(status.st_size) > MAX_TAPE_BYTES) {
+        why = "larger than 1 GiB, the most a tape may hold";
+    } else {
+        // Read to the cap and one byte past it, in case the file grew since it was measured.
+        text.resize(static_cast<std::size_t>(status.st_size) + 1);
+        std::size_t got = 0;
+        while (why.empty() && got <= MAX_TAPE_BYTES) {
+            if (got == text.size()) text.resize(std::min(text.size() * 2, MAX_TAPE_BYTES + 1));
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n > 0) {
+                got += static_cast<std::size_t>(n);
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                why = std::string("cannot read the file: ") + std::strerror(errno);
+            }
+        }
+        text.resize(got);
+        if (why.empty() && got > MAX_TAPE_BYTES) why = "larger than 1 GiB, the most a tape may hold";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return text;
+}
+
 std::optional<double> coordinate(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) > MAX_COORDINATE) {
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || std::fabs(value) > MAX_COORDINATE) {
         return std::nullopt;
     }
     return value;
@@ -108,8 +167,7 @@ std::string readEvent(const std::vector<std::string>& w, pf::Stage::InputNote& n
             break;
         }
         case Kind::Activate:
-        case Kind::Deactivate:
-            break;
+        case Kind::Deactivate: break;
     }
     return {};
 }
@@ -139,8 +197,7 @@ std::string eventText(const pf::Stage::InputNote& note) {
             text += std::to_string(note.code);
             break;
         case Kind::Activate:
-        case Kind::Deactivate:
-            break;
+        case Kind::Deactivate: break;
     }
     return text;
 }
@@ -153,7 +210,7 @@ TapeLoad parseTape(std::istream& in, const std::string& name) {
         return TapeLoad{.tape = std::nullopt, .error = name + ":" + std::to_string(lineNumber) + ": " + why};
     };
     std::string line;
-    while (std::getline(in, line)) {
+    while (nextLine(in, line)) {
         ++lineNumber;
         if (line.size() > MAX_LINE) return fail("line longer than 200 characters");
         for (unsigned char c : line) {
@@ -224,9 +281,13 @@ TapeLoad parseTape(std::istream& in, const std::string& name) {
 }
 
 TapeLoad loadTape(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return TapeLoad{.tape = std::nullopt, .error = path + ": cannot read the file"};
-    return parseTape(in, path);
+    // The path as the messages show it: a newline in it must not split the line.
+    const std::string name = shownText(path);
+    std::string why;
+    std::optional<std::string> text = readTapeFile(path, why);
+    if (!text) return TapeLoad{.tape = std::nullopt, .error = name + ": " + why};
+    std::istringstream in(std::move(*text));
+    return parseTape(in, name);
 }
 
 std::string loadReplay(Options& options) {
@@ -250,24 +311,25 @@ TapeWriter::~TapeWriter() {
 bool TapeWriter::open(const std::string& path, const InputTape& header) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) return false;
-    std::fprintf(file_, "%s\nseed %llu\nfps %d\nstage %d %d\nstart %s\n", HEADER,
-                 static_cast<unsigned long long>(header.seed), header.fps, header.stageWidth, header.stageHeight,
-                 header.newQuest ? "new-quest" : "title");
-    std::fflush(file_);
+    std::fprintf(file_, "%s\nseed %llu\nfps %d\nstage %d %d\nstart %s\n", HEADER, static_cast<unsigned long long>(header.seed),
+                 header.fps, header.stageWidth, header.stageHeight, header.newQuest ? "new-quest" : "title");
+    failed_ = std::fflush(file_) != 0;
     return true;
 }
 
 void TapeWriter::write(long frame, const pf::Stage::InputNote& note) {
     if (!file_) return;
     std::fprintf(file_, "%ld %s\n", frame, eventText(note).c_str());
-    std::fflush(file_);
+    if (std::fflush(file_) != 0) failed_ = true;
 }
 
-void TapeWriter::finish(long endFrame) {
-    if (!file_) return;
+bool TapeWriter::finish(long endFrame) {
+    if (!file_) return false;
     std::fprintf(file_, "end %ld\n", endFrame < 1 ? 1 : endFrame);
-    std::fclose(file_);
+    const bool written = !std::ferror(file_);
+    const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    return written && closed && !failed_;
 }
 
 }  // namespace app

@@ -39,7 +39,9 @@ struct InputTape {
     long endFrame = 0;
 };
 
-// The tape in a file, or a one-line error naming the file and line ("tape.txt:7: ...").
+// The tape in a file, or a one-line error naming the file and line ("tape.txt:7: ..."), the
+// path's control characters escaped. Only a regular file of at most 1 GiB is read, and no
+// line may pass 200 characters: a FIFO or a device is refused at once.
 struct TapeLoad {
     std::optional<InputTape> tape;
     std::string error;
@@ -48,7 +50,8 @@ TapeLoad loadTape(const std::string& path);
 TapeLoad parseTape(std::istream& in, const std::string& name);
 
 // Writes a tape as it is made: the header at once, each event as it comes, the end line last.
-// Lines are flushed as written, so a run that dies still leaves what it had.
+// Lines are flushed as written, so a run that dies still leaves what it had. finish() says
+// whether every line reached the file.
 class TapeWriter {
 public:
     TapeWriter() = default;
@@ -58,11 +61,12 @@ public:
 
     bool open(const std::string& path, const InputTape& header);
     void write(long frame, const pf::Stage::InputNote& note);
-    void finish(long endFrame);
+    bool finish(long endFrame);
     bool isOpen() const { return file_ != nullptr; }
 
 private:
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
 };
 
 // One event as its line (without the frame stamp), e.g. "down 412.5 300".

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/NumberText.h"
+#include "app/ShownText.h"
 
 #include <charconv>
 #include <functional>
@@ -35,28 +36,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// An argument as the error line shows it: control bytes escaped so the line stays one line,
-// and cut after MAX_ECHO characters so a huge argument is not printed whole.
+// An argument as the error line shows it: one line, and cut so a huge argument is not
+// printed whole.
 std::string echoed(const std::string& text) {
     constexpr std::size_t MAX_ECHO = 60;
-    static const char* const HEX = "0123456789abcdef";
-    std::string out;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool continues = (byte & 0xC0) == 0x80;  // a UTF-8 character is never split
-        if (!continues && characters++ == MAX_ECHO) return out + "...";
-        if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xF]};
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return shownText(text, MAX_ECHO);
 }
 
 std::string badValue(const std::string& option, const std::string& value, const std::string& expected) {

@@ -9,6 +9,7 @@
 #include "app/FrameStep.h"
 #include "app/InputTape.h"
 #include "app/Monkey.h"
+#include "app/OutputFiles.h"
 #include "app/QuitSignal.h"
 #include "app/RunProbe.h"
 #include "platform/FrameDispatcher.h"
@@ -67,6 +68,12 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
     if (options.monkey) monkey_ = std::make_unique<Monkey>(seed_);
     if (options.autoplay) bot_ = std::make_unique<Autoplay>();
     if (options.monkey || options.autoplay) invariants_ = std::make_unique<InvariantCheck>();
+    // Nobody sits at a headless run, and random or scripted taps must not start a browser on
+    // the desktop each time they land on NEXT GAME: such runs take addresses in and open none.
+    if (options.headless || options.monkey || options.autoplay) {
+        pf::setUrlOpener([](const std::string&) { return true; });
+        ownsUrlOpener_ = true;
+    }
 
     stage_ = std::make_shared<pf::Stage>(deviceWidth, deviceHeight);
     if (options.recordFile) {
@@ -77,10 +84,10 @@ Session::Session(const Options& options, int deviceWidth, int deviceHeight) : op
         header.stageWidth = deviceWidth;
         header.stageHeight = deviceHeight;
         header.newQuest = options.newQuest;
+        // A recording that cannot be made fails the run at its end (the front end has tried
+        // the file before the run, so this is rare).
         if (recorder_->open(*options.recordFile, header)) {
             stage_->setInputObserver([this](const pf::Stage::InputNote& note) { recorder_->write(framesRun_, note); });
-        } else {
-            std::fprintf(stderr, "hundred-deep: cannot write the recording %s\n", options.recordFile->c_str());
         }
     }
     startContent(stage_, options.newQuest);
@@ -96,6 +103,7 @@ Session::~Session() {
     probe_.reset();
     if (clock_) pf::setClock(nullptr);
     pf::setRandom(nullptr);
+    if (ownsUrlOpener_) pf::setUrlOpener({});
 }
 
 void Session::resizeStage(int deviceWidth, int deviceHeight) {
@@ -153,12 +161,15 @@ bool Session::finish() {
     finished_ = true;
     // Input that came after the last frame of the recorded run still acted on the game.
     if (options_.replay && framesRun_ == options_.replay->endFrame) feedTape(framesRun_);
+    bool sound = true;
     if (recorder_) {
         stage_->setInputObserver(nullptr);
-        recorder_->finish(framesRun_);
+        if (!recorder_->finish(framesRun_)) {
+            std::fprintf(stderr, "hundred-deep: %s\n", cannotWrite("recording", *options_.recordFile).c_str());
+            sound = false;
+        }
     }
     if (options_.recordFile || options_.replay) std::printf("digest %s\n", digestText(digest()).c_str());
-    bool sound = true;
     if (invariants_ && invariants_->broken() > 0) {
         std::fprintf(stderr, "hundred-deep: %ld invariant check(s) broke\n", invariants_->broken());
         sound = false;
@@ -169,7 +180,7 @@ bool Session::finish() {
     out << reportJson(report);
     out.close();
     if (out) return sound;
-    std::fprintf(stderr, "hundred-deep: cannot write the report %s\n", options_.reportFile->c_str());
+    std::fprintf(stderr, "hundred-deep: %s\n", cannotWrite("report", *options_.reportFile).c_str());
     return false;
 }
 

@@ -77,6 +77,7 @@ private:
     std::unique_ptr<InvariantCheck> invariants_;
     std::size_t nextEvent_ = 0;
     bool finished_ = false;
+    bool ownsUrlOpener_ = false;  // the run took the desktop's launcher out of play
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FramePacer.h"
+#include "app/OutputFiles.h"
 #include "app/QuitSignal.h"
 #include "app/Session.h"
 #include "platform/BitmapData.h"
@@ -30,6 +31,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::run() {
+    if (!outputFilesWritable(options_)) return 1;
     watchQuitSignals();
     if (!openWindow()) return refused_ ? 2 : 1;
     pf::setSoundSystem(pf::makeMixerSoundSystem());
@@ -183,7 +185,7 @@ bool WindowFrontEnd::saveScreenshot(Session& session, render::WindowRenderer& re
         render::drawStageSoftware(stage, image);
     }
     if (render::savePng(image, *options_.screenshot)) return true;
-    std::fprintf(stderr, "hundred-deep: cannot write the screenshot %s\n", options_.screenshot->c_str());
+    std::fprintf(stderr, "hundred-deep: %s\n", cannotWrite("screenshot", *options_.screenshot).c_str());
     return false;
 }
 

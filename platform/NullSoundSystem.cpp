@@ -17,7 +17,8 @@ int lengthInFrames(const SoundData* sound, double fps) {
 
 }  // namespace
 
-NullSoundSystem::NullSoundSystem(double framesPerSecond) : fps_(framesPerSecond > 0.0 ? framesPerSecond : 30.0) {}
+NullSoundSystem::NullSoundSystem(double framesPerSecond, Record record)
+    : fps_(framesPerSecond > 0.0 ? framesPerSecond : 30.0), record_(record) {}
 
 ChannelId NullSoundSystem::play(const Ptr<const SoundData>& sound, double volume) {
     const ChannelId id = next_++;
@@ -27,7 +28,7 @@ ChannelId NullSoundSystem::play(const Ptr<const SoundData>& sound, double volume
                          .framesLeft = lengthInFrames(sound.get(), fps_),
                          .volume = clampVolume(volume),
                          .onComplete = {}});
-    plays_.push_back({.channel = id, .name = name, .volume = clampVolume(volume)});
+    if (record_ == Record::Plays) plays_.push_back({.channel = id, .name = name, .volume = clampVolume(volume)});
     return id;
 }
 

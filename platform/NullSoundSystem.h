@@ -9,10 +9,13 @@ namespace pf {
 
 // The test back end: deterministic, counts time in frames. A sound lasts
 // ceil(seconds × framesPerSecond) frames (at least one); update() advances every channel one
-// frame and runs the end handlers of those that finished. Every play is recorded.
+// frame and runs the end handlers of those that finished. It holds only the sounds still
+// playing, so a run of millions of frames keeps its memory; a test that asks what was played
+// turns the record of plays on.
 class NullSoundSystem : public SoundSystem {
 public:
-    explicit NullSoundSystem(double framesPerSecond = 30.0);
+    enum class Record { Off, Plays };
+    explicit NullSoundSystem(double framesPerSecond = 30.0, Record record = Record::Off);
     struct Play {
         ChannelId channel;
         std::string name;
@@ -26,6 +29,7 @@ public:
     void onComplete(ChannelId channel, std::function<void()> handler) override;
     void update() override;
 
+    // Every play since the last clearPlays(), when the record is on; else always empty.
     const std::vector<Play>& plays() const { return plays_; }
     void clearPlays() { plays_.clear(); }
     // Names of the sounds now playing, oldest first.
@@ -43,6 +47,7 @@ private:
     Channel* find(ChannelId channel);
     const Channel* find(ChannelId channel) const;
     double fps_;
+    Record record_;
     ChannelId next_ = 1;
     std::vector<Channel> channels_;
     // Channels that ended in the running update, waiting for their handlers.

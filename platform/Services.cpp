@@ -1,10 +1,12 @@
 #include "platform/Services.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -171,6 +173,29 @@ std::function<bool(const std::string&)>& urlOpenerSlot() {
     return opener;
 }
 
+#if defined(__unix__) && !defined(__ANDROID__)
+constexpr const char* LAUNCHER = "xdg-open";
+
+// SDL hands addresses to the desktop's launcher through PATH and reports success whether or
+// not the launcher was there, so it is looked for first.
+bool launcherOnPath() {
+    // Without a PATH the exec functions search the system's own folders.
+    const char* set = std::getenv("PATH");
+    const std::string path = set ? set : "/bin:/usr/bin";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find(':', start), path.size());
+        // An empty entry is the current folder, as the exec functions read it.
+        const std::string folder = end > start ? path.substr(start, end - start) : ".";
+        const std::string candidate = folder + "/" + LAUNCHER;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+#endif
+
 // Hands the address to the desktop; SDL starts the launcher in a child of a child and
 // returns without waiting for the browser.
 bool launch(const std::string& url) {
@@ -179,6 +204,12 @@ bool launch(const std::string& url) {
         logMessage("Could not open " + url + ".");
         return false;
     }
+#if defined(__unix__) && !defined(__ANDROID__)
+    if (!launcherOnPath()) {
+        logMessage("Could not open " + url + ": no " + LAUNCHER + " on the PATH to hand it to a browser.");
+        return false;
+    }
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         logMessage("Could not open " + url + ": " + SDL_GetError());
         return false;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/BotMap.h"
 #include "app/FightForecast.h"
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
@@ -184,5 +185,52 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Forecast,
                          [](const ::testing::TestParamInfo<ForecastCase>& info) {
                              return "Kind" + std::to_string(info.param.kind) + "Agility" + std::to_string(info.param.heroAgility);
                          });
+
+// Heroes at the far ends of what a save may hold: acting once in half a million frames and
+// struck for a million a hit. Their fights run to more HP than an int counts; the forecast
+// must call them long and dear, never wrap round to cheap.
+class ForecastAtTheFarEnds : public hdtest::BattleFixture {};
+
+TEST_F(ForecastAtTheFarEnds, StaysWholeAndDear) {
+    constexpr int BIG = 1'000'000;
+    const struct {
+        const char* name;
+        int agility, attack, defence;
+    } cases[] = {
+        {"slow and unguarded", -BIG, 15, -BIG},
+        {"slow, harmless and unguarded", -BIG, -BIG, -BIG},
+        {"slow and mighty", -BIG, BIG, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hero& hero = *global::hero;
+        hero.agi = c.agility;
+        hero.att = c.attack;
+        hero.def = c.defence;
+        hero.intel = -BIG;
+        for (int id : {1, 8, 15}) {
+            const app::FightForecast f = app::FightForecast::of(hero, *kind(id));
+            EXPECT_GE(f.heroHits, 1);
+            EXPECT_GE(f.frames, 1);
+            EXPECT_GE(f.foeHits, 0);
+            EXPECT_EQ(f.heroLoss, f.foeHits * f.foeHit);
+            if (c.defence == -BIG) {
+                EXPECT_GT(f.heroLoss, std::int64_t{BIG} * 1000) << "kind " << id;
+            }
+        }
+    }
+}
+
+// The bot's route search ends whatever its fights are said to cost: a fight priced below
+// nothing counts as free, so no way grows cheaper each time it goes round the monster.
+TEST_F(ForecastAtTheFarEnds, RouteSearchEndsWhenAFightIsPricedBelowNothing) {
+    constexpr FloorHolder::Cell FOE{6, 5};
+    enterRoom(kind(1), {FOE});
+    app::BotMap map;
+    ASSERT_TRUE(map.read([](const MapObject&) { return -1e12; }, 0.5));
+    EXPECT_EQ(map.costTo({FOE.x, FOE.y}), 0.5);
+    EXPECT_EQ(map.costTo({FOE.x + 1, FOE.y}), 1.0);  // through the monster: one step and a free fight
+    EXPECT_EQ(map.wayTo({FOE.x + 1, FOE.y}), (std::vector<app::BotMap::Cell>{{FOE.x, FOE.y}, {FOE.x + 1, FOE.y}}));
+}
 
 }  // namespace

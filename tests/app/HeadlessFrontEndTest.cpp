@@ -3,13 +3,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/HeadlessFrontEnd.h"
+#include "app/Session.h"
 #include "core/global.h"
-#include "platform/LocalStore.h"
 #include "platform/FrameDispatcher.h"
+#include "platform/LocalStore.h"
 #include "platform/NullSoundSystem.h"
+#include "platform/Services.h"
 #include "platform/SoundSystem.h"
 #include "platform/Tweener.h"
 #include "support/LogCapture.h"
@@ -67,6 +71,79 @@ TEST_F(HeadlessFrontEndTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     o.screenshot = folder_ + "/no such folder/last.png";
     EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 1);
     EXPECT_FALSE(std::filesystem::exists(*o.screenshot));
+}
+
+// A file the run is to write that cannot be written fails the run before its first frame,
+// whichever of the three it is, with one line naming it; nothing the folder held is touched,
+// and no file is left behind by the trying.
+TEST_F(HeadlessFrontEndTest, OutputsThatCannotBeWrittenFailTheRunBeforeItStarts) {
+    const std::string nowhere = folder_ + "/no such folder/out";
+    const std::string kept = folder_ + "/kept.json", fresh = folder_ + "/fresh.json";
+    { std::ofstream(kept) << "an earlier report"; }
+    struct Case {
+        const char* name;
+        std::optional<std::string> app::Options::*output;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"recording", &app::Options::recordFile, "cannot write the recording "},
+        {"report", &app::Options::reportFile, "cannot write the report "},
+        {"screenshot", &app::Options::screenshot, "cannot write the screenshot "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::Options o = options(3);
+        o.reportFile = c.output == &app::Options::reportFile ? fresh : kept;
+        o.screenshot = c.output == &app::Options::screenshot ? kept : fresh;
+        o.*c.output = nowhere;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 1);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "hundred-deep: " + std::string(c.says) + nowhere + ": No such file or directory\n");
+        EXPECT_FALSE(std::filesystem::exists(*o.dataDir)) << "the run started";
+        std::ifstream in(kept);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier report");
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
+}
+
+// A headless or bot-driven run opens no browser when a tap lands on NEXT GAME: the address is
+// taken in and the desktop's launcher is back once the run is over.
+TEST_F(HeadlessFrontEndTest, RunsWithNobodyWatchingOpenNoBrowser) {
+    hdtest::LogCapture log;
+    const char* oldPath = std::getenv("PATH");
+    const std::string kept = oldPath ? oldPath : "";
+    setenv("PATH", folder_.c_str(), 1);  // no launcher here: a real attempt would be logged
+    for (const auto kind : {"headless", "monkey", "autoplay"}) {
+        SCOPED_TRACE(kind);
+        app::Options o = options(1);
+        o.headless = std::string(kind) == "headless";
+        o.monkey = std::string(kind) == "monkey";
+        o.autoplay = std::string(kind) == "autoplay";
+        {
+            app::Session session(o, 550, 400);
+            EXPECT_TRUE(pf::openUrl("https://example.org/next"));
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        }
+        EXPECT_FALSE(pf::openUrl("https://example.org/next"));
+        EXPECT_EQ(log.lines.size(), 1u);
+        log.lines.clear();
+    }
+    if (oldPath) {
+        setenv("PATH", kept.c_str(), 1);
+    } else {
+        unsetenv("PATH");
+    }
+}
+
+// A recording whose writes fail during the run (a full disk) fails the run at its end.
+TEST_F(HeadlessFrontEndTest, ARecordingThatFailsToBeWrittenFailsTheRun) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    app::Options o = options(3);
+    o.recordFile = "/dev/full";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write the recording /dev/full\n"), std::string::npos);
 }
 
 // A window too small for text shows only the clear colour and says so once, not a font error

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +208,49 @@ TEST_F(ReplayTest, ADamagedTapeIsRefusedWithItsLine) {
     app::Options missing;
     missing.replayFile = folder_ + "/no such tape";
     EXPECT_NE(app::loadReplay(missing).find("cannot read"), std::string::npos);
+}
+
+// Only a regular file is read as a tape, and only so much of it: a FIFO with no writer, a
+// device that never ends, a folder, an endless line and a file past the size limit are each
+// refused at once with a line naming the path, on one line whatever the path holds.
+TEST_F(ReplayTest, OnlyARegularFileOfBoundedSizeIsReadAsATape) {
+    const std::string fifo = folder_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string endlessLine = folder_ + "/one line";
+    {
+        std::ofstream out(endlessLine);
+        out << "hundred-deep input 1\n" << std::string(5'000'000, '7');
+    }
+    const std::string huge = folder_ + "/huge";
+    {
+        std::ofstream out(huge);
+        out << "hundred-deep input 1\n";
+    }
+    std::filesystem::resize_file(huge, (std::uintmax_t{1} << 30) + 1);  // sparse: costs no disk
+    const std::string newline = folder_ + "/two\nlines";
+    {
+        std::ofstream out(newline);
+        out << "hundred-deep input 2\n";
+    }
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {.path = fifo, .error = fifo + ": not a regular file"},
+        {.path = "/dev/zero", .error = "/dev/zero: not a regular file"},
+        {.path = folder_, .error = folder_ + ": not a regular file"},
+        {.path = endlessLine, .error = endlessLine + ":2: line longer than 200 characters"},
+        {.path = huge, .error = huge + ": larger than 1 GiB, the most a tape may hold"},
+        {.path = newline, .error = folder_ + "/two\\nlines:1: expected the first line 'hundred-deep input 1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        app::Options o;
+        o.replayFile = c.path;
+        EXPECT_EQ(app::loadReplay(o), c.error);
+        EXPECT_FALSE(o.replay);
+    }
 }
 
 TEST_F(ReplayTest, TestOptionsAndTheirConflicts) {

@@ -38,7 +38,7 @@ void registerShortSounds() {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto system = std::make_unique<pf::NullSoundSystem>(FPS);
+        auto system = std::make_unique<pf::NullSoundSystem>(FPS, pf::NullSoundSystem::Record::Plays);
         sound = system.get();
         pf::setSoundSystem(std::move(system));
         registerShortSounds();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Scripted.h"
@@ -157,6 +160,38 @@ TEST(ServicesTest, OpenUrlRefusesAnythingButWebAddresses) {
     };
     for (const std::string& url : refused) EXPECT_FALSE(pf::openUrl(url)) << url;
     EXPECT_EQ(log.lines.size(), std::size(refused));
+}
+
+// Without a launcher for addresses on the PATH, opening one fails with a line in the log
+// (the desktop library would report success and do nothing); with one, the address reaches
+// it whole, as its only argument.
+TEST(ServicesTest, OpenUrlLooksForTheLauncherAndSaysWhenThereIsNone) {
+    LogCapture log;
+    EnvGuard env;
+    const fs::path folder = fs::temp_directory_path() / ("hd-launcher-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    env.set("PATH", folder.string());
+    EXPECT_FALSE(pf::openUrl("https://example.org/next"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{
+                             "Could not open https://example.org/next: no xdg-open on the PATH to hand it to a browser."});
+
+    // A stand-in launcher that writes down what it was given; only shell built-ins, as the
+    // PATH holds nothing else.
+    const fs::path said = folder / "said";
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << said.string() << "'\n";
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    log.lines.clear();
+    const std::string address = "https://example.org/next?a=1&b=$(x)";
+    EXPECT_TRUE(pf::openUrl(address));
+    std::string heard;
+    for (int tries = 0; tries < 500 && heard.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream in(said);
+        heard.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(heard, address + "|");
+    EXPECT_TRUE(log.lines.empty());
+    fs::remove_all(folder);
 }
 
 TEST(ServicesTest, OpenFilePageHandsOverOnlyAnExistingPageAsAnEncodedFileAddress) {

@@ -124,7 +124,7 @@ TEST(NullSoundSystemTest, StopNeverRunsTheHandler) {
 }
 
 TEST(NullSoundSystemTest, VolumesAndRecordedPlays) {
-    NullSoundSystem system;
+    NullSoundSystem system(30, NullSoundSystem::Record::Plays);
     const ChannelId loud = system.play(tone("loud", 10), 1.5);
     const ChannelId quiet = system.play(tone("quiet", 10), 0.25);
     const ChannelId broken = system.play(tone("broken", 10), std::numeric_limits<double>::quiet_NaN());
@@ -146,6 +146,25 @@ TEST(NullSoundSystemTest, VolumesAndRecordedPlays) {
     EXPECT_TRUE(system.playing().empty());
     EXPECT_EQ(system.plays().size(), 4u);  // the record outlives the sounds
     system.clearPlays();
+    EXPECT_TRUE(system.plays().empty());
+}
+
+// A headless run plays hundreds of thousands of sounds: without a record asked for, nothing
+// of a sound is kept once it has ended, whether it ran out or was stopped.
+TEST(NullSoundSystemTest, KeepsOnlyWhatIsPlayingUnlessARecordIsAsked) {
+    NullSoundSystem system(30);
+    int ended = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const ChannelId id = system.play(tone("step", 2));
+        if (i % 2) {
+            system.stop(id);
+        } else {
+            system.onComplete(id, [&] { ++ended; });
+        }
+        system.update();
+    }
+    EXPECT_TRUE(system.playing().empty());
+    EXPECT_EQ(ended, 500);
     EXPECT_TRUE(system.plays().empty());
 }
 

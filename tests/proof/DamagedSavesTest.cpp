@@ -335,6 +335,9 @@ TEST(DamagedSaves, ValuesAtTheFarEndsOfTheCheckStillPlay) {
         {"a million in defence", each({"def", "elem_def_fire", "elem_def_water", "elem_def_air", "elem_def_earth"}, BIG)},
         {"a million in agility", each({"agi"}, BIG)},
         {"a million against agility", each({"agi", "att", "intel"}, -BIG)},
+        // A hero who acts once in half a million frames and is struck for a million: the bot's
+        // forecast of such fights runs past an int, and its way round them must still end.
+        {"a million against agility, defence and intelligence", each({"agi", "def", "intel"}, -BIG)},
         {"a million hit points and magic", each({"hp", "maxHP", "mp", "maxMP"}, BIG)},
         {"one hit point of a million",
          [](pf::LocalStore& s) {

@@ -31,7 +31,7 @@ void clearFrameWork() {
 
 TestStage::TestStage(int deviceWidth, int deviceHeight) : dataDir_(makeTemporaryFolder()) {
     clearFrameWork();
-    auto sound = std::make_unique<pf::NullSoundSystem>();
+    auto sound = std::make_unique<pf::NullSoundSystem>(30.0, pf::NullSoundSystem::Record::Plays);
     sound_ = sound.get();
     pf::setSoundSystem(std::move(sound));
     auto random = std::make_unique<pf::ScriptedRandom>();
