@@ -107,7 +107,7 @@ void inventoryScrolled(pf::Stage& stage) {
     WindowClass& layer = packedLayer(stage);
     layer.showItemWindow();
     ItemScroller& list = *layer.item_window->itemScroller;
-    list.scrollWindow.x = 2 * ItemScroller::SPACING + 9;
+    list.scrollWindow.x = 2 * ItemScroller::SPACING + 18;
     list.keepWithinBounds();
     settle();
 }
