@@ -249,7 +249,7 @@ void EquipmentWindow::updateEquippedItems() {
 
 void EquipmentWindow::deselectItem(bool keepRingSlot) {
     for (const auto& field : newValueTexts) field->visible = false;
-    if (global::itemInfo) global::itemInfo->itemDetails->visible = false;
+    if (global::itemInfo) global::itemInfo->hideDetails();
     if (keepRingSlot) return;
     selRingSlot = 0;
     ringGlow->removeFromParent();
@@ -283,10 +283,7 @@ void EquipmentWindow::updateNewStats(const Ptr<Item>& item, bool fromSlot, bool 
         selItem->removeChild(equip_glow_one.get());
         selItem.reset();
     }
-    if (global::itemInfo) {
-        global::itemInfo->setItem(*item);
-        global::itemInfo->itemDetails->visible = true;
-    }
+    if (global::itemInfo) global::itemInfo->showItem(*item);
     if (item->_type == ITEM_WINGS || item->_type == ITEM_EYE) return;
 
     const auto now = heroValues();

@@ -69,6 +69,16 @@ ItemInfo::Bonus ItemInfo::addBonus(const std::string& iconSymbol) {
     return bonus;
 }
 
+void ItemInfo::showItem(const Item& item) {
+    setItem(item);
+    itemDetails->visible = true;
+}
+
+void ItemInfo::hideDetails() {
+    itemDetails->visible = false;
+    setBackHeight(BASE_HEIGHT);
+}
+
 void ItemInfo::setBackHeight(int height) { info_back->setBitmapData(assets::ui::drawItemInfoBack(WIDTH, height)); }
 
 double ItemInfo::priceTextX(int gold) {

@@ -12,8 +12,9 @@ struct Item;
 // The one item details panel of the whole run (the registry's itemInfo): name, description,
 // each bonus that is not 0 with its icon, grouped in rows, and the base price with a coin.
 // Whichever window describes items takes the panel into itself when it opens; the window
-// shows `itemDetails` while an item is selected and hides it otherwise. The background always
-// shows with its window and grows with the rows the last item used.
+// shows the details while an item is selected and hides them otherwise. The background always
+// shows with its window and is as tall as what it shows: the rows of the item described, or
+// the bare back while nothing is.
 class ItemInfo : public pf::Container {
 public:
     static constexpr int WIDTH = 156;
@@ -32,6 +33,11 @@ public:
 
     // Fills the panel for an item (never a spell).
     void setItem(const Item& item);
+    // Fills the panel for an item and shows its details.
+    void showItem(const Item& item);
+    // Hides the details; the back shrinks to its bare height, so a tall item shown before
+    // leaves no empty slate hanging below the window.
+    void hideDetails();
 
     int stats = 0;
     int hpmp_stats = 0;

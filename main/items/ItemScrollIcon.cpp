@@ -1,11 +1,17 @@
 #include "items/ItemScrollIcon.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Item.h"
 #include "platform/FontLibrary.h"
 
 namespace {
+
+constexpr double CAPTION_X = -10;
+constexpr double CAPTION_WIDTH = 48;
+constexpr double CAPTION_Y = 26;
+constexpr double CAPTION_HEIGHT = 40;
 
 int chosenCount(const Ptr<Item>& item, bool shop, bool junk, bool found, int count) {
     return item ? ItemScrollIcon::countFor(*item, shop, junk, found, count) : 0;
@@ -41,16 +47,35 @@ void ItemScrollIcon::addCaption() {
     caption_->setFormat(format);
     caption_->setWordWrap(true);
     caption_->selectable = false;
-    caption_->setWidth(48);
-    caption_->setHeight(40);
-    caption_->x = -10;
-    caption_->y = 26;
+    caption_->setWidth(CAPTION_WIDTH);
+    caption_->setHeight(CAPTION_HEIGHT);
+    caption_->x = CAPTION_X;
+    caption_->y = CAPTION_Y;
     caption_->setText(_item ? _item->item_name : "");
     while (!captionFits() && format.size > SMALLEST_CAPTION_SIZE) {
         format.size -= CAPTION_STEP;
         caption_->setFormat(format);
     }
-    addChild(caption_);
+    captionClip_ = std::make_shared<pf::Container>();
+    captionClip_->addChild(caption_);
+    addChild(captionClip_);
+}
+
+void ItemScrollIcon::clipCaption(double visibleLeft, double visibleRight) {
+    const double left = std::clamp(visibleLeft, 0.0, static_cast<double>(SIZE));
+    const double right = std::clamp(visibleRight, 0.0, static_cast<double>(SIZE));
+    captionClip_->visible = right > left;
+    if (left <= 0 && right >= SIZE) {
+        captionClip_->scrollRect.reset();
+        captionClip_->x = 0;
+        return;
+    }
+    const double share = CAPTION_WIDTH / SIZE;
+    const double from = CAPTION_X + left * share;
+    const double to = CAPTION_X + right * share;
+    // The rectangle's corner shows at the holder's origin, so the holder moves by as much.
+    captionClip_->scrollRect = pf::Rect{from, 0, std::max(0.0, to - from), CAPTION_Y + CAPTION_HEIGHT};
+    captionClip_->x = from;
 }
 
 // The face's advances are rounded to whole pixels at each size it is drawn at, so a line is

@@ -16,15 +16,23 @@ public:
     static constexpr int CAPTION_LINES = 2;
     static constexpr double CAPTION_ROOM = 41;
 
-    explicit ItemScrollIcon(Ptr<Item> item, bool background = false, bool shop = false, bool junk = false,
-                            bool found = false, int count = NO_COUNT);
+    explicit ItemScrollIcon(Ptr<Item> item, bool background = false, bool shop = false, bool junk = false, bool found = false,
+                            int count = NO_COUNT);
 
     static int countFor(const Item& item, bool shop, bool junk, bool found, int count);
 
     const Ptr<pf::TextField>& caption() const { return caption_; }
 
+    // Cuts the caption in step with the icon when a list's edge cuts the icon: given the part
+    // of the picture the list shows (in the icon's units, 0 to SIZE), the same share of the
+    // caption's box shows, from the same side. The caption is wider than the picture, so
+    // without this a name went on showing its ends beside the view's edge after its icon had
+    // slid out ("Lo", "B"). The whole picture shows the whole caption.
+    void clipCaption(double visibleLeft, double visibleRight);
+
 private:
     void addCaption();
     bool captionFits() const;
     Ptr<pf::TextField> caption_;
+    Ptr<pf::Container> captionClip_;  // holds the caption; its scroll rectangle does the cut
 };

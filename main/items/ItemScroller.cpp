@@ -152,6 +152,16 @@ void ItemScroller::addPrice(const Item& item, int index) {
     holder->addChild(coin);
 }
 
+void ItemScroller::clipCaptions() {
+    for (const Ptr<pf::Container>& entry : currentItems) {
+        auto icon = std::dynamic_pointer_cast<ItemScrollIcon>(entry);
+        if (!icon || icon->scaleX <= 0) continue;
+        // The part of the picture inside the view, in the icon's own units.
+        const double left = entry->x - scrollWindow.x;
+        icon->clipCaption(-left / icon->scaleX, (wid - left) / icon->scaleX);
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Selection
 
@@ -275,6 +285,7 @@ void ItemScroller::keepWithinBounds() {
     if (scrollWindow.x < 0) scrollWindow.x = 0;
     holder->scrollRect = scrollWindow;
     holder->markContentChanged();
+    clipCaptions();
     // Each arrow shows while there is more of the list on its side, whatever the view did last.
     leftArrow->visible = scrollWindow.x > 0;
     rightArrow->visible = scrollTotalWidth > wid && scrollWindow.x < maxOffset();

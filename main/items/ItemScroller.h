@@ -21,7 +21,8 @@ class ItemScrollIcon;
 // the base price whatever is worn.
 //
 // The owner decides what selecting and using mean; the list only hands over the tapped item.
-// Icons outside the view take no taps: the content is clipped to the view, hits included.
+// Icons outside the view take no taps: the content is clipped to the view, hits included, and
+// each name is cut with its icon.
 class ItemScroller : public pf::Container {
 public:
     using Action = std::function<void(const Ptr<Item>&)>;
@@ -92,6 +93,8 @@ private:
     void iconTapped(const Ptr<pf::Container>& icon);
     void select(const Ptr<ItemScrollIcon>& icon);
     void addPrice(const Item& item, int index);
+    // Cuts each name with its icon where the view's edges cut the icons.
+    void clipCaptions();
     void listenForRelease(const void* key, void (ItemScroller::*onRelease)());
     void stopListening(const void* key);
     Ptr<pf::Clip> makeArrow(bool left);

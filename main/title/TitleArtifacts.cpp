@@ -159,7 +159,7 @@ void TitleScreen::showArtifactsWindow(bool found) {
     if (global::itemInfo) {
         global::itemInfo->x = INFO_X;
         global::itemInfo->y = INFO_Y;
-        global::itemInfo->itemDetails->visible = false;
+        global::itemInfo->hideDetails();
         artifactsWindow->addChild(global::itemInfo);
     }
     disableButtons();
@@ -179,6 +179,5 @@ void TitleScreen::callFoundArtifactsWindow() {
 
 void TitleScreen::selectArtifact(const Ptr<Item>& item) {
     if (!item || !global::itemInfo) return;
-    global::itemInfo->itemDetails->visible = true;
-    global::itemInfo->setItem(*item);
+    global::itemInfo->showItem(*item);
 }

@@ -47,7 +47,7 @@ void WindowClass::showItemWindow(const Ptr<Item>& item) {
     if (global::itemInfo) {
         global::itemInfo->x = INFO_X;
         global::itemInfo->y = INFO_Y;
-        global::itemInfo->itemDetails->visible = false;
+        global::itemInfo->hideDetails();
         equip_window->addChild(global::itemInfo);
     }
     playSe(SE_SHOW_WINDOW);

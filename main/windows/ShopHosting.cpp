@@ -101,7 +101,11 @@ void WindowClass::deselectInventory() {
 }
 
 void WindowClass::showItemDetails(bool shown) {
-    if (global::itemInfo && global::itemInfo->itemDetails) global::itemInfo->itemDetails->visible = shown;
+    if (!global::itemInfo) return;
+    if (shown)
+        global::itemInfo->itemDetails->visible = true;
+    else
+        global::itemInfo->hideDetails();
 }
 
 void WindowClass::fitGoldPlate() {

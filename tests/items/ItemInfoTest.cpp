@@ -119,4 +119,16 @@ TEST_F(ItemInfoTest, NextItemHidesTheLastOnesExtrasAndShrinksTheBack) {
     EXPECT_EQ(info.hpmp_stats, 0);
 }
 
+TEST_F(ItemInfoTest, HiddenDetailsLeaveTheBareBackAndShowingFillsIt) {
+    const Item big{.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""};
+    info.showItem(big);
+    EXPECT_TRUE(info.itemDetails->visible);
+    EXPECT_DOUBLE_EQ(info.info_back->height(), 84);
+    info.hideDetails();
+    EXPECT_FALSE(info.itemDetails->visible);
+    EXPECT_DOUBLE_EQ(info.info_back->height(), ItemInfo::BASE_HEIGHT);
+    info.showItem(big);
+    EXPECT_DOUBLE_EQ(info.info_back->height(), 84) << "showing again sizes it to the item";
+}
+
 }  // namespace

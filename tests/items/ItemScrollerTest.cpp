@@ -321,6 +321,40 @@ TEST_F(ItemScrollerTest, EntriesOutOfViewTakeNoTaps) {
     EXPECT_EQ(selected[0], weapons(3)[2]);
 }
 
+// A name is wider than its picture. Where the view's edge cuts an icon, its name is cut with it:
+// none of it shows once the picture has slid out, and part of it while part of the picture
+// shows. What a name adds to the screen is told by drawing with and without it.
+TEST_F(ItemScrollerTest, NamesAreCutWithTheirIconsAtTheViewsEdges) {
+    list->setItems(weapons(12));
+    const struct {
+        const char* what;
+        int entry;
+        double offset;
+        bool nameShows;
+    } cases[] = {
+        {.what = "just past the right edge", .entry = 7, .offset = 10 + 70 * 7 - 421, .nameShows = false},
+        {.what = "just past the left edge", .entry = 1, .offset = 10 + 70 * 1 + 42 + 1, .nameShows = false},
+        {.what = "half cut at the right edge", .entry = 7, .offset = 10 + 70 * 7 - 399, .nameShows = true},
+        {.what = "half cut at the left edge", .entry = 1, .offset = 10 + 70 * 1 + 21, .nameShows = true},
+        {.what = "whole", .entry = 3, .offset = 70, .nameShows = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->scrollWindow.x = c.offset;
+        list->keepWithinBounds();
+        ASSERT_DOUBLE_EQ(list->offset(), c.offset);
+        auto icon = std::dynamic_pointer_cast<ItemScrollIcon>(list->currentItems[c.entry]);
+        ASSERT_TRUE(icon);
+        const pf::BitmapData withName = game.snapshot();
+        icon->caption()->visible = false;
+        const pf::BitmapData withoutName = game.snapshot();
+        icon->caption()->visible = true;
+        const bool differs =
+            !std::equal(withName.pixels(), withName.pixels() + withName.width() * withName.height(), withoutName.pixels());
+        EXPECT_EQ(differs, c.nameShows) << icon->caption()->text();
+    }
+}
+
 TEST_F(ItemScrollerTest, FindAndSelectItemCentresAndClamps) {
     list->setItems(weapons(20));
     const auto all = weapons(20);

@@ -75,6 +75,25 @@ TEST(ItemHosting, ClosingClearsTheSelectionAndTheComparison) {
     EXPECT_FALSE(layer.uiDisabled);
 }
 
+// A ring with a bonus in every row leaves no empty slate of its height behind: once nothing is
+// described, the back is its bare height again, inside the equipment window's frame.
+TEST(ItemHosting, TheDetailsBackShrinksOnceNothingIsDescribed) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    const Ptr<Item> tall = item(ITEM_RING, 14);
+    tall->amount = 1;
+    layer.updateItemWindow();
+    layer.showItemWindow(tall);
+    ASSERT_EQ(global::itemInfo->rows, 4);
+    ASSERT_DOUBLE_EQ(global::itemInfo->info_back->height(), 84);
+
+    layer.closeEquipmentAndItems();
+    layer.showItemWindow();
+    EXPECT_FALSE(global::itemInfo->itemDetails->visible);
+    EXPECT_DOUBLE_EQ(global::itemInfo->info_back->height(), ItemInfo::BASE_HEIGHT);
+    EXPECT_LE(global::itemInfo->y + global::itemInfo->info_back->height(), layer.equip_window->winBack->height());
+}
+
 TEST(HelpWindows, EachShowsOncePerStoreAndKeepsItsFlag) {
     QuestLayer game;
     WindowClass& layer = game.windows();

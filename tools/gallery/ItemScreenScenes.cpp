@@ -101,6 +101,32 @@ void inventoryOn(pf::Stage& stage, const std::string& tab) {
     settle();
 }
 
+// The list part way along, so entries stand cut at both edges of its view: a name whose icon
+// lies outside the view must not show.
+void inventoryScrolled(pf::Stage& stage) {
+    WindowClass& layer = packedLayer(stage);
+    layer.showItemWindow();
+    ItemScroller& list = *layer.item_window->itemScroller;
+    list.scrollWindow.x = 2 * ItemScroller::SPACING + 18;
+    list.keepWithinBounds();
+    settle();
+}
+
+// The details panel on a ring with a bonus in every row; then, reopened, with nothing
+// described: the bare back, not an empty slate as tall as the ring's.
+void detailsOfATallRing(pf::Stage& stage, bool reopened) {
+    WindowClass& layer = packedLayer(stage);
+    const Ptr<Item> ring = global::game_items->find(ITEM_RING, 14);
+    ring->amount = 1;
+    layer.updateItemWindow();
+    layer.showItemWindow(ring);
+    settle();
+    if (!reopened) return;
+    layer.closeEquipmentAndItems();
+    layer.showItemWindow();
+    settle();
+}
+
 void comparingARing(pf::Stage& stage) {
     WindowClass& layer = packedLayer(stage);
     layer.showItemWindow(global::game_items->find(ITEM_RING, 6));
@@ -181,6 +207,11 @@ const bool REGISTERED = [] {
                    Scene{.width = 800, .height = 480, .build = [tab](pf::Stage& s) { inventoryOn(s, tab); }});
     }
     scenes.add("item-names", Scene{.width = 1040, .height = 8 + NAME_LISTS * NAME_LIST_PITCH * 2, .build = shrunkNames});
+    scenes.add("inventory-scrolled", Scene{.width = 550, .height = 400, .build = inventoryScrolled});
+    scenes.add("equipment-details-tall",
+               Scene{.width = 550, .height = 400, .build = [](pf::Stage& s) { detailsOfATallRing(s, false); }});
+    scenes.add("equipment-details-reopened",
+               Scene{.width = 550, .height = 400, .build = [](pf::Stage& s) { detailsOfATallRing(s, true); }});
     scenes.add("equipment-ring", Scene{.width = 550, .height = 400, .build = comparingARing});
     scenes.add("equipment-ring-wide", Scene{.width = 800, .height = 480, .build = comparingARing});
     const char* helps[] = {"help-wings", "help-shop", "help-health", "wings-prompt"};
