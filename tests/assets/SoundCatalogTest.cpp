@@ -65,9 +65,10 @@ Ptr<const pf::SoundData> sound(const std::string& name) {
 
 }  // namespace
 
-TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksJustBelowFullScale) {
-    // Music is levelled by loudness (SoundLevelTest), so only its ceiling is held here; a
-    // sparse track peaks lower. Effects are mono, music stereo.
+TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksBelowFullScale) {
+    // Music is levelled by loudness (SoundLevelTest), and so are the effects that would hit too
+    // hard at the common peak (EffectBalanceTest), so only the ceiling is held here, and a floor
+    // that a silent stand-in would miss. Effects are mono, music stereo.
     std::vector<std::pair<std::string, bool>> names;
     for (const char* name : EFFECTS) names.emplace_back(name, false);
     for (const Track& track : TRACKS) names.emplace_back(track.name, true);
@@ -82,7 +83,7 @@ TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksJustBelo
         // Silent stand-ins and clipping both show here.
         const double peak = dbfs(peakOf(*made));
         EXPECT_LE(peak, -0.95) << name;
-        EXPECT_GE(peak, byLoudness ? -12.0 : -1.05) << name;
+        EXPECT_GE(peak, -12.0) << name;
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+#include "assets/audio/Instrument.h"
+#include "assets/audio/Tune.h"
+#include "platform/SoundSystem.h"
+
+namespace assets::audio {
+
+// Figures a listener's ear would judge a finished track by: how wide it sounds, how its
+// voices sit against each other, whether its joins click and whether it keeps repeating
+// itself. The tests and the sound check read the music through these.
+class TrackFigures {
+public:
+    // How far either side of a seam its steps are looked at.
+    static constexpr double SEAM_WINDOW = 0.002;
+
+    // Left against right over the whole track: 1 is mono, 0 two unrelated sides.
+    static double stereoCorrelation(const pf::SoundData& sound);
+    // A loop's largest step from one sample to the next, on any channel, within SEAM_WINDOW
+    // of its seam (its end running on into its beginning).
+    static int seamStep(const pf::SoundData& loop);
+    // The step from an intro's last frame into its loop's first, the larger channel's.
+    static int joinStep(const pf::SoundData& intro, const pf::SoundData& loop);
+    // The loudness of a role's lines alone against the whole mix, in LU (below it: negative).
+    static double roleLoudness(const Tune& tune, Role role);
+    // The most a loop sounds like itself turned round by a whole number of bars, short of
+    // all of them (band envelopes correlated, as by Likeness): near 1 for a loop that is the
+    // same few bars over and over.
+    static double selfRepeat(const pf::SoundData& loop, const Tune& tune);
+};
+
+}  // namespace assets::audio
