@@ -15,7 +15,7 @@ enum class InstrumentId {
     Lava,    // a thin, biting square: urgent riffs
     Pluck,   // a short square pluck: bouncy, staccato tunes
     Lament,  // a soft triangle with a long fade: the last phrase
-    TriangleBass,
+    RoundBass,
     SoftBass,  // a filtered square
     DeepBass,  // a low, dark square
     MudBass,   // a heavily filtered saw

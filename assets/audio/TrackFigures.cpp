@@ -5,16 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "assets/audio/Likeness.h"
 #include "assets/audio/Loudness.h"
+#include "assets/audio/OnePoleFilter.h"
 #include "assets/audio/Tracker.h"
 
 namespace assets::audio {
 
 namespace {
-
-// Likeness works in frames of this length.
-constexpr double PROFILE_FRAME = 0.01;
 
 std::size_t framesOf(const pf::SoundData& sound) {
     return sound.samples.size() / static_cast<std::size_t>(std::max(sound.channels, 1));
@@ -67,32 +64,42 @@ double TrackFigures::roleLoudness(const Tune& tune, Role role) {
            Loudness::integrated(whole.samples(), SAMPLE_RATE, loop, whole.channels());
 }
 
-double TrackFigures::selfRepeat(const pf::SoundData& loop, const Tune& tune) {
-    // The middle of the two sides, through the band envelopes.
-    const std::size_t frames = framesOf(loop);
-    std::vector<std::int16_t> middle(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        int sum = 0;
-        for (int c = 0; c < loop.channels; ++c) sum += sampleAt(loop, i, c);
-        middle[i] = static_cast<std::int16_t>(sum / std::max(loop.channels, 1));
+double TrackFigures::upperShare(const Tune& tune, Role role) {
+    const MixBuffer alone = Tracker::render(tune, role);
+    double all = 0, upper = 0;
+    for (int c = 0; c < alone.channels(); ++c) {
+        // Two one-pole stages: twelve decibels an octave below the speaker's reach.
+        OnePoleFilter first(SMALL_SPEAKER), second(SMALL_SPEAKER);
+        for (float x : alone.channel(c)) {
+            const float y = second.highpass(first.highpass(x));
+            all += static_cast<double>(x) * x, upper += static_cast<double>(y) * y;
+        }
     }
-    const std::vector<float> profile = Likeness::profile(middle, loop.sampleRate);
-    const std::size_t count = profile.size() / Likeness::BANDS;
-    const double barFrames = static_cast<double>(Tracker::barsLength(tune)) / tune.bars / (PROFILE_FRAME * loop.sampleRate);
-    double mean = 0;
-    for (float v : profile) mean += v;
-    mean /= static_cast<double>(std::max<std::size_t>(profile.size(), 1));
+    return all > 0 && upper > 0 ? 10 * std::log10(upper / all) : -200.0;
+}
+
+double TrackFigures::selfRepeat(const pf::SoundData& loop, const Tune& tune) {
+    // The middle of the two sides, sample against sample: a section written again note for
+    // note lines up exactly, while another tune over the same groove hardly does.
+    const std::size_t frames = framesOf(loop);
+    std::vector<float> middle(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < loop.channels; ++c) sum += static_cast<float>(sampleAt(loop, i, c));
+        middle[i] = sum;
+    }
+    double energy = 0;
+    for (float x : middle) energy += static_cast<double>(x) * x;
+    if (energy <= 0 || tune.bars < 2) return 0.0;
+    const double barFrames = static_cast<double>(frames) / tune.bars;
     double most = -1.0;
     for (int shift = 1; shift < tune.bars; ++shift) {
-        const auto by = static_cast<std::size_t>(std::llround(shift * barFrames)) % std::max<std::size_t>(count, 1);
-        double ab = 0, aa = 0, bb = 0;
-        for (std::size_t f = 0; f < count; ++f)
-            for (std::size_t b = 0; b < Likeness::BANDS; ++b) {
-                const double x = profile[f * Likeness::BANDS + b] - mean;
-                const double y = profile[((f + by) % count) * Likeness::BANDS + b] - mean;
-                ab += x * y, aa += x * x, bb += y * y;
-            }
-        if (aa > 0 && bb > 0) most = std::max(most, ab / std::sqrt(aa * bb));
+        const auto by = static_cast<std::size_t>(std::llround(shift * barFrames)) % frames;
+        double sum = 0;
+        // In two straight runs, either side of the wrap.
+        for (std::size_t i = 0; i + by < frames; ++i) sum += static_cast<double>(middle[i]) * middle[i + by];
+        for (std::size_t i = frames - by; i < frames; ++i) sum += static_cast<double>(middle[i]) * middle[i + by - frames];
+        most = std::max(most, sum / energy);
     }
     return most;
 }

@@ -22,9 +22,12 @@ public:
     static int joinStep(const pf::SoundData& intro, const pf::SoundData& loop);
     // The loudness of a role's lines alone against the whole mix, in LU (below it: negative).
     static double roleLoudness(const Tune& tune, Role role);
-    // The most a loop sounds like itself turned round by a whole number of bars, short of
-    // all of them (band envelopes correlated, as by Likeness): near 1 for a loop that is the
-    // same few bars over and over.
+    // How much of a role's energy lies above SMALL_SPEAKER, in dB against all of it: a bass
+    // with no upper harmonics vanishes on a phone's or a laptop's speaker.
+    static double upperShare(const Tune& tune, Role role);
+    static constexpr double SMALL_SPEAKER = 250.0;
+    // The most a loop's samples match themselves turned round by a whole number of bars, short
+    // of all of them, from −1 to 1: near 1 for a loop that is a shorter one played over again.
     static double selfRepeat(const pf::SoundData& loop, const Tune& tune);
 };
 

@@ -18,8 +18,8 @@ int reportTracks(assets::AssetLibrary& library) {
     int problems = 0;
     std::printf("\nmusic (lead and drums against the mix in LU; L-R correlation at most %.2f; loops at least %.0f s):\n",
                 targets::MAX_STEREO_CORRELATION, targets::MIN_LOOP_SECONDS);
-    std::printf("  %-20s %7s %6s %6s %6s %6s %6s %6s  %s\n", "track", "seconds", "corr", "lead", "bass", "drums", "pad", "repeat",
-                "join/seam");
+    std::printf("  %-20s %7s %6s %6s %6s %6s %6s %6s %6s  %s\n", "track", "seconds", "corr", "lead", "bass", "drums", "pad",
+                "bassHi", "repeat", "join/seam");
     for (const Tune* tune : allTunes()) {
         if (tune->kind == TuneKind::Once) continue;
         const auto sound = library.sound(tune->name);
@@ -32,6 +32,8 @@ int reportTracks(assets::AssetLibrary& library) {
         if (role[0] < role[1]) wrong += " bass over the lead;";
         if (loop && (-role[3] < targets::DRUMS_UNDER_MIX_MIN || -role[3] > targets::DRUMS_UNDER_MIX_MAX))
             wrong += " drums out of balance;";
+        const double bassHigh = TrackFigures::upperShare(*tune, Role::Bass);
+        if (bassHigh < targets::MIN_BASS_UPPER_SHARE) wrong += " bass lost on a small speaker;";
         char join[64] = "";
         double repeat = 0;
         if (loop) {
@@ -44,8 +46,8 @@ int reportTracks(assets::AssetLibrary& library) {
             std::snprintf(join, sizeof join, "%d/%d", step, seam);
             if (step > seam) wrong += " clicks into its loop;";
         }
-        std::printf("  %-20s %7.1f %6.2f %6.1f %6.1f %6.1f %6.1f %6.2f  %s%s%s\n", tune->name, sound->seconds(), corr, role[0],
-                    role[1], role[3], role[2], repeat, join, wrong.empty() ? "" : "  PROBLEM:", wrong.c_str());
+        std::printf("  %-20s %7.1f %6.2f %6.1f %6.1f %6.1f %6.1f %6.1f %6.2f  %s%s%s\n", tune->name, sound->seconds(), corr,
+                    role[0], role[1], role[3], role[2], bassHigh, repeat, join, wrong.empty() ? "" : "  PROBLEM:", wrong.c_str());
         problems += !wrong.empty();
     }
     return problems;
