@@ -1,4 +1,5 @@
 #include "assets/AssetLibrary.h"
+#include "assets/audio/IntroJoin.h"
 #include "assets/audio/Tracker.h"
 #include "assets/audio/Tunes.h"
 
@@ -6,7 +7,14 @@ namespace assets {
 
 void registerMusic(AssetLibrary& library) {
     for (const audio::Tune* tune : audio::allTunes())
-        library.registerSound(tune->name, [tune] { return audio::Tracker::makeTrack(*tune, audio::partnerOf(*tune)); });
+        library.registerSound(tune->name, [tune, &library] {
+            Ptr<pf::SoundData> track = audio::Tracker::makeTrack(*tune, audio::partnerOf(*tune));
+            // An intro ends on its loop's own last samples, so it needs the loop, made (and kept)
+            // now: it plays next anyway.
+            if (track && tune->kind == audio::TuneKind::Intro && tune->leadsInto)
+                if (const auto loop = library.sound(tune->leadsInto->name)) audio::IntroJoin::bake(*track, *loop);
+            return track;
+        });
 }
 
 }  // namespace assets

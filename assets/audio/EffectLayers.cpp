@@ -48,9 +48,9 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "dropontosellwindowmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.03, .sustain = 0.0, .gate = 0.032, .release = 0.01, .gain = 0.25, .lowpass = 1800, .seed = 21}},
     {.sound = "dropontosellwindowmp3", .at = 0.05, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1567.98, .attack = 0.002, .decay = 0.1, .sustain = 0.0, .gate = 0.102, .release = 0.02, .gain = 0.4, .lowpass = 6000}},
     {.sound = "dropontosellwindowmp3", .at = 0.12, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 1864.66, .attack = 0.002, .decay = 0.08, .sustain = 0.0, .gate = 0.082, .release = 0.02, .gain = 0.3, .lowpass = 6000}},
-    // airstrikemp3: a whoosh: wind rising and falling away
-    {.sound = "airstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 5000, .attack = 0.12, .decay = 0.2, .sustain = 0.0, .gate = 0.32, .release = 0.05, .gain = 1.0, .lowpass = 300, .lowpassEnd = 2000, .highpass = 200, .seed = 25}},
-    {.sound = "airstrikemp3", .at = 0.1, .tone = {.wave = Wave::Noise, .freq = 4000, .attack = 0.05, .decay = 0.2, .sustain = 0.0, .gate = 0.25, .release = 0.05, .gain = 0.7, .lowpass = 1800, .lowpassEnd = 400, .highpass = 150, .seed = 27}},
+    // airstrikemp3: a whoosh: a gust swelling up through the middle of the range and passing away
+    {.sound = "airstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.16, .decay = 0.1, .sustain = 0.0, .gate = 0.26, .release = 0.04, .gain = 0.9, .lowpass = 400, .lowpassEnd = 2400, .highpass = 300, .seed = 25}},
+    {.sound = "airstrikemp3", .at = 0.14, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.05, .decay = 0.22, .sustain = 0.0, .gate = 0.27, .release = 0.06, .gain = 0.8, .lowpass = 2400, .lowpassEnd = 500, .highpass = 250, .seed = 27}},
     // earthstrikemp3: the ground cracks, heaves up into a rolling rumble and settles in a patter of stones
     {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.025, .sustain = 0.0, .gate = 0.026, .release = 0.01, .gain = 0.35, .lowpass = 2500, .highpass = 500, .seed = 33}},
     {.sound = "earthstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.14, .decay = 0.3, .sustain = 0.0, .gate = 0.44, .release = 0.05, .gain = 0.9, .lowpass = 250, .lowpassEnd = 110, .tremoloRate = 11, .tremoloDepth = 0.7, .seed = 31}},
@@ -60,15 +60,18 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "earthstrikemp3", .at = 0.34, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.006, .gain = 0.3, .lowpass = 3500, .highpass = 1200, .seed = 36}},
     {.sound = "earthstrikemp3", .at = 0.41, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.006, .gain = 0.25, .lowpass = 3500, .highpass = 1200, .seed = 37}},
     {.sound = "earthstrikemp3", .at = 0.47, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.015, .sustain = 0.0, .gate = 0.016, .release = 0.006, .gain = 0.2, .lowpass = 3000, .highpass = 1200, .seed = 38}},
-    // firestrikemp3: a flame's roar full of crackling pops
-    {.sound = "firestrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.3, .sustain = 0.0, .gate = 0.33, .release = 0.04, .gain = 1.0, .lowpass = 1600, .lowpassEnd = 500, .highpass = 150, .seed = 39}},
-    {.sound = "firestrikemp3", .at = 0.02, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.7, .lowpass = 5000, .highpass = 1200, .seed = 41}},
-    {.sound = "firestrikemp3", .at = 0.07, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.65, .lowpass = 5000, .highpass = 1200, .seed = 42}},
-    {.sound = "firestrikemp3", .at = 0.11, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.6, .lowpass = 5000, .highpass = 1200, .seed = 43}},
-    {.sound = "firestrikemp3", .at = 0.16, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.55, .lowpass = 5000, .highpass = 1200, .seed = 44}},
-    {.sound = "firestrikemp3", .at = 0.19, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.5, .lowpass = 5000, .highpass = 1200, .seed = 45}},
-    {.sound = "firestrikemp3", .at = 0.25, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.003, .gain = 0.45, .lowpass = 5000, .highpass = 1200, .seed = 46}},
-    {.sound = "firestrikemp3", .at = 0.31, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.4, .lowpass = 5000, .highpass = 1200, .seed = 47}},
+    // firestrikemp3: a flickering flame with bright crackles popping all through it
+    {.sound = "firestrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.05, .decay = 0.35, .sustain = 0.0, .gate = 0.4, .release = 0.06, .gain = 0.5, .lowpass = 1400, .lowpassEnd = 500, .highpass = 150, .tremoloRate = 17, .tremoloDepth = 0.7, .seed = 39}},
+    {.sound = "firestrikemp3", .at = 0.03, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.9, .lowpass = 9000, .highpass = 2500, .seed = 41}},
+    {.sound = "firestrikemp3", .at = 0.06, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.004, .sustain = 0.0, .gate = 0.005, .release = 0.003, .gain = 0.7, .lowpass = 9000, .highpass = 2500, .seed = 42}},
+    {.sound = "firestrikemp3", .at = 0.1, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.008, .sustain = 0.0, .gate = 0.009, .release = 0.003, .gain = 0.85, .lowpass = 9000, .highpass = 2500, .seed = 43}},
+    {.sound = "firestrikemp3", .at = 0.13, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.005, .sustain = 0.0, .gate = 0.006, .release = 0.003, .gain = 0.6, .lowpass = 9000, .highpass = 2500, .seed = 44}},
+    {.sound = "firestrikemp3", .at = 0.18, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.007, .sustain = 0.0, .gate = 0.008, .release = 0.003, .gain = 0.8, .lowpass = 9000, .highpass = 2500, .seed = 45}},
+    {.sound = "firestrikemp3", .at = 0.215, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.004, .sustain = 0.0, .gate = 0.005, .release = 0.003, .gain = 0.65, .lowpass = 9000, .highpass = 2500, .seed = 46}},
+    {.sound = "firestrikemp3", .at = 0.26, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.009, .sustain = 0.0, .gate = 0.01, .release = 0.003, .gain = 0.75, .lowpass = 9000, .highpass = 2500, .seed = 47}},
+    {.sound = "firestrikemp3", .at = 0.3, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.005, .sustain = 0.0, .gate = 0.006, .release = 0.003, .gain = 0.55, .lowpass = 9000, .highpass = 2500, .seed = 48}},
+    {.sound = "firestrikemp3", .at = 0.355, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.006, .sustain = 0.0, .gate = 0.007, .release = 0.003, .gain = 0.6, .lowpass = 9000, .highpass = 2500, .seed = 49}},
+    {.sound = "firestrikemp3", .at = 0.42, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.004, .sustain = 0.0, .gate = 0.005, .release = 0.003, .gain = 0.45, .lowpass = 9000, .highpass = 2500, .seed = 50}},
     // waterstrikemp3: a low splash and a few rising bubbles
     {.sound = "waterstrikemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.005, .decay = 0.2, .sustain = 0.0, .gate = 0.205, .release = 0.04, .gain = 0.8, .lowpass = 3500, .lowpassEnd = 500, .highpass = 250, .seed = 51}},
     {.sound = "waterstrikemp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 500, .freqEnd = 1100, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.5}},
@@ -84,10 +87,10 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Sine, .freq = 120, .freqEnd = 55, .slide = 0.08, .attack = 0.002, .decay = 0.15, .sustain = 0.0, .gate = 0.152, .release = 0.02, .gain = 1.0}},
     {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.06, .sustain = 0.0, .gate = 0.062, .release = 0.01, .gain = 0.5, .lowpass = 900, .seed = 61}},
     {.sound = "chestopenmp3", .at = 0.33, .tone = {.wave = Wave::Triangle, .freq = 260, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3}},
-    // enemyexplosionmp3: a noise burst that darkens, over a falling tone
-    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 6000, .freqEnd = 300, .attack = 0.003, .decay = 0.45, .sustain = 0.0, .gate = 0.453, .release = 0.05, .gain = 0.9, .lowpass = 8000, .lowpassEnd = 600, .seed = 71}},
-    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 420, .freqEnd = 45, .attack = 0.002, .decay = 0.4, .sustain = 0.0, .gate = 0.402, .release = 0.05, .gain = 0.45, .lowpass = 2000}},
-    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 80, .freqEnd = 35, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.6}},
+    // enemyexplosionmp3: a deep boom at once, its rumble darkening over a falling tone
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 4000, .freqEnd = 150, .attack = 0.002, .decay = 0.5, .sustain = 0.0, .gate = 0.502, .release = 0.06, .gain = 0.8, .lowpass = 3000, .lowpassEnd = 250, .seed = 71}},
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Sine, .freq = 90, .freqEnd = 30, .attack = 0.002, .decay = 0.5, .sustain = 0.0, .gate = 0.502, .release = 0.06, .gain = 1.0}},
+    {.sound = "enemyexplosionmp3", .at = 0.0, .tone = {.wave = Wave::Square, .freq = 300, .freqEnd = 40, .attack = 0.002, .decay = 0.35, .sustain = 0.0, .gate = 0.352, .release = 0.05, .gain = 0.3, .lowpass = 1200}},
     // openbagmp3: cloth rustling open, then a few coins
     {.sound = "openbagmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.01, .decay = 0.12, .sustain = 0.0, .gate = 0.13, .release = 0.01, .gain = 0.5, .lowpass = 5000, .highpass = 1200, .tremoloRate = 40, .tremoloDepth = 0.6, .seed = 81}},
     {.sound = "openbagmp3", .at = 0.08, .tone = {.wave = Wave::Square, .duty = 0.25, .freq = 2093.0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.3, .lowpass = 7000}},
@@ -102,10 +105,11 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     // swaptabmp3: a soft page flick
     {.sound = "swaptabmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.012, .decay = 0.05, .sustain = 0.0, .gate = 0.062, .release = 0.012, .gain = 0.45, .lowpass = 3200, .lowpassEnd = 1400, .highpass = 700, .seed = 97}},
     {.sound = "swaptabmp3", .at = 0.05, .tone = {.wave = Wave::Triangle, .freq = 1200, .attack = 0.002, .decay = 0.02, .sustain = 0.0, .gate = 0.022, .release = 0.006, .gain = 0.4}},
-    // swordmp3: a short swish and a long steel ring
-    {.sound = "swordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.09, .sustain = 0.0, .gate = 0.12, .release = 0.015, .gain = 0.7, .lowpass = 800, .lowpassEnd = 5000, .highpass = 500, .seed = 101}},
-    {.sound = "swordmp3", .at = 0.1, .tone = {.wave = Wave::Sine, .freq = 4700, .attack = 0.002, .decay = 0.3, .sustain = 0.0, .gate = 0.302, .release = 0.04, .gain = 0.35, .tremoloRate = 22, .tremoloDepth = 0.3}},
-    {.sound = "swordmp3", .at = 0.1, .tone = {.wave = Wave::Square, .freq = 2350, .attack = 0.002, .decay = 0.2, .sustain = 0.0, .gate = 0.202, .release = 0.03, .gain = 0.15, .lowpass = 6000}},
+    // swordmp3: a quick swish through the air and a short, bright glint of steel
+    {.sound = "swordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.03, .decay = 0.09, .sustain = 0.0, .gate = 0.12, .release = 0.015, .gain = 0.8, .lowpass = 900, .lowpassEnd = 5500, .highpass = 600, .seed = 101}},
+    {.sound = "swordmp3", .at = 0.09, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.01, .sustain = 0.0, .gate = 0.011, .release = 0.004, .gain = 0.3, .lowpass = 9000, .highpass = 3000, .seed = 102}},
+    {.sound = "swordmp3", .at = 0.09, .tone = {.wave = Wave::Sine, .freq = 2640, .attack = 0.002, .decay = 0.09, .sustain = 0.0, .gate = 0.092, .release = 0.02, .gain = 0.16, .tremoloRate = 22, .tremoloDepth = 0.3}},
+    {.sound = "swordmp3", .at = 0.09, .tone = {.wave = Wave::Sine, .freq = 3960, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.015, .gain = 0.08}},
     // wingsmp3: a flapping sweep rising three octaves
     {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Triangle, .freq = 220, .freqEnd = 1760, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.6, .tremoloRate = 9, .tremoloDepth = 0.6}},
     {.sound = "wingsmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.1, .decay = 0.1, .sustain = 0.8, .gate = 0.75, .release = 0.15, .gain = 0.5, .lowpass = 800, .lowpassEnd = 5000, .highpass = 300, .tremoloRate = 9, .tremoloDepth = 0.8, .seed = 103}},

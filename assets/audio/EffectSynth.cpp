@@ -1,9 +1,12 @@
 #include "assets/audio/EffectSynth.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/audio/EffectLayer.h"
 #include "assets/audio/Envelope.h"
+#include "assets/audio/Loudness.h"
+#include "assets/audio/SoundTargets.h"
 #include "assets/audio/Voice.h"
 
 namespace assets::audio {
@@ -35,7 +38,13 @@ MixBuffer EffectSynth::render(std::string_view name) {
 Ptr<pf::SoundData> EffectSynth::make(std::string_view name) {
     const MixBuffer mix = render(name);
     if (mix.size() == 0) return nullptr;
-    return mix.toSoundData(std::string(name), mix.normalisingGain());
+    // A dense sound brought to the common peak would hit far harder than a sparse one, so no
+    // effect is let past the common ceiling on its loudest moment.
+    const double gain = mix.normalisingGain();
+    Ptr<pf::SoundData> sound = mix.toSoundData(std::string(name), gain);
+    const double loudest = Loudness::loudestWindow(sound->samples, sound->sampleRate, targets::LOUDEST_WINDOW);
+    if (loudest <= targets::EFFECT_CEILING_LUFS) return sound;
+    return mix.toSoundData(std::string(name), gain * std::pow(10.0, (targets::EFFECT_CEILING_LUFS - loudest) / 20.0));
 }
 
 std::vector<std::string> EffectSynth::names() {

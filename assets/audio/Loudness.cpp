@@ -131,6 +131,33 @@ double Loudness::integrated(std::span<const std::int16_t> samples, int sampleRat
         sampleRate, circular, 1.0 / 32768.0);
 }
 
+double Loudness::loudestWindow(std::span<const std::int16_t> samples, int sampleRate, double seconds, int channels) {
+    const auto step = static_cast<std::size_t>(std::clamp(channels, 1, 2));
+    const std::size_t count = samples.size() / step;
+    const auto hop = static_cast<std::size_t>(0.01 * sampleRate);
+    const std::size_t window = std::max<std::size_t>(hop, static_cast<std::size_t>(seconds * sampleRate) / hop * hop);
+    if (hop == 0 || count == 0) return SILENT;
+    Biquad shelf = highShelf(sampleRate), pass = highPass(sampleRate);
+    // Squares summed per hop; a window is its hops in a row. A sound shorter than a window is
+    // measured over one window all the same, the rest of it silence.
+    std::vector<double> hops((count + hop - 1) / hop, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double scale = 1.0 / 32768.0;
+        const Pair x = {samples[i * step] * scale, step == 2 ? samples[i * step + 1] * scale : 0.0};
+        const Pair y = pass.run(shelf.run(x));
+        hops[i / hop] += y[0] * y[0] + y[1] * y[1];
+    }
+    const std::size_t perWindow = window / hop;
+    double loudest = 0.0;
+    for (std::size_t h = 0; h < hops.size(); ++h) {
+        double sum = 0.0;
+        for (std::size_t j = h; j < std::min(hops.size(), h + perWindow); ++j) sum += hops[j];
+        loudest = std::max(loudest, sum);
+        if (h + perWindow >= hops.size()) break;
+    }
+    return toLufs(loudest / static_cast<double>(window * step));
+}
+
 double Loudness::longestRunBelow(std::span<const std::int16_t> samples, int sampleRate, bool circular, double dbfs,
                                  int channels) {
     const double threshold = 32767.0 * std::pow(10.0, dbfs / 20.0);

@@ -23,6 +23,9 @@ public:
     // interleaved, a frame at a time (a finished sound).
     static double integrated(std::span<const float> samples, int sampleRate, bool circular, int channels = 1);
     static double integrated(std::span<const std::int16_t> samples, int sampleRate, bool circular, int channels = 1);
+    // The loudest stretch of `seconds` (K-weighted like the rest, stepping 10 ms at a time), in
+    // LUFS: how loud a short effect hits, where the integrated figure would be gated away.
+    static double loudestWindow(std::span<const std::int16_t> samples, int sampleRate, double seconds, int channels = 1);
     // The longest run of frames with every channel quieter than `dbfs`, in seconds; a loop's
     // run may cross its join. Music should never have one long enough to hear as a stop.
     static double longestRunBelow(std::span<const std::int16_t> samples, int sampleRate, bool circular, double dbfs,

@@ -17,7 +17,7 @@ constexpr double FULL_SCALE = 32767.0;
 constexpr int ECHO_WARM_REPEATS = 8;
 // In stereo this share of each repeat's energy lands on its own side, the rest on the other:
 // wide enough to hear the repeats bounce, not so wide that they leave one ear.
-constexpr double ECHO_SIDE_SHARE = 0.85;
+constexpr double ECHO_SIDE_SHARE = 1.0;
 
 // The soft limiter's curve: straight up to the knee, then bending smoothly towards the ceiling.
 double bend(double v) {

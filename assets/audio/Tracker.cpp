@@ -49,9 +49,10 @@ void Tracker::placeLine(const Tune& tune, const TuneLine& line, std::vector<Plac
     }
 }
 
-std::vector<Tracker::Placed> Tracker::place(const Tune& tune) {
+std::vector<Tracker::Placed> Tracker::place(const Tune& tune, std::optional<Role> only) {
     std::vector<Placed> placed;
-    for (const TuneLine& line : tune.lines) placeLine(tune, line, placed);
+    for (const TuneLine& line : tune.lines)
+        if (!only || roleOf(line.instrument) == *only) placeLine(tune, line, placed);
     return placed;
 }
 
@@ -70,8 +71,8 @@ void Tracker::fitInto(Placed& placed, std::int64_t end) {
     tone.gate = std::max(0.0, room - tone.release);
 }
 
-MixBuffer Tracker::render(const Tune& tune) {
-    std::vector<Placed> placed = place(tune);
+MixBuffer Tracker::render(const Tune& tune, std::optional<Role> only) {
+    std::vector<Placed> placed = place(tune, only);
     std::int64_t length = barsLength(tune);
     if (tune.kind == TuneKind::Intro)
         for (Placed& p : placed) fitInto(p, length);

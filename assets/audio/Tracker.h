@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "assets/audio/MixBuffer.h"
@@ -13,7 +14,9 @@ class Tracker {
 public:
     static constexpr int CHANNELS = 2;
 
-    static MixBuffer render(const Tune& tune);
+    // `only`: the lines of that role alone, as a listener would hear them soloed (echo and
+    // all), so the balance of the arrangement can be measured.
+    static MixBuffer render(const Tune& tune, std::optional<Role> only = std::nullopt);
     // The finished track at its loudness, peaks held under −1 dBFS. An intro is brought to its
     // loop's loudness, so the join has no jump in level; `partner` is the other half of the
     // pair, if any.
@@ -30,7 +33,7 @@ private:
         double level;
         double pan;
     };
-    static std::vector<Placed> place(const Tune& tune);
+    static std::vector<Placed> place(const Tune& tune, std::optional<Role> only);
     static void placeLine(const Tune& tune, const TuneLine& line, std::vector<Placed>& out);
     static void fitInto(Placed& placed, std::int64_t end);
     static std::int64_t endOf(const Placed& placed);

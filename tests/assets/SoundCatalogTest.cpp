@@ -65,9 +65,10 @@ Ptr<const pf::SoundData> sound(const std::string& name) {
 
 }  // namespace
 
-TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksJustBelowFullScale) {
-    // Music is levelled by loudness (SoundLevelTest), so only its ceiling is held here; a
-    // sparse track peaks lower. Effects are mono, music stereo.
+TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksBelowFullScale) {
+    // Music is levelled by loudness (SoundLevelTest), and so are the effects that would hit too
+    // hard at the common peak (EffectBalanceTest), so only the ceiling is held here, and a floor
+    // that a silent stand-in would miss. Effects are mono, music stereo.
     std::vector<std::pair<std::string, bool>> names;
     for (const char* name : EFFECTS) names.emplace_back(name, false);
     for (const Track& track : TRACKS) names.emplace_back(track.name, true);
@@ -82,7 +83,7 @@ TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksJustBelo
         // Silent stand-ins and clipping both show here.
         const double peak = dbfs(peakOf(*made));
         EXPECT_LE(peak, -0.95) << name;
-        EXPECT_GE(peak, byLoudness ? -12.0 : -1.05) << name;
+        EXPECT_GE(peak, -12.0) << name;
     }
 }
 
@@ -99,12 +100,12 @@ TEST(SoundCatalog, EffectsAreShortAndStartAndEndInSilence) {
     EXPECT_GT(underFourTenths, static_cast<int>(std::size(EFFECTS)) / 2);
 }
 
-TEST(SoundCatalog, LoopsJoinWithoutASeamAndLastHalfAMinuteOrSo) {
+// Loops last a minute or more (MusicBalanceTest holds the least), not endlessly.
+TEST(SoundCatalog, LoopsJoinWithoutASeamAndLastWholeBars) {
     for (const Track& track : TRACKS) {
         if (track.kind != Kind::Loop) continue;
         const auto made = sound(track.name);
-        EXPECT_GE(made->seconds(), 20.0) << track.name;
-        EXPECT_LE(made->seconds(), 40.0) << track.name;
+        EXPECT_LE(made->seconds(), 120.0) << track.name;
         // Each channel's last sample runs into its own first.
         const std::size_t last = made->samples.size() - 2;
         for (std::size_t c = 0; c < 2; ++c) {
@@ -116,7 +117,9 @@ TEST(SoundCatalog, LoopsJoinWithoutASeamAndLastHalfAMinuteOrSo) {
     }
 }
 
-TEST(SoundCatalog, IntrosEndOnABarLineAndFadeOutByIt) {
+// An intro ends on its bar line, on the very samples its loop ends on, so the loop's first
+// frame follows on from it as it does from the loop's own last (MusicBalanceTest holds the step).
+TEST(SoundCatalog, IntrosEndOnABarLineOnTheirLoopsLastSamples) {
     for (const Track& track : TRACKS) {
         if (track.kind != Kind::Intro) continue;
         const auto made = sound(track.name);
@@ -125,8 +128,10 @@ TEST(SoundCatalog, IntrosEndOnABarLineAndFadeOutByIt) {
         const double bars = std::round(length / barSamples);
         EXPECT_GE(bars, 1.0) << track.name;
         EXPECT_NEAR(length, bars * barSamples, 1.0) << track.name;
-        EXPECT_LT(std::abs(made->samples.back()), peakOf(*made) / 100) << track.name;
-        EXPECT_LT(std::abs(made->samples.end()[-2]), peakOf(*made) / 100) << track.name;
+        const std::string loopName = std::string(track.name).substr(0, std::string(track.name).size() - 5);
+        const auto loop = sound(loopName);
+        EXPECT_EQ(made->samples.back(), loop->samples.back()) << track.name;
+        EXPECT_EQ(made->samples.end()[-2], loop->samples.end()[-2]) << track.name;
     }
 }
 

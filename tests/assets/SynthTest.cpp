@@ -284,7 +284,7 @@ TEST(Tracker, StepsLandOnTheirExactSampleAndLoopsWrapTheirTails) {
     // At 88 beats a minute an eighth is 15034.09 samples: rounding each step, not adding
     // rounded steps, keeps the bar lines where they belong.
     const TuneLine lines[] = {
-        {.instrument = InstrumentId::TriangleBass, .bar = 0, .steps = ". . . A3 . . . A3"},
+        {.instrument = InstrumentId::RoundBass, .bar = 0, .steps = ". . . A3 . . . A3"},
     };
     const Tune loop{
         .name = "t", .kind = TuneKind::Loop, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 1, .lines = lines};

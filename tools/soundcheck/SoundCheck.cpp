@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "MusicFigures.h"
 #include "SoundReport.h"
 #include "WavWriter.h"
 #include "assets/AssetLibrary.h"
@@ -34,9 +35,9 @@ const Tune* tuneNamed(const std::string& name) {
 SoundReport::Kind kindOf(const Tune* tune) {
     if (!tune) return SoundReport::Kind::Effect;
     switch (tune->kind) {
-    case TuneKind::Loop: return SoundReport::Kind::Loop;
-    case TuneKind::Intro: return SoundReport::Kind::Intro;
-    case TuneKind::Once: return SoundReport::Kind::Once;
+        case TuneKind::Loop: return SoundReport::Kind::Loop;
+        case TuneKind::Intro: return SoundReport::Kind::Intro;
+        case TuneKind::Once: return SoundReport::Kind::Once;
     }
     return SoundReport::Kind::Effect;
 }
@@ -103,9 +104,11 @@ int main(int argc, char** argv) {
         const Pair& pair = pairs[i];
         const bool twins = pair.likeness > MAX_LIKENESS;
         if (i >= 8 && !twins) break;
-        std::printf("  %-22s %-22s %5.2f  %5.2f%s\n", pair.a.c_str(), pair.b.c_str(), pair.likeness, pair.envelopes, twins ? "  PROBLEM: near twins" : "");
+        std::printf("  %-22s %-22s %5.2f  %5.2f%s\n", pair.a.c_str(), pair.b.c_str(), pair.likeness, pair.envelopes,
+                    twins ? "  PROBLEM: near twins" : "");
         problems += twins;
     }
+    problems += reportMusicFigures(library);
     std::printf("%zu sounds written to %s, %d with problems\n", library.soundNames().size(), folder.c_str(), problems);
     return problems == 0 ? 0 : 1;
 }

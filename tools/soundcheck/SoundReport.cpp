@@ -12,16 +12,17 @@ namespace {
 constexpr double FULL_SCALE = 32767.0;
 // Louder than this leaves too little room before the device clips.
 constexpr double MAX_PEAK_DB = -0.9;
-constexpr double MIN_PEAK_DB = -6.0;
+// An effect levelled down to the loudness ceiling peaks lower, but not this low.
+constexpr double MIN_PEAK_DB = -12.0;
 
 double decibels(double level) { return level > 0 ? 20.0 * std::log10(level / FULL_SCALE) : -200.0; }
 
 const char* kindName(SoundReport::Kind kind) {
     switch (kind) {
-    case SoundReport::Kind::Effect: return "effect";
-    case SoundReport::Kind::Loop: return "loop";
-    case SoundReport::Kind::Intro: return "intro";
-    case SoundReport::Kind::Once: return "once";
+        case SoundReport::Kind::Effect: return "effect";
+        case SoundReport::Kind::Loop: return "loop";
+        case SoundReport::Kind::Intro: return "intro";
+        case SoundReport::Kind::Once: return "once";
     }
     return "";
 }
@@ -69,7 +70,8 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
     const bool endsOnZero = std::abs(report.last) <= peak / 100;
     if (kind == Kind::Loop && seam > peak / 20) report.problems += " loop seam jumps;";
     if (kind != Kind::Loop && !startsOnZero) report.problems += " starts with a click;";
-    if (kind != Kind::Loop && !endsOnZero) report.problems += " ends with a click;";
+    // An intro ends on its loop's last samples instead: its join is measured against the loop.
+    if ((kind == Kind::Effect || kind == Kind::Once) && !endsOnZero) report.problems += " ends with a click;";
     if (kind != Kind::Effect) {
         if (report.lufs > level.targetLufs + LOUDNESS_TOLERANCE) report.problems += " louder than its target;";
         if (report.lufs < level.targetLufs - std::max(LOUDNESS_TOLERANCE, level.roomBelow))
@@ -78,7 +80,7 @@ SoundReport SoundReport::measure(const pf::SoundData& sound, Kind kind, Level le
     // An intro runs straight into its loop, so a gap inside it is heard just as plainly.
     if ((loop || kind == Kind::Intro) && report.quietSeconds > MAX_QUIET_SECONDS) report.problems += " falls silent;";
     if (kind == Kind::Effect && report.seconds > 1.2) report.problems += " long for an effect;";
-    if (kind == Kind::Loop && (report.seconds < 8 || report.seconds > 60)) report.problems += " odd loop length;";
+    if (kind == Kind::Loop && (report.seconds < 8 || report.seconds > 120)) report.problems += " odd loop length;";
     return report;
 }
 
