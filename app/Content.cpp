@@ -13,9 +13,12 @@ namespace app {
 void startContent(const Ptr<pf::Stage>& stage, bool newQuest) {
     auto game = std::make_shared<Main>(stage);
     pf::frames().add(game.get(), [] {}, game);
-    // As if Enter were pressed on the title.
-    if (newQuest) global::titleScreen->newQuest();
+    // As if Enter were pressed on the title and floor 1 chosen, even on a store deep enough for
+    // the chooser.
+    if (newQuest) global::titleScreen->newQuestOnFirstFloor();
 }
+
+void quitContent() { Main::handleQuit(); }
 
 void stopContent() {
     if (global::saveData) global::saveData->flush();

@@ -145,7 +145,9 @@ void Session::frame() {
     if (invariants_) invariants_->afterFrame(*this);
 }
 
-bool Session::finished() const { return quitRequested() || (options_.frames && framesRun_ >= *options_.frames); }
+bool Session::quitting() const { return quit_ || quitRequested(); }
+
+bool Session::finished() const { return quitting() || (options_.frames && framesRun_ >= *options_.frames); }
 
 std::optional<ScheduledResize> Session::resizeDue() const {
     for (const auto& resize : options_.resizes) {
@@ -159,6 +161,8 @@ std::uint64_t Session::digest() const { return stateDigest(*stage_, framesRun_, 
 bool Session::finish() {
     if (finished_) return true;
     finished_ = true;
+    // A player closing the game in mid-quest finds the quest again on Continue.
+    if (quitting()) quitContent();
     // Input that came after the last frame of the recorded run still acted on the game.
     if (options_.replay && framesRun_ == options_.replay->endFrame) feedTape(framesRun_);
     bool sound = true;

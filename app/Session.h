@@ -46,8 +46,11 @@ public:
 
     void frame();
     long framesRun() const { return framesRun_; }
-    // True once the frame limit of the options is reached or a quit signal came.
+    // True once the frame limit of the options is reached, or the player quit.
     bool finished() const;
+    // The player closed the program (the window); a quit signal counts the same.
+    void quit() { quit_ = true; }
+    bool quitting() const;
     // A window size asked for at the frame about to run.
     std::optional<ScheduledResize> resizeDue() const;
 
@@ -78,6 +81,7 @@ private:
     std::size_t nextEvent_ = 0;
     bool finished_ = false;
     bool ownsUrlOpener_ = false;  // the run took the desktop's launcher out of play
+    bool quit_ = false;
 };
 
 }  // namespace app

@@ -100,7 +100,10 @@ void WindowFrontEnd::loop(Session& session, render::WindowRenderer& renderer) {
     pacer.start(FramePacer::Clock::now());
     while (!session.finished()) {
         if (auto resize = session.resizeDue()) SDL_SetWindowSize(window_, resize->width, resize->height);
-        if (!pollEvents(session)) return;
+        if (!pollEvents(session)) {
+            session.quit();
+            return;
+        }
         session.frame();
         if (drawable()) {
             draw(session, renderer);

@@ -96,6 +96,20 @@ bool Tweener::isTweening(const DisplayObject* target) const {
                        [target](const auto& t) { return !t->dead && t->target.get() == target; });
 }
 
+bool Tweener::shift(const DisplayObject* target, TweenProperty property, double delta) {
+    bool shifted = false;
+    for (const auto& t : tweens_) {
+        if (t->dead || t->target.get() != target) continue;
+        for (Channel& c : t->channels) {
+            if (c.property != property) continue;
+            c.from += delta;
+            c.to += delta;
+            shifted = true;
+        }
+    }
+    return shifted;
+}
+
 void Tweener::step() {
     {
         const NestingDepth depth(stepping_);

@@ -32,6 +32,10 @@ public:
     // Cancels every tween of the object; no callback runs.
     void killTweensOf(const DisplayObject* target);
     bool isTweening(const DisplayObject* target) const;
+    // Moves the start and the end of the object's running tween of `property` by `delta`, for
+    // an object whose place was reckoned from something that moved; the object's own value is
+    // the caller's to move. False when no running tween holds that property.
+    bool shift(const DisplayObject* target, TweenProperty property, double delta);
     std::size_t size() const { return tweens_.size(); }
     // Running tweens that belong neither to the run nor to the given group.
     std::size_t countOutside(HandlerGroup group) const;

@@ -21,6 +21,8 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
     // Only now may a resize reach the registry.
     listeners_.push_back(stage_->addResizeListener([this] {
         handleResize();
+        // A quest's layer is laid out again for the new screen; the title's never was.
+        if (global::windows && global::windows->initiated()) global::windows->layOut();
         // A shade showing mid-fade covers the new device at once, not from the next fade on.
         layercover::refit();
         if (cover_) cover_->fit(global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
@@ -92,6 +94,10 @@ void Main::handleKeys(pf::KeyEvent& event) {
     }
     pause();
     showCover();
+}
+
+void Main::handleQuit() {
+    if (global::windows) global::windows->keepQuestForQuit();
 }
 
 bool Main::coverShown() const { return cover_ && cover_->parent() != nullptr; }

@@ -32,6 +32,10 @@ public:
 
     bool coverShown() const;
 
+    // The program is being closed (its window, a quit signal): a quest under way is kept in
+    // the store as the player would expect to find it again.
+    static void handleQuit();
+
 private:
     void pause();
     void unpause();

@@ -385,8 +385,11 @@ void Hero::triggerCell() {
     if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
         const auto monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
         if (monster == nullptr || monster->gone || !fightMayStart()) return;
-        // Nothing the options menu offers may run under a fight.
-        if (WindowClass* windows = questWindows()) windows->closeMenuForFight();
+        if (WindowClass* windows = questWindows()) {
+            // Nothing the options menu offers may run under a fight.
+            windows->closeMenuForFight();
+            windows->keepFightStart();
+        }
         global::battle_instance = Battle::start(monster);
         closeFoundPopUp();
         closeItemScreens();
@@ -415,6 +418,16 @@ void Hero::stepFrame() {
 // The descent
 
 bool Hero::descending() const { return descending_; }
+
+void Hero::finishDescent() {
+    if (!descending_) return;
+    if (stair_timer < DESCENT_REBUILD_FRAME) {
+        stair_timer = DESCENT_REBUILD_FRAME;
+        rebuildFloor();
+    }
+    stair_timer = DESCENT_FRAMES;
+    arriveOnFloor();
+}
 
 void Hero::startDescent() {
     // The descent's hold is its own, so a window closing meanwhile cannot free the hero.

@@ -134,6 +134,9 @@ public:
     void goDownStairs();
     // From the stairs to the descent's last frame.
     bool descending() const;
+    // Runs what is left of a descent under way at once, the arrival's save included, for a
+    // program closing behind the curtain: the player comes back on the floor they went down to.
+    void finishDescent();
 
 private:
     void triggerCell();

@@ -88,9 +88,15 @@ ShopWindow::ShopWindow() {
     addChild(close_button);
 
     junkWindow = std::make_shared<SellJunkWindow>(LIST_WIDTH + 50);
+    placeJunkWindow();
+    junkCover = std::make_shared<pf::Container>();
+}
+
+void ShopWindow::placeJunkWindow() {
     junkWindow->x = global::WINDOWS_SCREEN_WIDTH / 2.0 - junkWindow->dialogWidth() / 2.0;
     junkWindow->y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - SellJunkWindow::HEIGHT / 2.0;
-    junkCover = std::make_shared<pf::Container>();
+    // A cover showing stands at the layer's origin, which a new screen moves.
+    if (junkCover && junkCover->parent()) layercover::raise(junkCover);
 }
 
 ShopWindow::~ShopWindow() = default;

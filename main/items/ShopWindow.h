@@ -51,6 +51,8 @@ public:
     void keepRemarkLeftOf(double right);
     // Marks all junk and lays the quick sale over the layer, behind a shade.
     void openJunkWindow();
+    // Centres the quick sale on the layer's screen as it is now, its cover too while it shows.
+    void placeJunkWindow();
 
     // The framed box a list of the shop lies in.
     static Ptr<pf::Shape> listBox(double x, double y, double width, double height);

@@ -116,11 +116,7 @@ void QuestStart::buildLayers(bool load) {
 void QuestStart::showQuestLayers() {
     pf::Container& stage = *global::game_stage;
     stage.addChild(global::floorHolder);
-    // The window layer's origin is the device screen's top-left corner.
-    WindowClass& windows = *global::windows;
-    const double scale = stage.scaleX > 0 ? stage.scaleX : 1;
-    windows.x = -global::SCREEN_LEFT / scale;
-    windows.y = -stage.y / scale;
+    // The window layer laid itself out for the device screen when it was built.
     stage.addChild(global::windows);
     stage.addChild(global::stage_mc);
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());

@@ -40,6 +40,16 @@ void TitleScreen::newQuest() {
         floor_window->visible = true;
         return;
     }
+    beginOnFirstFloor();
+}
+
+void TitleScreen::newQuestOnFirstFloor() {
+    if (fading()) return;
+    playSe(SE_BUTTON_CLICK);
+    beginOnFirstFloor();
+}
+
+void TitleScreen::beginOnFirstFloor() {
     if (!global::saveData->has(store_keys::DEEPEST_FLOOR)) global::saveData->set(store_keys::DEEPEST_FLOOR, 0);
     startOnFloor(1);
 }

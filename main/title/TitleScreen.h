@@ -64,6 +64,9 @@ public:
     // Enter: the starting-floor chooser once the player has escaped from floor 9 or deeper,
     // otherwise a fade into a new quest on floor 1.
     void newQuest();
+    // Enter as the command line's --new-quest presses it: floor 1 at once, whatever floors the
+    // chooser would offer.
+    void newQuestOnFirstFloor();
     // Continue: a fade into the saved quest.
     void loadQuest();
     // The "Choose Starting Floor" window, rebuilt from the store's deepest_floor.
@@ -190,6 +193,8 @@ private:
     void showBlackness(bool shown);
     // Starts a fade and, when it runs, registers the waiter for its middle frame.
     void fadeInto(void (TitleScreen::*waiter)());
+    // What Enter does when no chooser is due: floor 1, with the deepest floor written when missing.
+    void beginOnFirstFloor();
 
     bool buttonsArmed_ = false;
     bool rearmAfterMessage_ = false;

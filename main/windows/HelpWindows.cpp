@@ -64,8 +64,8 @@ Ptr<pf::TextField> captionOn(const std::string& text, double centreX, double y) 
 
 Ptr<pf::Container> WindowClass::helpWindow(int width, int height, const std::string& title, const std::string& body,
                                            pf::Rect bodyBox, void (WindowClass::*onOk)()) {
-    auto window = newWindow(static_cast<int>(layerWidth() / 2 - width / 2.0), static_cast<int>(layerHeight() / 2 - height / 2.0),
-                            width, height, false);
+    auto window = newWindow(0, 0, width, height, false);
+    centre(window, width, height);
     auto heading = averiaTextField(title, 20);
     heading->setWidth(heading->textWidth() + 2);
     heading->setHeight(30);
@@ -118,7 +118,8 @@ void WindowClass::createHelpWindows() {
 }
 
 void WindowClass::createWingsWindow() {
-    useWingsWin = newWindow(static_cast<int>(layerWidth() / 2 - 100), static_cast<int>(layerHeight() / 2 - 80), 200, 160, false);
+    useWingsWin = newWindow(0, 0, 200, 160, false);
+    centre(useWingsWin, 200, 160);
     auto heading = averiaTextField("Use the Escape Wings?", 16);
     heading->setWidth(heading->textWidth() + 2);
     heading->setHeight(30);

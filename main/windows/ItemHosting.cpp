@@ -23,8 +23,6 @@ void WindowClass::createInventoryWindow() {
     item_window = std::make_shared<ItemWindow>([this](const Ptr<Item>& item) { itemWinSelectItem(item); },
                                                [this](const Ptr<Item>& item) { useItem(item); });
     item_window->visible = false;
-    item_window->x = layerWidth() / 2 - 260;
-    item_window->y = layerHeight() - 150;
     addChild(item_window);
 }
 
@@ -32,7 +30,6 @@ void WindowClass::createEquipmentWindow() {
     equip_window = std::make_shared<EquipmentWindow>();
     equip_window->onClose = [this] { closeEquipmentButtonTap(); };
     equip_window->visible = false;
-    equip_window->x = layerWidth() / 2 - EquipmentWindow::WIDTH / 2.0;
     equip_window->y = -5;
     addChild(equip_window);
 }

@@ -10,8 +10,6 @@ using namespace windowkit;
 void WindowClass::createMenuWindow() {
     menu_window = std::make_shared<MenuWindow>();
     menu_window->visible = false;
-    menu_window->x = layerWidth() / 2 - MenuWindow::WIDTH / 2.0;
-    menu_window->y = layerHeight() / 2 - 115;
     addChild(menu_window);
 }
 

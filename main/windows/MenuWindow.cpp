@@ -105,9 +105,9 @@ void MenuWindow::buildEndWindow() {
     const double widest = std::max(question->textWidth(), warning->textWidth());
     const int width = std::max(END_WIDTH, static_cast<int>(std::ceil(widest)) + 2 * END_TEXT_ROOM);
     const double middle = width / 2.0;
-    const double x = global::WINDOWS_SCREEN_WIDTH / 2.0 - middle;
-    const double y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - 90;
-    endWindow = WindowClass::newWindow(static_cast<int>(x), static_cast<int>(y), width, END_HEIGHT);
+    endWidth_ = width;
+    endWindow = WindowClass::newWindow(0, 0, width, END_HEIGHT);
+    placeEndWindow();
     for (const auto& line : {question, warning}) {
         line->x = middle - line->width() / 2;
         endWindow->addChild(line);
@@ -120,6 +120,11 @@ void MenuWindow::buildEndWindow() {
     end_no->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
     endWindow->addChild(end_yes);
     endWindow->addChild(end_no);
+}
+
+void MenuWindow::placeEndWindow() {
+    endWindow->x = static_cast<int>(global::WINDOWS_SCREEN_WIDTH / 2.0 - endWidth_ / 2.0);
+    endWindow->y = static_cast<int>(global::WINDOWS_SCREEN_HEIGHT / 2.0 - 90);
 }
 
 void MenuWindow::close() {

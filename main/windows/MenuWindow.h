@@ -42,10 +42,13 @@ public:
     void endNo();
     // Takes down the menu and whichever confirmation is up, as when a fight starts.
     void dismiss();
+    // Centres the end window on the layer's screen as it is now.
+    void placeEndWindow();
 
 private:
     Ptr<pf::Container> makeToggle(const Ptr<pf::Bitmap>& symbol, const Ptr<pf::Bitmap>& mark, double centreX,
                                   void (MenuWindow::*onTap)());
     void buildEndWindow();
     void leaveQuest();
+    int endWidth_ = END_WIDTH;
 };

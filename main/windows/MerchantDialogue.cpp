@@ -55,16 +55,22 @@ void WindowClass::defeatedFinalBoss() {
         msgCloseFunction = [this] { FBFour(); };
 }
 
-void WindowClass::FBFour() {
-    playSe(SE_ARTIFACT_JINGLE);
+void WindowClass::giveBossReward() {
     if (global::game_items) {
         if (const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN)) {
             ++blade->amount;
             ++blade->found;
         }
     }
-    updateItemWindow();
     grant_boss_medal = true;
+}
+
+bool WindowClass::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&final_hold_); }
+
+void WindowClass::FBFour() {
+    playSe(SE_ARTIFACT_JINGLE);
+    giveBossReward();
+    updateItemWindow();
     newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
     msgCloseFunction = [this] { FBFive(); };
 }

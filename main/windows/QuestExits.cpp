@@ -3,7 +3,9 @@
 // is black. The escape banks what later quests start with.
 #include <algorithm>
 
+#include "battle/Battle.h"
 #include "core/Audio.h"
+#include "core/GameConstants.h"
 #include "core/GameItems.h"
 #include "core/GameSpells.h"
 #include "core/SoundIds.h"
@@ -12,6 +14,7 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "title/BankedProgress.h"
+#include "title/Medal.h"
 #include "title/SaveData.h"
 #include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
@@ -138,14 +141,18 @@ void WindowClass::waitForExitToMenu() {
     global::titleScreen->returnToTitleScreen();
 }
 
-void WindowClass::waitForWingsExit() {
-    if (!global::fade_mid_point) return;
+void WindowClass::bankEscape() {
     pf::LocalStore& store = *global::saveData;
     bankArtifacts(store);
     bankSpells(store);
     bankProgress(store);
     store.set(keys::SAVED_GAME, false);
     global::saveClass->flush("the escape");
+}
+
+void WindowClass::waitForWingsExit() {
+    if (!global::fade_mid_point) return;
+    bankEscape();
 
     global::fade_mid_point = false;
     wait_for_wings_exit = false;
@@ -174,4 +181,69 @@ void WindowClass::noWings() {
     if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
     useWingsWin->visible = false;
     showUIButtons();
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing the program in mid-quest
+
+void WindowClass::keepFightStart() {
+    if (!global::hero || !global::game_items) return;
+    fightStart_.kept = true;
+    fightStart_.hp = global::hero->hp;
+    fightStart_.mp = global::hero->mp;
+    fightStart_.gold = global::gold;
+    fightStart_.amounts.clear();
+    for (const auto& table : global::game_items->all_items)
+        for (const Ptr<Item>& item : table) fightStart_.amounts.push_back(item ? item->amount : 0);
+}
+
+void WindowClass::restoreFightStart() {
+    if (!fightStart_.kept || !global::hero || !global::game_items) return;
+    global::hero->hp = fightStart_.hp;
+    global::hero->mp = fightStart_.mp;
+    global::gold = fightStart_.gold;
+    std::size_t k = 0;
+    for (const auto& table : global::game_items->all_items)
+        for (const Ptr<Item>& item : table) {
+            if (k >= fightStart_.amounts.size()) return;
+            if (item) item->amount = fightStart_.amounts[k];
+            ++k;
+        }
+}
+
+void WindowClass::keepQuestForQuit() {
+    // The title's layer, or a quest's before its start or after its end: nothing to keep.
+    if (!initiated_ || !global::saveData || !global::saveClass || !global::hero) return;
+    if (wait_for_wings_exit || finalWordsUnderWay()) {
+        // The wings are spread, or the final boss fell: the escape the player has earned. His
+        // gift comes with words the player may not have read yet.
+        if (finalWordsUnderWay() && !grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION)) giveBossReward();
+        bankEscape();
+        checkEscapeMedals();
+        return;
+    }
+    if (wait_for_exit_to_menu) {
+        if (!global::endingQuest) {
+            global::saveClass->temporarySave();
+            return;
+        }
+        global::saveData->set(keys::SAVED_GAME, false);
+        global::saveClass->flush("the end of the quest");
+        return;
+    }
+    if (global::game_over) {
+        // A lost fight stays lost: the floor saved at the last descent may not be continued.
+        global::saveData->set(keys::SAVED_GAME, false);
+        global::saveClass->flush("the game over");
+        return;
+    }
+    if (global::hero->descending()) {
+        global::hero->finishDescent();  // which saves the floor arrived on
+        return;
+    }
+    // A fight not yet decided is saved as the floor stood when it began: the hero on the
+    // monster's cell, which starts the same fight again once the quest is continued.
+    const bool undecided = global::battle && global::battle_instance && !global::battle_instance->battle_over;
+    if (undecided) restoreFightStart();
+    global::saveClass->temporarySave();
 }

@@ -59,7 +59,6 @@ void liftGold(WindowClass& layer, bool lifted) {
 void WindowClass::createShopWindow() {
     shop_window = std::make_shared<ShopWindow>();
     shop_window->visible = false;
-    shop_window->x = layerWidth() / 2 - 250;
     shop_window->y = -5;
     addChild(shop_window);
 }

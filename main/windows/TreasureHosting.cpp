@@ -17,7 +17,6 @@ constexpr int SLIDE = 10;
 
 void WindowClass::createTreasureWindow() {
     treasureWindow = std::make_shared<TreasureWindow>();
-    treasureWindow->x = global::WINDOWS_SCREEN_WIDTH / 2 - TreasureWindow::WIDTH / 2.0;
     treasureWindow->y = PARKED_Y;
     addChild(treasureWindow);
 }

@@ -82,6 +82,12 @@ public:
     // ---- The in-quest layer ----
     void initiate();
     bool initiated() const { return initiated_; }
+    // Lays the layer out for the device screen as it is now (WindowClassLayout.cpp): its origin
+    // at the screen's top-left corner, its bars, buttons and windows placed by the screen's
+    // width and height. initiate() runs it once everything is built, and every resize of a
+    // quest runs it again, with windows open or panels slid out; a slide under way lands at
+    // its new place.
+    void layOut();
     void hideUIButtons();
     void showUIButtons();
     void showStatusWindow();
@@ -168,6 +174,14 @@ public:
     void noWings();
     // Whether a quest may be left now: no descent, fight or fade under way.
     static bool mayLeaveQuest();
+    // The program is closing in mid-quest (the window closed, a quit signal): keeps the quest
+    // in the store as the player would expect to find it, as "Save and Exit" does. An exit
+    // under way is carried out as its waiter would (the escape banks, "End Quest" ends), a lost
+    // fight stays lost, a descent arrives, and a fight not yet decided is saved as the floor
+    // stood when it began. Nothing is taken off the stage: the program ends next.
+    void keepQuestForQuit();
+    // The quest's values that a fight can change, as they stood when it began.
+    void keepFightStart();
 
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
     // A step into the merchant's cell: his greeting for the floor, then his shop.
@@ -250,9 +264,27 @@ private:
     struct OpenMessage {
         Ptr<pf::Container> window;
         std::function<void()> followUp;
+        int height = 0;
     };
     std::vector<OpenMessage> openMessages_;
     void closeMessage(pf::Container* window);
+
+    // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
+    // pack's counts, as they were when the fight began.
+    struct FightStart {
+        bool kept = false;
+        int hp = 0;
+        int mp = 0;
+        int gold = 0;
+        std::vector<int> amounts;  // every item of the catalogue, table by table
+    };
+    FightStart fightStart_;
+    void restoreFightStart();
+    // The escape's store writes, from the artifacts banked to the flush.
+    void bankEscape();
+    // The final boss's gift with his words, the Blade of the Chosen, until medal 28 is earned.
+    void giveBossReward();
+    bool finalWordsUnderWay() const;
 
     static void buttonDown(pf::PointerEvent& event);
     static void buttonUp(pf::PointerEvent& event);
@@ -269,6 +301,31 @@ private:
     void createHelpWindows();
     void createWingsWindow();
     void createNotEnoughMP();
+
+    // ---- Layout (WindowClassLayout.cpp) ----
+    void placeOnScreen();
+    void placeTopBar();
+    void placeFloorText();
+    void placeGold();
+    void placeGroups();
+    void placeWindows();
+    static void placeMessage(pf::Container& window, int height);
+    // A window centred on the layer, cut to whole units, as the toolkit's framed windows are.
+    struct CentredWindow {
+        Ptr<pf::Container> window;
+        int width;
+        int height;
+    };
+    void centre(const Ptr<pf::Container>& window, int width, int height);
+    std::vector<CentredWindow> centredWindows_;
+    Ptr<pf::Shape> top_shade_;
+    // The layer's size at its last layout, which a slide under way was reckoned from.
+    double laidOutWidth_ = 0;
+    double laidOutHeight_ = 0;
+    // Where a button group rests, shown or slid away, on the layer as it is laid out now.
+    double rightGroupX(bool away) const;
+    double bottomGroupY(bool away) const;
+    static double leftGroupX(bool away);
 
     Ptr<pf::Clip> quickButton(const std::string& symbol, double x, double y, double scale,
                               void (WindowClass::*onPress)(pf::PointerEvent&), void (WindowClass::*onTap)());

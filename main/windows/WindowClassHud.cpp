@@ -26,12 +26,9 @@ double barWidth(int value, int max) {
 
 void WindowClass::createTopMenu() {
     top_menu = std::make_shared<pf::Container>();
-    auto shade = std::make_shared<pf::Shape>();
-    shade->graphics.beginGradientFill({{.rgb = 0x000000, .alpha = 0.4, .ratio = 50}, {.rgb = 0x000000, .alpha = 0, .ratio = 255}},
-                                      M_PI / 2, pf::Rect{0, 0, layerWidth(), 40});
-    shade->graphics.drawRect(0, 0, layerWidth(), 40);
-    shade->graphics.endFill();
-    top_menu->addChild(shade);
+    // Drawn the screen's width by the layout.
+    top_shade_ = std::make_shared<pf::Shape>();
+    top_menu->addChild(top_shade_);
 
     floor_text = averiaTextField("", 24, 0xFFFFFF);
     floor_text->setHeight(32);
@@ -64,28 +61,24 @@ Ptr<pf::Clip> WindowClass::quickButton(const std::string& symbol, double x, doub
     return button;
 }
 
+// The groups and their buttons' heights are placed by the layout, from the screen's edges.
 void WindowClass::createUIButtons() {
-    const double h = layerHeight();
     uiButtonsLeft = std::make_shared<pf::Container>();
-    menuButton = quickButton("menuButton", 5, h - 55, 1, &WindowClass::uiButtonDown, &WindowClass::uiMenuClick);
-    zOut = quickButton("zoomOut", 5, h - 120, 0.6, &WindowClass::zoomOutDown, &WindowClass::zoomOutClick);
-    zIn = quickButton("zoomIn", 5, h - 160, 0.6, &WindowClass::zoomInDown, &WindowClass::zoomInClick);
+    menuButton = quickButton("menuButton", 5, 0, 1, &WindowClass::uiButtonDown, &WindowClass::uiMenuClick);
+    zOut = quickButton("zoomOut", 5, 0, 0.6, &WindowClass::zoomOutDown, &WindowClass::zoomOutClick);
+    zIn = quickButton("zoomIn", 5, 0, 0.6, &WindowClass::zoomInDown, &WindowClass::zoomInClick);
     uiButtonsLeft->addChild(menuButton);
     uiButtonsLeft->addChild(zOut);
     uiButtonsLeft->addChild(zIn);
 
     uiButtonsBottom = std::make_shared<pf::Container>();
-    uiButtonsBottom->y = h - 70;
     potionWindow = std::make_shared<PotionWindow>();
-    potionWindow->x = layerWidth() / 2 - potionWindow->wid / 2.0 - 20;
     uiButtonsBottom->addChild(potionWindow);
 
     uiButtonsRight = std::make_shared<pf::Container>();
-    uiButtonsRight->x = layerWidth() - 95;
-    invButton = quickButton("invButton", 0, h - 95, 1, &WindowClass::uiButtonDown, &WindowClass::uiInvClick);
+    invButton = quickButton("invButton", 0, 0, 1, &WindowClass::uiButtonDown, &WindowClass::uiInvClick);
     magicWindow = std::make_shared<MagicWindow>();
     magicWindow->x = -10;
-    magicWindow->y = h / 2 - magicWindow->hei / 2.0 - 40;
     uiButtonsRight->addChild(invButton);
     uiButtonsRight->addChild(magicWindow);
 
@@ -142,7 +135,7 @@ void WindowClass::createHUD() {
 void WindowClass::updateFloor() {
     floor_text->setText("Floor " + std::to_string(global::current_floor));
     floor_text->setWidth(floor_text->textWidth() + 4);
-    floor_text->x = layerWidth() / 2 - floor_text->width() / 2;
+    placeFloorText();
     if (global::current_floor == 9 && !global::helpShop) showHelpShop();
 }
 
@@ -150,9 +143,7 @@ void WindowClass::updateGold() {
     gold_text->setText(std::to_string(global::gold));
     gold_text->setWidth(gold_text->textWidth() + 8);
     gold_text->setHeight(24);
-    gold_text->x = layerWidth() - gold_text->width();
-    gold_icon->x = gold_text->x - gold_icon->width() - 2;
-    if (gold_in_shop && gold_in_shop->parent()) fitGoldPlate();
+    placeGold();
 }
 
 void WindowClass::updateHud() {
@@ -169,16 +160,16 @@ void WindowClass::updateHud() {
 }
 
 void WindowClass::hideUIButtons() {
-    slide(uiButtonsRight, TweenProperty::X, layerWidth());
-    slide(uiButtonsLeft, TweenProperty::X, -100);
-    slide(uiButtonsBottom, TweenProperty::Y, layerHeight());
+    slide(uiButtonsRight, TweenProperty::X, rightGroupX(true));
+    slide(uiButtonsLeft, TweenProperty::X, leftGroupX(true));
+    slide(uiButtonsBottom, TweenProperty::Y, bottomGroupY(true));
     uiDisabled = true;
 }
 
 void WindowClass::showUIButtons() {
-    slide(uiButtonsRight, TweenProperty::X, layerWidth() - 95);
-    slide(uiButtonsLeft, TweenProperty::X, 0);
-    slide(uiButtonsBottom, TweenProperty::Y, layerHeight() - 70);
+    slide(uiButtonsRight, TweenProperty::X, rightGroupX(false));
+    slide(uiButtonsLeft, TweenProperty::X, leftGroupX(false));
+    slide(uiButtonsBottom, TweenProperty::Y, bottomGroupY(false));
     uiDisabled = false;
 }
 

@@ -131,18 +131,22 @@ void WindowClass::newMessageWindow(const std::string& message) {
     centreButtonOn(*ok, MESSAGE_WIDTH / 2.0, height - (ok->height() - global::buttonPadding) - 15);
     window->addChild(ok);
 
-    window->x = layerWidth() / 2 - MESSAGE_WIDTH / 2.0;
-    window->y = layerHeight() / 2 - height / 2.0 - 50;
+    placeMessage(*window, height);
     addChild(window);
 
     // A message opened over another keeps the older one's follow-up with the older window.
     if (!openMessages_.empty()) openMessages_.back().followUp = msgCloseFunction;
-    openMessages_.push_back({.window = window, .followUp = {}});
+    openMessages_.push_back({.window = window, .followUp = {}, .height = height});
     msg_window = window;
 
     playSe(SE_SHOW_WINDOW);
     msgCloseFunction = [this] { defaultMsgCloseFunction(); };
     if (global::hero) global::hero->freeze_movement.take(window.get());
+}
+
+void WindowClass::placeMessage(pf::Container& window, int height) {
+    window.x = layerWidth() / 2 - MESSAGE_WIDTH / 2.0;
+    window.y = layerHeight() / 2 - height / 2.0 - 50;
 }
 
 void WindowClass::msgOKClick(pf::PointerEvent& event) {
@@ -174,7 +178,8 @@ void WindowClass::defaultMsgCloseFunction() {
 }
 
 void WindowClass::createAYSWindow() {
-    AYSwindow = newWindow(static_cast<int>(layerWidth() / 2 - 80), static_cast<int>(layerHeight() / 2 - 50), 160, 100, false);
+    AYSwindow = newWindow(0, 0, 160, 100, false);
+    centre(AYSwindow, 160, 100);
     yes_button = newButton("Yes");
     no_button = newButton("No");
     centreButtonOn(*yes_button, 50, 50);

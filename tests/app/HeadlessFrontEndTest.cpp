@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/PngSize.h"
 #include "support/RunFolder.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -179,6 +180,29 @@ TEST_F(HeadlessFrontEndTest, EveryCleanEndKeepsTheSettingsChangedDuringPlay) {
         ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
         EXPECT_EQ(frame, signalled ? 3 : 4);
         EXPECT_EQ(pf::LocalStore::openIn(*o.dataDir, "MRKSaveData")->get("zoom"), pf::StoreValue(2.0));
+    }
+}
+
+// --new-quest starts on floor 1 at once, also on a store deep enough for the floor chooser,
+// which Enter opens instead.
+TEST_F(HeadlessFrontEndTest, NewQuestStartsOnFloorOneWhateverTheDeepestFloor) {
+    for (int deepest : {0, 9, 100}) {
+        SCOPED_TRACE("deepest floor " + std::to_string(deepest));
+        std::filesystem::remove_all(folder_ + "/data");
+        app::Options o = options(20);
+        o.newQuest = true;
+        {
+            Ptr<pf::LocalStore> store = pf::LocalStore::openIn(*o.dataDir, "MRKSaveData");
+            store->set("deepest_floor", deepest);
+            ASSERT_TRUE(store->flush());
+        }
+        bool questOnFloorOne = false;
+        const pf::FrameToken watching = pf::frames().add(&questOnFloorOne, [&] {
+            questOnFloorOne =
+                global::windows && global::windows->initiated() && global::floorHolder && global::current_floor == 1;
+        });
+        ASSERT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+        EXPECT_TRUE(questOnFloorOne);
     }
 }
 

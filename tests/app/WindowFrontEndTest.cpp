@@ -13,6 +13,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "support/PngSize.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -120,6 +121,28 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowKeepsTheSettingsChangedDuringPlay) {
     ASSERT_EQ(app::WindowFrontEnd(o).run(), 0);
     EXPECT_EQ(frame, 2);
     EXPECT_EQ(pf::LocalStore::openIn(*o.dataDir, "MRKSaveData")->get("zoom"), pf::StoreValue(2.5));
+}
+
+// Closing the window in a quest (the title bar's close, Alt+F4) saves the quest as it stands,
+// as "Save and Exit" would: Continue finds the floor's gold, not what the last descent saved.
+TEST_F(WindowFrontEndTest, ClosingTheWindowInAQuestSavesTheQuest) {
+    app::Options o = options(1000);
+    o.newQuest = true;
+    int frame = 0;
+    const pf::FrameToken watching = pf::frames().add(&frame, [&] {
+        if (++frame != 40) return;  // past the fade into the quest
+        ASSERT_TRUE(global::windows && global::windows->initiated());
+        global::gold = 4321;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    ASSERT_EQ(app::WindowFrontEnd(o).run(), 0);
+    EXPECT_EQ(frame, 40);
+    const Ptr<pf::LocalStore> store = pf::LocalStore::openIn(*o.dataDir, "MRKSaveData");
+    EXPECT_TRUE(store->get("saved_game").asBool());
+    EXPECT_EQ(store->get("gold").asInt(), 4321);
+    EXPECT_EQ(store->get("current_floor").asInt(), 1);
 }
 
 }  // namespace

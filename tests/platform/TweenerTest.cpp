@@ -160,3 +160,23 @@ TEST_F(TweenerTest, ACallbackMayChainTheNextTween) {
     EXPECT_EQ(t.size(), 0u);
     EXPECT_EQ(sprite->y, 3);
 }
+
+// A shifted tween keeps its curve and its frames but runs between the moved ends; the other
+// properties of the object, and tweens of other objects, keep theirs.
+TEST_F(TweenerTest, AShiftMovesBothEndsOfThatPropertyOnly) {
+    Ptr<Container> other = std::make_shared<Container>();
+    t.to(sprite, 4, {{TweenProperty::X, 100}, {TweenProperty::Y, 40}}, Ease::Linear);
+    t.to(other, 4, {{TweenProperty::X, 100}});
+    step(2);
+    EXPECT_EQ(sprite->x, 50);
+    EXPECT_TRUE(t.shift(sprite.get(), TweenProperty::X, 30));
+    EXPECT_FALSE(t.shift(sprite.get(), TweenProperty::Alpha, 30));
+    step(1);
+    EXPECT_EQ(sprite->x, 105);  // 30 + 75 % of the way from 30 to 130
+    EXPECT_EQ(sprite->y, 30);
+    EXPECT_EQ(other->x, 75);
+    step(1);
+    EXPECT_EQ(sprite->x, 130);
+    EXPECT_EQ(sprite->y, 40);
+    EXPECT_FALSE(t.shift(sprite.get(), TweenProperty::X, 30)) << "a finished tween is not moved";
+}

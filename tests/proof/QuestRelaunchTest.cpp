@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the game's program with these arguments, its output going to `log`, and waits for
-// it: its exit code, or -1 when it did not end by itself.
-int runProgram(const std::vector<std::string>& args, const std::string& log) {
+// Starts the game's program with these arguments, its output going to `log`.
+pid_t startProgram(const std::vector<std::string>& args, const std::string& log) {
     const pid_t child = fork();
     if (child == 0) {
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -39,10 +39,17 @@ int runProgram(const std::vector<std::string>& args, const std::string& log) {
         execv(HD_GAME_PROGRAM, argv.data());
         _exit(127);
     }
+    return child;
+}
+
+// Waits for a started program: its exit code, or -1 when it did not end by itself.
+int waitProgram(pid_t child) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int runProgram(const std::vector<std::string>& args, const std::string& log) { return waitProgram(startProgram(args, log)); }
 
 // The numbers of a --report file by key; the digest, a text, is left out.
 std::map<std::string, long> readReport(const fs::path& path) {
@@ -149,6 +156,35 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
         const auto now = after.find(key);
         EXPECT_TRUE(now != after.end() && now->second == value) << key << " changed across the relaunch";
     }
+}
+
+// SIGTERM, as a desktop session ending sends it, to the real program in mid-quest: it ends
+// cleanly, and the store holds the quest as it stood at the end, by the program's own report,
+// not as the last descent saved it.
+TEST(QuestRelaunch, ASignalledProgramKeepsTheQuestAsItStood) {
+    const hdtest::RunFolder run("hundred-deep-signalled");
+    const fs::path folder = run.path();
+    const std::string data = (folder / "data").string();
+    const pid_t child = startProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", "100000000", "--data-dir", data,
+                                      "--report", (folder / "report.json").string()},
+                                     (folder / "run.log").string());
+    ASSERT_GT(child, 0);
+    usleep(4 * 1000 * 1000);  // some thousands of frames into play
+    kill(child, SIGTERM);
+    ASSERT_EQ(waitProgram(child), 0) << hdtest::readBytes(folder / "run.log");
+
+    std::map<std::string, long> report = readReport(folder / "report.json");
+    ASSERT_GT(report["frames"], 0) << "no report was written";
+    EXPECT_EQ(report["errors"], 0) << hdtest::readBytes(folder / "run.log");
+    std::map<std::string, pf::StoreValue> saved = storeValues(data);
+    std::printf("signalled at frame %ld on floor %ld with %ld gold\n", report["frames"], report["floor"], report["gold"]);
+    if (report["quests_started"] == report["quests_ended"]) GTEST_SKIP() << "the signal came between quests";
+    // An escape under way banks the quest instead; the bot's escapes are rare and brief.
+    if (!saved["saved_game"].asBool() && saved["saved_gold"].asInt() == report["gold"]) GTEST_SKIP() << "the signal came in an escape";
+    if (!saved["saved_game"].asBool() && report["fights_lost"] > 0) GTEST_SKIP() << "the signal came as the hero fell";
+    ASSERT_TRUE(saved["saved_game"].asBool());
+    EXPECT_EQ(saved["current_floor"].asInt(), report["floor"]);
+    EXPECT_EQ(saved["gold"].asInt(), report["gold"]);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ int litOutside(const pf::BitmapData& shot, double left, double top, double right
     return lit;
 }
 
-// Panels hide by sliding past the edges of the screen the layer was laid out for. At another
-// shape of window (a resize, fullscreen, a tall screen from the start) the device shows more
-// than that screen: none of what slid out may show there.
+// Panels hide by sliding past the edges of the screen the layer is laid out for. Where the
+// device shows more than that screen (a tall screen, or a resize to one), none of what slid
+// out may show there.
 TEST(SlidOutPanels, NothingSlidOutShowsAtAnyWindowSize) {
     const struct {
         Size start;
@@ -43,7 +43,6 @@ TEST(SlidOutPanels, NothingSlidOutShowsAtAnyWindowSize) {
                      "x" + std::to_string(c.now.height));
         QuestLayer game(c.start.width, c.start.height);
         WindowClass& layer = game.windows();
-        const double laidOutWidth = global::WINDOWS_SCREEN_WIDTH, laidOutHeight = global::WINDOWS_SCREEN_HEIGHT;
         // The map and the title behind may fill the margins; only the layer is looked at.
         global::floorHolder->visible = false;
         if (global::titleScreen) global::titleScreen->visible = false;
@@ -52,6 +51,8 @@ TEST(SlidOutPanels, NothingSlidOutShowsAtAnyWindowSize) {
         game.frames(30);
         game.stage().resize(c.now.width, c.now.height);
         game.frames(1);
+        // The layer is laid out again for the screen it is on now.
+        const double laidOutWidth = global::WINDOWS_SCREEN_WIDTH, laidOutHeight = global::WINDOWS_SCREEN_HEIGHT;
         const pf::Point topLeft = layer.localToGlobal({0, 0});
         const pf::Point bottomRight = layer.localToGlobal({laidOutWidth, laidOutHeight});
         EXPECT_EQ(litOutside(game.snapshot(), topLeft.x - 0.5, topLeft.y - 0.5, bottomRight.x + 0.5, bottomRight.y + 0.5), 0);
