@@ -8,11 +8,11 @@ namespace {
 // bars so the hall is never quite silent.
 // clang-format off
 constexpr TuneLine LINES[] = {
-    {.instrument = InstrumentId::Ghost,        .bar =  1, .level = 1.00, .steps = "F#4 - - - A#4 - C#5 -"},
+    {.instrument = InstrumentId::Ghost,     .bar =  1, .level = 1.00, .steps = "F#4 - - - A#4 - C#5 -"},
     {.instrument = InstrumentId::RoundBass, .bar =  0, .level = 0.80, .steps = "B2 - - - - - - - | F#2 - - - - - - -"},
-    {.instrument = InstrumentId::Drums,        .bar =  0, .level = 1.17, .steps = "t . . . . . . . | . . . . r . r ."},
-    {.instrument = InstrumentId::Choir,        .bar =  0, .level = 0.80, .pan = -1.00, .steps = "D3 - - - - - - - | C#3 - - - - - - -"},
-    {.instrument = InstrumentId::Choir,        .bar =  0, .level = 0.80, .pan =  1.00, .steps = "F#3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Drums,     .bar =  0, .level = 1.17, .steps = "t . . . . . . . | . . . . r . r ."},
+    {.instrument = InstrumentId::Choir,     .bar =  0, .level = 0.80, .pan = -1.00, .steps = "D3 - - - - - - - | C#3 - - - - - - -"},
+    {.instrument = InstrumentId::Choir,     .bar =  0, .level = 0.80, .pan =  1.00, .steps = "F#3 - - - - - - - | F#3 - - - - - - -"},
 };
 // clang-format on
 

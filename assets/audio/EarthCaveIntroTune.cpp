@@ -10,8 +10,8 @@ constexpr TuneLine LINES[] = {
     {.instrument = InstrumentId::Reed,     .bar =  1, .level = 1.00, .steps = "B3 - D#4 - F#4 - A4 -"},
     {.instrument = InstrumentId::DeepBass, .bar =  0, .level = 1.00, .steps = "E2 - E2 B2 E2 - D3 B2 | B1 - B1 F#2 B1 - A2 F#2"},
     {.instrument = InstrumentId::Drums,    .bar =  0, .level = 0.75, .steps = "k . . . t . . . | k . h . t . t t"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan = -1.00, .steps = "G3 - - - - - - - | F#3 - - - - - - -"},
-    {.instrument = InstrumentId::Pad, .bar =  0, .level = 0.90, .pan =  1.00, .steps = "B3 - - - - - - - | A3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad,      .bar =  0, .level = 0.90, .pan = -1.00, .steps = "G3 - - - - - - - | F#3 - - - - - - -"},
+    {.instrument = InstrumentId::Pad,      .bar =  0, .level = 0.90, .pan =  1.00, .steps = "B3 - - - - - - - | A3 - - - - - - -"},
 };
 // clang-format on
 

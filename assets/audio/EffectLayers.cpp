@@ -148,9 +148,9 @@ constexpr EffectLayer EFFECT_LAYERS[] = {
     {.sound = "healmp3", .at = 0.3, .tone = {.wave = Wave::Sine, .freq = 2637.02, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.15}},
     {.sound = "healmp3", .at = 0.4, .tone = {.wave = Wave::Sine, .freq = 3135.96, .attack = 0.002, .decay = 0.12, .sustain = 0.0, .gate = 0.122, .release = 0.03, .gain = 0.15}},
     // bitemp3: two crunching snaps of a jaw
-    {.sound = "bitemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 121}},
+    {.sound = "bitemp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.075, .sustain = 0.0, .gate = 0.077, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 121}},
     {.sound = "bitemp3", .at = 0.0, .tone = {.wave = Wave::Square, .duty = 0.4, .freq = 160, .freqEnd = 90, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 1200}},
-    {.sound = "bitemp3", .at = 0.09, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 123}},
+    {.sound = "bitemp3", .at = 0.09, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.002, .decay = 0.075, .sustain = 0.0, .gate = 0.077, .release = 0.01, .gain = 0.7, .lowpass = 2500, .highpass = 300, .seed = 123}},
     {.sound = "bitemp3", .at = 0.09, .tone = {.wave = Wave::Square, .duty = 0.4, .freq = 130, .freqEnd = 70, .attack = 0.002, .decay = 0.05, .sustain = 0.0, .gate = 0.052, .release = 0.01, .gain = 0.5, .lowpass = 1200}},
     // enemyswordmp3: a clanging blade
     {.sound = "enemyswordmp3", .at = 0.0, .tone = {.wave = Wave::Noise, .freq = 0, .attack = 0.001, .decay = 0.05, .sustain = 0.0, .gate = 0.051, .release = 0.01, .gain = 0.6, .lowpass = 9000, .highpass = 2000, .seed = 131}},

@@ -56,26 +56,33 @@ int TrackFigures::joinStep(const pf::SoundData& intro, const pf::SoundData& loop
     return largest;
 }
 
-double TrackFigures::roleLoudness(const Tune& tune, Role role) {
-    const bool loop = tune.kind == TuneKind::Loop;
-    const MixBuffer whole = Tracker::render(tune);
-    const MixBuffer alone = Tracker::render(tune, role);
-    return Loudness::integrated(alone.samples(), SAMPLE_RATE, loop, alone.channels()) -
-           Loudness::integrated(whole.samples(), SAMPLE_RATE, loop, whole.channels());
-}
+namespace {
 
-double TrackFigures::upperShare(const Tune& tune, Role role) {
-    const MixBuffer alone = Tracker::render(tune, role);
+double upperShare(const MixBuffer& mix) {
     double all = 0, upper = 0;
-    for (int c = 0; c < alone.channels(); ++c) {
+    for (int c = 0; c < mix.channels(); ++c) {
         // Two one-pole stages: twelve decibels an octave below the speaker's reach.
-        OnePoleFilter first(SMALL_SPEAKER), second(SMALL_SPEAKER);
-        for (float x : alone.channel(c)) {
+        OnePoleFilter first(TrackFigures::SMALL_SPEAKER), second(TrackFigures::SMALL_SPEAKER);
+        for (float x : mix.channel(c)) {
             const float y = second.highpass(first.highpass(x));
             all += static_cast<double>(x) * x, upper += static_cast<double>(y) * y;
         }
     }
-    return all > 0 && upper > 0 ? 10 * std::log10(upper / all) : -200.0;
+    return all > 0 && upper > 0 ? 10 * std::log10(upper / all) : Loudness::SILENT;
+}
+
+}  // namespace
+
+TrackFigures::Balance TrackFigures::balance(const Tune& tune) {
+    const bool loop = tune.kind == TuneKind::Loop;
+    auto lufs = [loop](const MixBuffer& mix) { return Loudness::integrated(mix.samples(), SAMPLE_RATE, loop, mix.channels()); };
+    const double whole = lufs(Tracker::render(tune));
+    const MixBuffer bass = Tracker::render(tune, Role::Bass);
+    return {.lead = lufs(Tracker::render(tune, Role::Lead)) - whole,
+            .bass = lufs(bass) - whole,
+            .pad = lufs(Tracker::render(tune, Role::Pad)) - whole,
+            .drums = lufs(Tracker::render(tune, Role::Drums)) - whole,
+            .bassUpper = upperShare(bass)};
 }
 
 double TrackFigures::selfRepeat(const pf::SoundData& loop, const Tune& tune) {
@@ -92,14 +99,15 @@ double TrackFigures::selfRepeat(const pf::SoundData& loop, const Tune& tune) {
     for (float x : middle) energy += static_cast<double>(x) * x;
     if (energy <= 0 || tune.bars < 2) return 0.0;
     const double barFrames = static_cast<double>(frames) / tune.bars;
+    // Every fourth sample is plenty to tell a repeat from a variation.
+    constexpr std::size_t STRIDE = 4;
     double most = -1.0;
     for (int shift = 1; shift < tune.bars; ++shift) {
         const auto by = static_cast<std::size_t>(std::llround(shift * barFrames)) % frames;
         double sum = 0;
         // In two straight runs, either side of the wrap.
-        for (std::size_t i = 0; i + by < frames; ++i) sum += static_cast<double>(middle[i]) * middle[i + by];
-        for (std::size_t i = frames - by; i < frames; ++i) sum += static_cast<double>(middle[i]) * middle[i + by - frames];
-        most = std::max(most, sum / energy);
+        for (std::size_t i = 0; i < frames; i += STRIDE) sum += static_cast<double>(middle[i]) * middle[(i + by) % frames];
+        most = std::max(most, sum * STRIDE / energy);
     }
     return most;
 }

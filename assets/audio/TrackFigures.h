@@ -20,11 +20,15 @@ public:
     static int seamStep(const pf::SoundData& loop);
     // The step from an intro's last frame into its loop's first, the larger channel's.
     static int joinStep(const pf::SoundData& intro, const pf::SoundData& loop);
-    // The loudness of a role's lines alone against the whole mix, in LU (below it: negative).
-    static double roleLoudness(const Tune& tune, Role role);
-    // How much of a role's energy lies above SMALL_SPEAKER, in dB against all of it: a bass
-    // with no upper harmonics vanishes on a phone's or a laptop's speaker.
-    static double upperShare(const Tune& tune, Role role);
+    // How the voices sit: each role's lines alone against the whole mix, in LU (below it:
+    // negative; a role the tune lacks reads far below), and how much of the bass's energy
+    // lies above SMALL_SPEAKER, in dB against all of it (a bass with no upper harmonics
+    // vanishes on a phone's or a laptop's speaker).
+    struct Balance {
+        double lead, bass, pad, drums;
+        double bassUpper;
+    };
+    static Balance balance(const Tune& tune);
     static constexpr double SMALL_SPEAKER = 250.0;
     // The most a loop's samples match themselves turned round by a whole number of bars, short
     // of all of them, from −1 to 1: near 1 for a loop that is a shorter one played over again.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "assets/audio/DrumHit.h"
 #include "assets/audio/Envelope.h"
@@ -20,6 +22,15 @@ constexpr double ECHO_CUTOFF = 2400.0;
 // A note that an intro's last bar line cuts short fades over at most this long: a longer fade
 // would leave the intro's last moments nearly silent just before its loop comes in.
 constexpr double INTRO_END_FADE = 0.1;
+
+// Enough of a tone to tell most apart; equal tones are then told by comparing them whole.
+struct ToneHash {
+    std::size_t operator()(const Tone& t) const {
+        std::size_t h = std::hash<double>()(t.freq);
+        for (const double v : {t.gate, t.release, t.gain, t.lowpass, t.freqEnd}) h = h * 1000003u ^ std::hash<double>()(v);
+        return h * 31u + static_cast<std::size_t>(t.wave) * 7u + t.seed;
+    }
+};
 
 std::int64_t stepStart(const Tune& tune, int step) { return std::llround(step * Tracker::stepSamples(tune)); }
 
@@ -81,7 +92,15 @@ MixBuffer Tracker::render(const Tune& tune, std::optional<Role> only) {
         length += MixBuffer::secondsToSamples(ONCE_SILENCE);
     }
     MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop, CHANNELS);
-    for (const Placed& p : placed) Voice::render(p.tone, mix, p.start, p.level, p.pan);
+    // Each distinct note is made once and added in wherever it sounds.
+    std::unordered_map<Tone, std::vector<Voice::Placement>, ToneHash> places;
+    std::vector<const Tone*> order;
+    for (const Placed& p : placed) {
+        auto [found, fresh] = places.try_emplace(p.tone);
+        if (fresh) order.push_back(&found->first);
+        found->second.push_back({.start = p.start, .level = p.level, .pan = p.pan});
+    }
+    for (const Tone* tone : order) Voice::renderAt(*tone, mix, places.at(*tone));
     if (tune.kind == TuneKind::Loop && tune.echoBeats > 0.0)
         mix.addEcho(std::llround(tune.echoBeats * tune.stepsPerBeat * stepSamples(tune)), ECHO_FEEDBACK, tune.echoLevel,
                     ECHO_CUTOFF);

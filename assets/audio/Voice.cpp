@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "assets/audio/Envelope.h"
 #include "assets/audio/OnePoleFilter.h"
@@ -100,8 +101,13 @@ public:
         } else if (lowpassOn_) {
             lowpass_.lowpass(samples, count);
         }
-        if (highpassOn_)
-            for (int i = 0; i < count; ++i) samples[i] = highpass_.highpass(samples[i]);
+        if (highpassOn_) {
+            // The input less its low-pass, the low-pass worked out a block at a time.
+            float low[BLOCK];
+            std::copy(samples, samples + count, low);
+            highpass_.lowpass(low, count);
+            for (int i = 0; i < count; ++i) samples[i] -= low[i];
+        }
     }
 
 private:
@@ -127,31 +133,28 @@ void panGains(double pan, int channels, float* gains) {
 
 }  // namespace
 
-void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double level, double pan) {
+void Voice::shape(const Tone& tone, std::vector<float>& out) {
     const Envelope envelope(tone.attack, tone.decay, tone.sustain, tone.gate, tone.release);
     const std::int64_t length = MixBuffer::secondsToSamples(envelope.length());
-    std::size_t at = mix.place(start);
-    if (length <= 0 || at >= mix.size()) return;
+    out.assign(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), 0.0f);
+    if (length <= 0) return;
 
     Pitch pitch(tone, length);
     Oscillator oscillator(tone.wave, tone.duty, tone.seed);
     Filters filters(tone, length);
     const Wobble tremolo(tone.tremoloRate, tone.tremoloDepth * 0.5);
     const double tremoloCentre = 1.0 - tone.tremoloDepth * 0.5;
-    const double gain = tone.gain * level;
     // The level the voice has reached `done` samples in: the envelope, with the tremolo on it.
     auto amplitudeAt = [&](std::int64_t done) {
-        const double shaped = gain * envelope.level(static_cast<double>(done) * SECONDS_PER_SAMPLE);
+        const double shaped = tone.gain * envelope.level(static_cast<double>(done) * SECONDS_PER_SAMPLE);
         return tremolo.active() ? shaped * (tremoloCentre + tremolo.at(done)) : shaped;
     };
-    float gains[2];
-    panGains(pan, mix.channels(), gains);
 
     double increments[BLOCK];
-    float samples[BLOCK];
     double from = amplitudeAt(0);
     for (std::int64_t done = 0; done < length; done += BLOCK) {
         const int count = static_cast<int>(std::min<std::int64_t>(BLOCK, length - done));
+        float* samples = out.data() + done;
         if (const std::optional<double> steady = pitch.fill(increments, count))
             oscillator.fillSteady(*steady, samples, count);
         else
@@ -164,7 +167,25 @@ void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double 
         const auto first = static_cast<float>(from);
         for (int i = 0; i < count; ++i) samples[i] *= first + step * static_cast<float>(i);
         from = to;
-        if (!mixIn(mix, at, samples, count, gains)) return;
+    }
+}
+
+void Voice::render(const Tone& tone, MixBuffer& mix, std::int64_t start, double level, double pan) {
+    const Placement place{.start = start, .level = level, .pan = pan};
+    renderAt(tone, mix, {&place, 1});
+}
+
+void Voice::renderAt(const Tone& tone, MixBuffer& mix, std::span<const Placement> places) {
+    std::vector<float> samples;
+    shape(tone, samples);
+    if (samples.empty()) return;
+    for (const Placement& place : places) {
+        std::size_t at = mix.place(place.start);
+        if (at >= mix.size()) continue;
+        float gains[2];
+        panGains(place.pan, mix.channels(), gains);
+        for (float& g : gains) g = static_cast<float>(g * place.level);
+        mixIn(mix, at, samples.data(), static_cast<int>(samples.size()), gains);
     }
 }
 

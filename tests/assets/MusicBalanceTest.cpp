@@ -73,20 +73,19 @@ TEST(MusicBalance, EveryLoopIsLongVariedWideAndBalanced) {
         EXPECT_GE(sound->seconds(), targets::MIN_LOOP_SECONDS) << tune->name;
         EXPECT_LE(TrackFigures::selfRepeat(*sound, *tune), targets::MAX_SELF_REPEAT) << tune->name;
         EXPECT_LE(TrackFigures::stereoCorrelation(*sound), targets::MAX_STEREO_CORRELATION) << tune->name;
-        const double lead = TrackFigures::roleLoudness(*tune, Role::Lead);
-        const double bass = TrackFigures::roleLoudness(*tune, Role::Bass);
-        const double drums = TrackFigures::roleLoudness(*tune, Role::Drums);
-        EXPECT_GE(lead, bass) << tune->name;
-        EXPECT_GE(-drums, targets::DRUMS_UNDER_MIX_MIN) << tune->name;
-        EXPECT_LE(-drums, targets::DRUMS_UNDER_MIX_MAX) << tune->name;
-        EXPECT_GE(TrackFigures::upperShare(*tune, Role::Bass), targets::MIN_BASS_UPPER_SHARE) << tune->name;
+        const TrackFigures::Balance balance = TrackFigures::balance(*tune);
+        EXPECT_GE(balance.lead, balance.bass) << tune->name;
+        EXPECT_GE(-balance.drums, targets::DRUMS_UNDER_MIX_MIN) << tune->name;
+        EXPECT_LE(-balance.drums, targets::DRUMS_UNDER_MIX_MAX) << tune->name;
+        EXPECT_GE(balance.bassUpper, targets::MIN_BASS_UPPER_SHARE) << tune->name;
     }
 }
 
 TEST(MusicBalance, IntrosAreStereoWithTheTuneOnTopToo) {
     for (const Tune* tune : tunesOf(TuneKind::Intro)) {
         EXPECT_LE(TrackFigures::stereoCorrelation(*made(tune->name)), targets::MAX_STEREO_CORRELATION) << tune->name;
-        EXPECT_GE(TrackFigures::roleLoudness(*tune, Role::Lead), TrackFigures::roleLoudness(*tune, Role::Bass)) << tune->name;
+        const TrackFigures::Balance balance = TrackFigures::balance(*tune);
+        EXPECT_GE(balance.lead, balance.bass) << tune->name;
     }
 }
 

@@ -25,15 +25,13 @@ int reportTracks(assets::AssetLibrary& library) {
         const auto sound = library.sound(tune->name);
         const bool loop = tune->kind == TuneKind::Loop;
         const double corr = TrackFigures::stereoCorrelation(*sound);
-        double role[4];
-        for (int r = 0; r < 4; ++r) role[r] = TrackFigures::roleLoudness(*tune, static_cast<Role>(r));
+        const TrackFigures::Balance mix = TrackFigures::balance(*tune);
         std::string wrong;
         if (corr > targets::MAX_STEREO_CORRELATION) wrong += " near mono;";
-        if (role[0] < role[1]) wrong += " bass over the lead;";
-        if (loop && (-role[3] < targets::DRUMS_UNDER_MIX_MIN || -role[3] > targets::DRUMS_UNDER_MIX_MAX))
+        if (mix.lead < mix.bass) wrong += " bass over the lead;";
+        if (loop && (-mix.drums < targets::DRUMS_UNDER_MIX_MIN || -mix.drums > targets::DRUMS_UNDER_MIX_MAX))
             wrong += " drums out of balance;";
-        const double bassHigh = TrackFigures::upperShare(*tune, Role::Bass);
-        if (bassHigh < targets::MIN_BASS_UPPER_SHARE) wrong += " bass lost on a small speaker;";
+        if (mix.bassUpper < targets::MIN_BASS_UPPER_SHARE) wrong += " bass lost on a small speaker;";
         char join[64] = "";
         double repeat = 0;
         if (loop) {
@@ -47,7 +45,8 @@ int reportTracks(assets::AssetLibrary& library) {
             if (step > seam) wrong += " clicks into its loop;";
         }
         std::printf("  %-20s %7.1f %6.2f %6.1f %6.1f %6.1f %6.1f %6.1f %6.2f  %s%s%s\n", tune->name, sound->seconds(), corr,
-                    role[0], role[1], role[3], role[2], bassHigh, repeat, join, wrong.empty() ? "" : "  PROBLEM:", wrong.c_str());
+                    mix.lead, mix.bass, mix.drums, mix.pad, mix.bassUpper, repeat, join,
+                    wrong.empty() ? "" : "  PROBLEM:", wrong.c_str());
         problems += !wrong.empty();
     }
     return problems;
