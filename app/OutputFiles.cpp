@@ -1,6 +1,7 @@
 #include "app/OutputFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,9 +15,11 @@
 namespace app {
 namespace {
 
-// Empty when the path can be opened for writing. Never blocks: a FIFO that nothing reads is
-// refused rather than waited on.
+// Empty when the path can be opened for writing. A FIFO is not tried: opening and closing
+// it would end the reader's input before the run wrote anything.
 std::string tryWriting(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) return {};
     constexpr int WRITE = O_WRONLY | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(path.c_str(), WRITE);
     if (fd >= 0) {
@@ -25,7 +28,8 @@ std::string tryWriting(const std::string& path) {
     }
     if (errno != ENOENT) return std::strerror(errno);
     fd = ::open(path.c_str(), WRITE | O_CREAT | O_EXCL, 0666);
-    if (fd < 0) return std::strerror(errno);
+    // A link to nowhere is there to be written through, as the run will.
+    if (fd < 0) return errno == EEXIST ? std::string() : std::strerror(errno);
     ::close(fd);
     ::unlink(path.c_str());
     return {};

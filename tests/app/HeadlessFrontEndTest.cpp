@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/HeadlessFrontEnd.h"
 #include "app/Session.h"
@@ -106,6 +108,23 @@ TEST_F(HeadlessFrontEndTest, OutputsThatCannotBeWrittenFailTheRunBeforeItStarts)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier report");
         EXPECT_FALSE(std::filesystem::exists(fresh));
     }
+}
+
+// A report to a FIFO reaches the program reading it: trying the file before the run must not
+// open and close it, which would end the reader's input before the report was written.
+TEST_F(HeadlessFrontEndTest, AReportToAFifoReachesItsReader) {
+    const std::string fifo = folder_ + "/report.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string heard;
+    std::thread reader([&] {
+        std::ifstream in(fifo);
+        heard.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    app::Options o = options(2);
+    o.reportFile = fifo;
+    EXPECT_EQ(app::HeadlessFrontEnd(o).run(), 0);
+    reader.join();
+    EXPECT_EQ(heard.rfind("{\"frames\": 2,", 0), 0u) << heard;
 }
 
 // A headless or bot-driven run opens no browser when a tap lands on NEXT GAME: the address is
