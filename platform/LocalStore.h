@@ -64,16 +64,24 @@ public:
     bool hasFile() const { return db_ != nullptr; }
 
 private:
-    // What opening found: a usable file, a fault in the file itself, or a fault around it.
-    enum class Opened { Ready, Damaged, Unusable };
+    // What opening found: a usable file, a damaged one whose rows still read, a fault in the
+    // file itself, or a fault around it.
+    enum class Opened { Ready, Readable, Damaged, Unusable };
 
     explicit LocalStore(std::string path);
     static void ignoreFileSizeSignal();
     void openFile();
     Opened tryOpen(std::string& why);
+    // Opens the file, checks it and reads its rows.
+    Opened readFile(std::string& why);
+    bool journalBeside() const;
+    Opened readAfterRollBack(std::string& why);
     void guardConnection();
     Opened checkSchema(std::string& why);
-    Opened loadRows(std::string& why);
+    Opened check(const char* pragma, Opened failed, std::string& why);
+    Opened loadRows(Opened found, std::string& why);
+    void readThroughIndex(const std::string& key);
+    void carryIntoNewFile(const std::string& why);
     Opened failure(int code, std::string& why) const;
     // `after` says what the store does next, for the log.
     bool moveAside(const std::string& why, const std::string& after = "an empty store was started");
@@ -84,6 +92,13 @@ private:
     bool commitChanges();
     bool writeChanges();
     bool replaceDamagedFile(const std::string& why);
+    // Sets the file aside and opens a new one with every value held pending; false (memory
+    // only, said in the log) when either fails.
+    bool startNewFile(const std::string& why, const std::string& after);
+    // A new file in the store's place, with every value held pending for it.
+    bool openNewFile();
+    bool fileGone() const;
+    bool remakeGoneFile();
     // Starts the work budget of one operation; a statement that spends it is interrupted.
     void startWork();
     static int onProgress(void* store);
