@@ -20,14 +20,19 @@ namespace pf {
 //
 // The file is outside input. Nothing here throws or aborts on bad data: a file SQLite cannot
 // read, one holding anything but the store's own table, or one past the size limits is moved
-// aside (<file>.damaged-<time>, the newest three kept) and the store starts empty; a row whose
-// value does not parse is dropped from the file after the whole file was copied aside, and
-// its key reads as unset; a file that reads but proves damaged when a flush writes to it is
-// moved aside the same way and a new file takes every value held. Triggers and views never
-// run, and every statement's work is bounded, so no file can stall the game. A fault that is
-// not in the file (a dangling link, a lock held elsewhere, a journal that is no file) leaves
-// the file as it is and the store in memory. Each of these leaves one line in the log, and
-// flush() then reports false.
+// aside (<file>.damaged-<time>, the oldest and the newest three kept) and the store starts
+// empty; a file whose key index disagrees with its rows is moved aside the same way, and every
+// value it holds, each read the way a write finds it, goes into a new file at once; a row
+// whose value does not parse is dropped from the file after the whole file was copied aside,
+// and its key reads as unset; a file that reads but proves damaged when a flush writes to it
+// is moved aside and a new file takes every value held. A journal beside the file is copied
+// aside with it before SQLite rolls it back, and never played back when it is another file's;
+// a roll-back that leaves the file damaged gives the copy back. Triggers and views never run,
+// and every statement's work is bounded, so no file can stall the game. A fault that is not
+// in the file (a link in its place, a lock held elsewhere, a journal that is no file) leaves
+// the file as it is and the store in memory; a file or folder taken away during play is made
+// again at the next flush with every value held. Each of these leaves one line in the log,
+// and flush() reports false while it lasts.
 class LocalStore {
 public:
     // Opens (creating when missing) the store of that name in the data folder. The name is
