@@ -89,7 +89,12 @@ std::vector<std::string> LocalStore::keys() const {
 }
 
 bool LocalStore::flush() {
-    if (pending_.empty() && !clearPending_) return true;
+    // A file taken away since the last flush holds nothing any more, changed or not.
+    if (db_ && fileGone()) {
+        if (!remakeGoneFile()) return false;
+    } else if (pending_.empty() && !clearPending_) {
+        return true;
+    }
     if (!db_) {
         if (!toldNoFile_) logMessage("Local store " + path_ + ": flush failed (no file); changes are kept in memory only.");
         toldNoFile_ = true;

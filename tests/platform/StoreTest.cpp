@@ -346,6 +346,7 @@ TEST_F(StoreTest, AFolderTakenAwayDuringPlayIsMadeAgainWithEveryValue) {
         {.what = "removed and made again empty", .says = "removed or moved away"},
         {.what = "renamed away", .says = "folder"},
         {.what = "the file alone removed", .says = "the file was removed"},
+        {.what = "removed with nothing new to write", .says = "folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,7 +366,11 @@ TEST_F(StoreTest, AFolderTakenAwayDuringPlayIsMadeAgainWithEveryValue) {
             fs::remove(data + "/Save.sqlite");
         } else {
             fs::remove_all(data);
-            if (what != "removed") fs::create_directory(data);
+            if (what == "removed and made again empty") fs::create_directory(data);
+        }
+        if (what == "removed with nothing new to write") {
+            EXPECT_TRUE(store->flush());
+            EXPECT_TRUE(fs::exists(data + "/Save.sqlite"));
         }
         store->set("late", 3.5);
         store->remove("gone");
