@@ -49,8 +49,10 @@ void feed(pf::Stage& stage, Session& session, const pf::Stage::InputNote& note) 
 
 }  // namespace
 
+std::string Session::dataFolder(const Options& options) { return options.dataDir ? *options.dataDir : pf::defaultDataDir(); }
+
 Session::Session(const Options& options, int deviceWidth, int deviceHeight) : options_(options) {
-    pf::setDataDir(options.dataDir ? *options.dataDir : pf::defaultDataDir());
+    pf::setDataDir(dataFolder(options));
     render::installRasterizer();
 
     seed_ = options.replay ? options.replay->seed : options.seed ? *options.seed : pf::entropySeed();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Options.h"
 #include "platform/Ptr.h"
@@ -30,6 +31,8 @@ class TapeWriter;
 class Session {
 public:
     Session(const Options& options, int deviceWidth, int deviceHeight);
+    // The data folder a session of these options uses.
+    static std::string dataFolder(const Options& options);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -4,7 +4,9 @@
 
 #include "app/HeadlessFrontEnd.h"
 #include "app/Options.h"
+#include "app/Session.h"
 #include "app/WindowFrontEnd.h"
+#include "platform/FolderLock.h"
 
 int main(int argc, char** argv) {
     const std::string program = "hundred-deep";
@@ -27,6 +29,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 2;
     }
+    // Two copies on one data folder would each overwrite what the other saved: the second to
+    // start refuses. The system drops the lock when this process ends, however it ends.
+    const std::string folder = app::Session::dataFolder(options);
+    const pf::FolderLock folderLock(folder, "hundred-deep.lock");
+    if (folderLock.state() == pf::FolderLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "%s: another copy of the game is running on the data folder %s; close it first.\n", program.c_str(),
+                     folder.c_str());
+        return 2;
+    }
+    if (folderLock.state() == pf::FolderLock::State::Unavailable)
+        std::fprintf(stderr, "%s: the data folder cannot be locked (%s: %s); a second copy started on it would not be noticed.\n",
+                     program.c_str(), folderLock.path().c_str(), folderLock.why().c_str());
     if (options.headless) return app::HeadlessFrontEnd(options).run();
     return app::WindowFrontEnd(options).run();
 }

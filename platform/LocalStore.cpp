@@ -89,7 +89,12 @@ std::vector<std::string> LocalStore::keys() const {
 }
 
 bool LocalStore::flush() {
-    if (pending_.empty() && !clearPending_) return true;
+    // A file taken away since the last flush holds nothing any more, changed or not.
+    if (db_ && fileGone()) {
+        if (!remakeGoneFile()) return false;
+    } else if (pending_.empty() && !clearPending_) {
+        return true;
+    }
     if (!db_) {
         if (!toldNoFile_) logMessage("Local store " + path_ + ": flush failed (no file); changes are kept in memory only.");
         toldNoFile_ = true;
@@ -99,15 +104,43 @@ bool LocalStore::flush() {
     if (commitChanges()) return true;
     std::string why = sqlite3_errmsg(db_);
     const int code = sqlite3_errcode(db_) & 0xFF;
+    const bool moved = sqlite3_extended_errcode(db_) == SQLITE_READONLY_DBMOVED;
     exec("ROLLBACK");
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-        if (!replaceDamagedFile(why)) return false;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || moved || fileGone()) {
+        const bool remade = code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? replaceDamagedFile(why) : remakeGoneFile();
+        if (!remade) return false;
         if (commitChanges()) return true;
         why = sqlite3_errmsg(db_);
         exec("ROLLBACK");
     }
     logMessage("Local store " + path_ + ": flush failed (" + why + "); the changes stay pending.");
     return false;
+}
+
+bool LocalStore::fileGone() const {
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(path_, ec));
+}
+
+// The file, or its whole folder, was removed or moved away during play. SQLite would go on
+// with the file it opened, which no launch finds again, and every later flush would fail as
+// "readonly". The folder and a new file are made again and take every value held.
+bool LocalStore::remakeGoneFile() {
+    const std::string folder = fs::path(path_).parent_path().string();
+    std::error_code ec;
+    const bool folderGone = !fs::is_directory(folder, ec);
+    fs::create_directories(folder, ec);
+    const std::string cause = folderGone ? "its folder " + folder + " was removed or moved away during play"
+                                         : "the file was removed or moved away during play";
+    if (ec || !fileGone()) {
+        // Something else took the file's place meanwhile: not ours to overwrite.
+        logMessage("Local store " + path_ + ": " + cause + " and cannot be made again (" +
+                   (ec ? ec.message() : "something else is there now") + "); the changes stay pending.");
+        return false;
+    }
+    logMessage("Local store " + path_ + ": " + cause + "; a new file is made there to take every value held.");
+    closeFile();
+    return openNewFile();
 }
 
 bool LocalStore::commitChanges() {

@@ -20,14 +20,19 @@ namespace pf {
 //
 // The file is outside input. Nothing here throws or aborts on bad data: a file SQLite cannot
 // read, one holding anything but the store's own table, or one past the size limits is moved
-// aside (<file>.damaged-<time>, the newest three kept) and the store starts empty; a row whose
-// value does not parse is dropped from the file after the whole file was copied aside, and
-// its key reads as unset; a file that reads but proves damaged when a flush writes to it is
-// moved aside the same way and a new file takes every value held. Triggers and views never
-// run, and every statement's work is bounded, so no file can stall the game. A fault that is
-// not in the file (a dangling link, a lock held elsewhere, a journal that is no file) leaves
-// the file as it is and the store in memory. Each of these leaves one line in the log, and
-// flush() then reports false.
+// aside (<file>.damaged-<time>, the oldest and the newest three kept) and the store starts
+// empty; a file whose key index disagrees with its rows is moved aside the same way, and every
+// value it holds, each read the way a write finds it, goes into a new file at once; a row
+// whose value does not parse is dropped from the file after the whole file was copied aside,
+// and its key reads as unset; a file that reads but proves damaged when a flush writes to it
+// is moved aside and a new file takes every value held. A journal beside the file is copied
+// aside with it before SQLite rolls it back, and never played back when it is another file's;
+// a roll-back that leaves the file damaged gives the copy back. Triggers and views never run,
+// and every statement's work is bounded, so no file can stall the game. A fault that is not
+// in the file (a link in its place, a lock held elsewhere, a journal that is no file) leaves
+// the file as it is and the store in memory; a file or folder taken away during play is made
+// again at the next flush with every value held. Each of these leaves one line in the log,
+// and flush() reports false while it lasts.
 class LocalStore {
 public:
     // Opens (creating when missing) the store of that name in the data folder. The name is
@@ -64,16 +69,24 @@ public:
     bool hasFile() const { return db_ != nullptr; }
 
 private:
-    // What opening found: a usable file, a fault in the file itself, or a fault around it.
-    enum class Opened { Ready, Damaged, Unusable };
+    // What opening found: a usable file, a damaged one whose rows still read, a fault in the
+    // file itself, or a fault around it.
+    enum class Opened { Ready, Readable, Damaged, Unusable };
 
     explicit LocalStore(std::string path);
     static void ignoreFileSizeSignal();
     void openFile();
     Opened tryOpen(std::string& why);
+    // Opens the file, checks it and reads its rows.
+    Opened readFile(std::string& why);
+    bool journalBeside() const;
+    Opened readAfterRollBack(std::string& why);
     void guardConnection();
     Opened checkSchema(std::string& why);
-    Opened loadRows(std::string& why);
+    Opened check(const char* pragma, Opened failed, std::string& why);
+    Opened loadRows(Opened found, std::string& why);
+    void readThroughIndex(const std::string& key);
+    void carryIntoNewFile(const std::string& why);
     Opened failure(int code, std::string& why) const;
     // `after` says what the store does next, for the log.
     bool moveAside(const std::string& why, const std::string& after = "an empty store was started");
@@ -84,6 +97,13 @@ private:
     bool commitChanges();
     bool writeChanges();
     bool replaceDamagedFile(const std::string& why);
+    // Sets the file aside and opens a new one with every value held pending; false (memory
+    // only, said in the log) when either fails.
+    bool startNewFile(const std::string& why, const std::string& after);
+    // A new file in the store's place, with every value held pending for it.
+    bool openNewFile();
+    bool fileGone() const;
+    bool remakeGoneFile();
     // Starts the work budget of one operation; a statement that spends it is interrupted.
     void startWork();
     static int onProgress(void* store);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "platform/DamagedCopies.h"
@@ -86,8 +87,11 @@ void LocalStore::openFile() {
     if (auto size = fileSize(path_); size && *size > MAX_FILE_BYTES) {
         why = "larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MB";
     } else {
-        opened = tryOpen(why);
-        if (opened == Opened::Ready) opened = loadRows(why);
+        opened = journalBeside() ? readAfterRollBack(why) : readFile(why);
+        if (opened == Opened::Readable) {
+            carryIntoNewFile(why);
+            return;
+        }
         if (opened == Opened::Ready) {
             sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
             return;
@@ -109,6 +113,11 @@ void LocalStore::openFile() {
     sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
 }
 
+LocalStore::Opened LocalStore::readFile(std::string& why) {
+    const Opened opened = tryOpen(why);
+    return opened == Opened::Ready || opened == Opened::Readable ? loadRows(opened, why) : opened;
+}
+
 bool LocalStore::moveAside(const std::string& why, const std::string& after) {
     const std::string aside = DamagedCopies::freshName(path_);
     std::error_code ec;
@@ -127,12 +136,36 @@ bool LocalStore::moveAside(const std::string& why, const std::string& after) {
     return true;
 }
 
-// A file that read cleanly may still prove damaged when written to (a broken key index, which
-// the quick check does not compare with the rows). Everything it held is in memory by then, so
-// the file is kept aside whole and a new one is made to take every value.
+// A file whose rows read but whose key index disagrees with them would take each write as a
+// new row beside the old one, and the next launch would find it damaged and lose the whole
+// session. Its values are read by now: the file goes aside whole and a new one takes them all
+// at once. A read-only file is never written, so it is only read.
+void LocalStore::carryIntoNewFile(const std::string& why) {
+    if (readOnly_) {
+        logMessage("Local store " + path_ + " is damaged (" + why +
+                   ") and read-only: its values were read, and the file is left as it is.");
+        sqlite3_busy_timeout(db_, FRAME_WAIT_MS);
+        return;
+    }
+    if (!startNewFile(why, "every value it held was carried into a new file")) return;
+    if (commitChanges()) return;
+    const std::string fault = sqlite3_errmsg(db_);
+    exec("ROLLBACK");
+    logMessage("Local store " + path_ + ": the new file could not take the values yet (" + fault + "); they stay pending.");
+}
+
+// A file that read cleanly may still prove damaged when written to. Everything it held is in
+// memory by then, so the file is kept aside whole and a new one is made to take every value.
 bool LocalStore::replaceDamagedFile(const std::string& why) {
+    return startNewFile(why + ", found while writing to it", "a new file takes every value");
+}
+
+bool LocalStore::startNewFile(const std::string& why, const std::string& after) {
     closeFile();
-    if (!moveAside(why + ", found while writing to it", "a new file takes every value")) return false;
+    return moveAside(why, after) && openNewFile();
+}
+
+bool LocalStore::openNewFile() {
     std::string fault;
     if (tryOpen(fault) != Opened::Ready) {
         logMessage("Local store " + path_ + " cannot be created (" + fault + "); keeping values in memory only.");
@@ -161,29 +194,38 @@ LocalStore::Opened LocalStore::tryOpen(std::string& why) {
     const int opened = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) return failure(opened, why);
     guardConnection();
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
     startWork();
     // The default rollback journal with full syncs: a commit either lands whole or not at all.
     if (!exec("PRAGMA synchronous = FULL")) return failure(sqlite3_errcode(db_), why);
     if (Opened schema = checkSchema(why); schema != Opened::Ready) return schema;
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return failure(sqlite3_errcode(db_), why);
-    const int stepped = sqlite3_step(check);
-    const std::string verdict = stepped == SQLITE_ROW ? columnText(check, 0) : std::string();
-    sqlite3_finalize(check);
-    if (stepped != SQLITE_ROW) return failure(sqlite3_errcode(db_), why);
-    if (verdict != "ok") {
-        why = "failed its check: " + verdict.substr(0, 80);
-        return Opened::Damaged;
-    }
-    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    // The quick check finds what stops the rows from being read; only the full check compares
+    // the key index with the rows, and a file that fails only that one still reads.
+    if (Opened quick = check("PRAGMA quick_check", Opened::Damaged, why); quick != Opened::Ready) return quick;
+    const Opened full = check("PRAGMA integrity_check(1)", Opened::Readable, why);
+    if (full != Opened::Ready && full != Opened::Readable) return full;
     if (!readOnly_ && !exec(CREATE_SQL)) return failure(sqlite3_errcode(db_), why);
     if (sqlite3_prepare_v2(db_, UPSERT_SQL, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, ERASE_SQL, -1, &erase_, nullptr) != SQLITE_OK) {
         return failure(sqlite3_errcode(db_), why);
     }
-    if (readOnly_) logMessage("Local store " + path_ + " is read-only: what this run changes will not be kept.");
-    return Opened::Ready;
+    // A damaged read-only file says both in one line when its rows have been read.
+    if (readOnly_ && full == Opened::Ready)
+        logMessage("Local store " + path_ + " is read-only: what this run changes will not be kept.");
+    return full;
+}
+
+// Runs one of SQLite's checks of the file: Ready when it says ok, else `failed`.
+LocalStore::Opened LocalStore::check(const char* pragma, Opened failed, std::string& why) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, pragma, -1, &statement, nullptr) != SQLITE_OK) return failure(sqlite3_errcode(db_), why);
+    const int stepped = sqlite3_step(statement);
+    const std::string verdict = stepped == SQLITE_ROW ? columnText(statement, 0) : std::string();
+    sqlite3_finalize(statement);
+    if (stepped != SQLITE_ROW) return failure(sqlite3_errcode(db_), why);
+    if (verdict == "ok") return Opened::Ready;
+    why = "failed its check: " + verdict.substr(0, 80);
+    return failed;
 }
 
 // Only the store's own table and its key index may be in the file: anything else (a trigger,
@@ -228,12 +270,15 @@ LocalStore::Opened LocalStore::failure(int code, std::string& why) const {
     }
 }
 
-LocalStore::Opened LocalStore::loadRows(std::string& why) {
+// Reads every row. A key held by more than one row (one of them outside the key index) is read
+// the way a write finds it, through the index; such a file is damaged but readable.
+LocalStore::Opened LocalStore::loadRows(Opened found, std::string& why) {
     startWork();
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT rowid, key, value FROM store", -1, &select, nullptr) != SQLITE_OK)
         return failure(sqlite3_errcode(db_), why);
     std::vector<std::int64_t> badRows;
+    std::set<std::string> doubled;
     std::int64_t rows = 0;
     int stepped;
     while ((stepped = sqlite3_step(select)) == SQLITE_ROW) {
@@ -247,15 +292,42 @@ LocalStore::Opened LocalStore::loadRows(std::string& why) {
         if (keyFits && sqlite3_column_bytes(select, 2) <= static_cast<int>(StoreCodec::MAX_TEXT_BYTES))
             value = StoreCodec::decode(columnText(select, 2));
         if (value && !value->isUnset()) {
-            values_[columnText(select, 1)] = std::move(*value);
+            std::string key = columnText(select, 1);
+            if (values_.count(key)) doubled.insert(key);
+            values_[std::move(key)] = std::move(*value);
         } else {
             badRows.push_back(sqlite3_column_int64(select, 0));
         }
     }
     sqlite3_finalize(select);
     if (stepped != SQLITE_DONE) return failure(stepped, why);
-    if (!badRows.empty()) dropBadRows(badRows);
-    return Opened::Ready;
+    for (const std::string& key : doubled) readThroughIndex(key);
+    if (found == Opened::Ready && !doubled.empty()) {
+        why = "the key '" + doubled.begin()->substr(0, 40) + "' is held by more than one row";
+        found = Opened::Readable;
+    }
+    // A readable damaged file goes aside whole, so its bad rows need no repair in place.
+    if (found == Opened::Ready && !badRows.empty()) dropBadRows(badRows);
+    return found;
+}
+
+// The value of the row the key index finds for the key: the one a write would replace. When
+// the index finds none, the last row read stands.
+void LocalStore::readThroughIndex(const std::string& key) {
+    sqlite3_stmt* lookup = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &lookup, nullptr) != SQLITE_OK) return;
+    sqlite3_bind_text(lookup, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(lookup) == SQLITE_ROW) {
+        std::optional<StoreValue> value;
+        if (sqlite3_column_bytes(lookup, 0) <= static_cast<int>(StoreCodec::MAX_TEXT_BYTES))
+            value = StoreCodec::decode(columnText(lookup, 0));
+        if (value && !value->isUnset()) {
+            values_[key] = std::move(*value);
+        } else {
+            values_.erase(key);
+        }
+    }
+    sqlite3_finalize(lookup);
 }
 
 // The bad rows leave the file only once the whole file is kept in a copy; a file that cannot

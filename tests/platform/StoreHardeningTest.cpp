@@ -251,6 +251,53 @@ TEST_F(StoreHardeningTest, FaultsAroundTheFileNeverCostTheSave) {
     }
 }
 
+// A second row for a key, outside the key index: a row added under another key whose key was
+// then changed in the file's bytes. The index still finds the real row, and writes go there;
+// loading must read the key the same way, or the stale row wins every launch and what was
+// flushed reads back as it was before. Such a file is damaged: kept whole, values carried.
+TEST_F(StoreHardeningTest, AKeyHeldTwiceReadsTheRowTheIndexFindsAndTheFileIsCarriedOver) {
+    {
+        auto store = open();
+        store->set("zoom", 1.5);
+        store->set("medals", StoreValue(StoreValue::Array{StoreValue(), StoreValue(true), StoreValue(true)}));
+        ASSERT_TRUE(store->flush());
+    }
+    rawSql("INSERT INTO store (rowid, key, value) VALUES (9223372036854775807, 'medalz', '[]');");
+    // Patch the stale row's key in the table's page only; its index entry keeps 'medalz'.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* root = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'store'", -1, &root, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+    const std::size_t page = static_cast<std::size_t>(sqlite3_column_int(root, 0));
+    sqlite3_finalize(root);
+    sqlite3_close(db);
+    std::string bytes = readBytes(file());
+    const std::size_t at = bytes.find("medalz", (page - 1) * 4096);
+    ASSERT_LT(at, page * 4096) << "the stale row lies in the table's page";
+    bytes[at + 5] = 's';
+    writeBytes(file(), bytes);
+
+    auto store = open();
+    const StoreValue real(StoreValue::Array{StoreValue(), StoreValue(true), StoreValue(true)});
+    EXPECT_EQ(store->get("medals"), real);
+    EXPECT_FALSE(store->has("medalz"));
+    EXPECT_EQ(store->get("zoom"), StoreValue(1.5));
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("carried into a new file"), std::string::npos) << log_[0];
+    const auto copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), bytes);
+
+    const StoreValue more(StoreValue::Array{StoreValue(), StoreValue(true), StoreValue(true), StoreValue(true)});
+    store->set("medals", more);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    log_.clear();
+    EXPECT_EQ(open()->get("medals"), more);
+    EXPECT_TRUE(log_.empty());
+}
+
 // A file-size limit (ulimit -f) below what a flush writes: the flush fails and says so, the
 // value stays in memory and pending, and the process lives on. Run in a child, whose exit
 // code says how far it got; a signal would end it instead.

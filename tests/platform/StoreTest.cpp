@@ -99,9 +99,9 @@ TEST(StoreCodecTest, WritesTheDocumentedText) {
 TEST(StoreCodecTest, RefusesWhatIsNotAValue) {
     std::string deep(StoreCodec::MAX_DEPTH + 1, '[');
     deep += std::string(StoreCodec::MAX_DEPTH + 1, ']');
-    for (const std::string& text : {std::string("{"), std::string(""), std::string("\"text\""), std::string("null"),
-                                    std::string("18446744073709551615"), std::string(R"({"real":"huge"})"),
-                                    std::string(R"({"other":1})"), std::string("[1,{}]"), deep}) {
+    for (const std::string& text :
+         {std::string("{"), std::string(""), std::string("\"text\""), std::string("null"), std::string("18446744073709551615"),
+          std::string(R"({"real":"huge"})"), std::string(R"({"other":1})"), std::string("[1,{}]"), deep}) {
         EXPECT_FALSE(StoreCodec::decode(text).has_value()) << text;
     }
     EXPECT_EQ(StoreCodec::decode("-9223372036854775808"), StoreValue(std::numeric_limits<std::int64_t>::min()));
@@ -259,9 +259,10 @@ TEST_F(StoreTest, BadRowsReadAsUnsetAndTheRestIsKept) {
         for (const char* key : {"good", "broken", "text", "blobKey"}) store->set(key, 7);
         ASSERT_TRUE(store->flush());
     }
-    rawSql("UPDATE store SET value = '{not json' WHERE key = 'broken';"
-           "UPDATE store SET value = '\"seven\"' WHERE key = 'text';"
-           "UPDATE store SET key = x'00ff' WHERE key = 'blobKey';");
+    rawSql(
+        "UPDATE store SET value = '{not json' WHERE key = 'broken';"
+        "UPDATE store SET value = '\"seven\"' WHERE key = 'text';"
+        "UPDATE store SET key = x'00ff' WHERE key = 'blobKey';");
     const std::string before = readBytes(file());
 
     auto store = open();
@@ -296,31 +297,95 @@ TEST_F(StoreTest, NamesNeverLeaveTheFolder) {
     EXPECT_EQ(LocalStore::fileNameFor("../x y"), "___x_y.sqlite");
 }
 
+// Another program holding the file longer than a flush may wait: as a writer, as the sole
+// owner, or only reading (which stops the commit, not the writes before it). The flush fails
+// whole, its changes stay pending, and a later flush writes them.
 TEST_F(StoreTest, FailedFlushKeepsChangesPendingAndWritesNothing) {
-    auto store = open();
-    store->set("a", 1);
-    store->set("b", 2);
-    ASSERT_TRUE(store->flush());
-    store->set("a", 10);
-    store->remove("b");
+    for (const char* lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE", "BEGIN; SELECT count(*) FROM store;"}) {
+        SCOPED_TRACE(lock);
+        fs::remove(file());
+        log_.clear();
+        auto store = open();
+        store->set("a", 1);
+        store->set("b", 2);
+        ASSERT_TRUE(store->flush());
+        store->set("a", 10);
+        store->remove("b");
 
-    // Another process holds the file: the flush must fail whole, then succeed later.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(store->flush());
-    EXPECT_TRUE(logMentions("flush failed"));
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, lock, nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush()) << "a second try while the lock is held fails the same way";
+        EXPECT_TRUE(logMentions("flush failed"));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        {
+            auto view = open();
+            EXPECT_EQ(view->get("a"), StoreValue(1));
+            EXPECT_EQ(view->get("b"), StoreValue(2));
+        }
+        EXPECT_TRUE(store->flush());
+        store.reset();
         auto view = open();
-        EXPECT_EQ(view->get("a"), StoreValue(1));
-        EXPECT_EQ(view->get("b"), StoreValue(2));
+        EXPECT_EQ(view->get("a"), StoreValue(10));
+        EXPECT_FALSE(view->has("b"));
+        EXPECT_TRUE(damagedCopies().empty());
     }
-    EXPECT_TRUE(store->flush());
-    auto view = open();
-    EXPECT_EQ(view->get("a"), StoreValue(10));
-    EXPECT_FALSE(view->has("b"));
+}
+
+// The data folder taken away during play: every value held goes to a new file at the next
+// flush, and the log says what happened to the old one.
+TEST_F(StoreTest, AFolderTakenAwayDuringPlayIsMadeAgainWithEveryValue) {
+    struct Case {
+        const char* what;
+        const char* says;
+    };
+    const Case cases[] = {
+        {.what = "removed", .says = "folder"},
+        {.what = "removed and made again empty", .says = "removed or moved away"},
+        {.what = "renamed away", .says = "folder"},
+        {.what = "the file alone removed", .says = "the file was removed"},
+        {.what = "removed with nothing new to write", .says = "folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = folder_ + "/data";
+        fs::remove_all(data);
+        fs::remove_all(folder_ + "/moved");
+        log_.clear();
+        auto store = LocalStore::openIn(data, "Save");
+        store->set("early", 1);
+        store->set("gone", 2);
+        ASSERT_TRUE(store->flush());
+
+        const std::string what = c.what;
+        if (what == "renamed away") {
+            fs::rename(data, folder_ + "/moved");
+        } else if (what == "the file alone removed") {
+            fs::remove(data + "/Save.sqlite");
+        } else {
+            fs::remove_all(data);
+            if (what == "removed and made again empty") fs::create_directory(data);
+        }
+        if (what == "removed with nothing new to write") {
+            EXPECT_TRUE(store->flush());
+            EXPECT_TRUE(fs::exists(data + "/Save.sqlite"));
+        }
+        store->set("late", 3.5);
+        store->remove("gone");
+        EXPECT_TRUE(store->flush());
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find(c.says), std::string::npos) << log_[0];
+        store->set("later", true);
+        EXPECT_TRUE(store->flush());
+        store.reset();
+
+        auto again = LocalStore::openIn(data, "Save");
+        EXPECT_EQ(again->keys(), (std::vector<std::string>{"early", "late", "later"}));
+        EXPECT_EQ(again->get("late"), StoreValue(3.5));
+        EXPECT_EQ(log_.size(), 1u);
+    }
 }
 
 TEST_F(StoreTest, OpenByNameUsesTheDataFolder) {
