@@ -6,7 +6,9 @@ namespace assets {
 
 void registerMusic(AssetLibrary& library) {
     for (const audio::Tune* tune : audio::allTunes())
-        library.registerSound(tune->name, [tune] { return audio::Tracker::makeTrack(*tune, audio::partnerOf(*tune)); });
+        library.registerLongSound(
+            tune->name, [tune] { return audio::Tracker::makeTrack(*tune, audio::partnerOf(*tune)); },
+            [tune] { return audio::Tracker::outline(*tune); });
 }
 
 }  // namespace assets
