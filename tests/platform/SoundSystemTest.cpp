@@ -313,6 +313,19 @@ TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
         time->set(5000);
         system.update();
         EXPECT_TRUE(ended);
+        // A timed intro hands over to its loop at its end, and the loop never ends.
+        int introEnds = 0;
+        const ChannelId looping = system.playLooping(tone("intro", 4410), tone("loop", 441));
+        system.onComplete(looping, [&] { ++introEnds; });
+        time->set(5099);
+        system.update();
+        EXPECT_EQ(introEnds, 0);
+        for (const double at : {5100.0, 9000.0, 100000.0}) {
+            time->set(at);
+            system.update();
+        }
+        EXPECT_EQ(introEnds, 1);
+        EXPECT_TRUE(system.isPlaying(looping));
         EXPECT_EQ(log.lines.size(), 1u);
     }
     pf::setClock(nullptr);
