@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/MixerSoundSystem.h"
 #include "platform/NullSoundSystem.h"
@@ -334,7 +337,8 @@ TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
 // The whole device path, captured by SDL's disk driver: the intro's last frame is followed
 // by the loop's first and each round of the loop by the next, with nothing between.
 TEST_F(MixerSoundSystemTest, TheCapturedOutputRunsIntroIntoLoopAndLoopIntoLoopWithoutAGap) {
-    const std::string file = testing::TempDir() + "mixer-capture.raw";
+    // Named for the process: other runs of the suite may capture at the same time.
+    const std::string file = testing::TempDir() + "mixer-capture-" + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     // Stereo at the device's rate, so the mixer plays these very samples; never zero, so a
@@ -356,12 +360,12 @@ TEST_F(MixerSoundSystemTest, TheCapturedOutputRunsIntroIntoLoopAndLoopIntoLoopWi
         ASSERT_TRUE(system.hasDevice());
         const ChannelId id = system.playLooping(intro, loop);
         system.onComplete(id, [&] { introEnded = true; });
-        for (int i = 0; i < 40 && !introEnded; ++i) {
+        for (int i = 0; i < 300 && !introEnded; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             system.update();
         }
-        // Five rounds of the loop at least.
-        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        // Five rounds of the loop (340 ms) at least, with room for a slow audio thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         system.update();
         EXPECT_TRUE(system.isPlaying(id));
     }
