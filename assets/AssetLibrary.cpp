@@ -59,13 +59,19 @@ void AssetLibrary::registerBitmap(const std::string& name, BitmapFactory factory
     bitmapCache_.erase(name);
 }
 
-void AssetLibrary::registerClip(const std::string& name, ClipFactory factory) {
-    clips_[name] = std::move(factory);
-}
+void AssetLibrary::registerClip(const std::string& name, ClipFactory factory) { clips_[name] = std::move(factory); }
 
 void AssetLibrary::registerSound(const std::string& name, SoundFactory factory) {
     sounds_[name] = std::move(factory);
     soundCache_.erase(name);
+    outlines_.erase(name);
+    outlineCache_.erase(name);
+    longCache_.erase(name);
+}
+
+void AssetLibrary::registerLongSound(const std::string& name, SoundFactory factory, SoundFactory outline) {
+    registerSound(name, std::move(factory));
+    outlines_[name] = std::move(outline);
 }
 
 void AssetLibrary::warnOnce(const std::string& kind, const std::string& name, const std::string& why) {
@@ -77,8 +83,8 @@ void AssetLibrary::warnOnce(const std::string& kind, const std::string& name, co
 }
 
 template <class Product>
-Ptr<Product> AssetLibrary::make(const std::map<std::string, std::function<Ptr<Product>()>>& factories,
-                                const std::string& kind, const std::string& name, const char* whenEmpty) {
+Ptr<Product> AssetLibrary::make(const std::map<std::string, std::function<Ptr<Product>()>>& factories, const std::string& kind,
+                                const std::string& name, const char* whenEmpty) {
     const auto factory = factories.find(name);
     if (factory == factories.end()) {
         warnOnce(kind, name);
@@ -105,9 +111,7 @@ Ptr<pf::BitmapData> AssetLibrary::derivedPicture(const std::string& key, const B
     return picture;
 }
 
-Ptr<pf::Bitmap> AssetLibrary::bitmap(const std::string& name) {
-    return std::make_shared<pf::Bitmap>(bitmapData(name));
-}
+Ptr<pf::Bitmap> AssetLibrary::bitmap(const std::string& name) { return std::make_shared<pf::Bitmap>(bitmapData(name)); }
 
 Ptr<pf::Clip> AssetLibrary::clip(const std::string& name) {
     Ptr<pf::Clip> made = make(clips_, "clip", name, "its drawing gave nothing");
@@ -118,12 +122,41 @@ Ptr<pf::Clip> AssetLibrary::clip(const std::string& name) {
     return placeholder;
 }
 
+Ptr<pf::SoundData> AssetLibrary::makeSound(const std::string& name) {
+    Ptr<pf::SoundData> made = make(sounds_, "sound", name, "its synthesis gave nothing");
+    return made ? made : makeSilence(name);
+}
+
+void AssetLibrary::keepRecent(const Ptr<pf::SoundData>& sound) {
+    std::erase(recentLong_, sound);
+    recentLong_.push_front(sound);
+    if (recentLong_.size() > KEPT_LONG_SOUNDS) recentLong_.pop_back();
+}
+
 Ptr<const pf::SoundData> AssetLibrary::sound(const std::string& name) {
     if (auto cached = soundCache_.find(name); cached != soundCache_.end()) return cached->second;
-    Ptr<pf::SoundData> made = make(sounds_, "sound", name, "its synthesis gave nothing");
-    if (!made) made = makeSilence(name);
-    soundCache_[name] = made;
+    if (!outlines_.count(name)) return soundCache_[name] = makeSound(name);
+    Ptr<pf::SoundData> made = longCache_[name].lock();
+    if (!made) {
+        made = makeSound(name);
+        longCache_[name] = made;
+    }
+    keepRecent(made);
     return made;
+}
+
+Ptr<const pf::SoundData> AssetLibrary::soundOutline(const std::string& name) {
+    const auto outline = outlines_.find(name);
+    if (outline == outlines_.end()) return sound(name);
+    if (Ptr<pf::SoundData> made = longCache_[name].lock()) return made;
+    Ptr<pf::SoundData>& kept = outlineCache_[name];
+    if (!kept) {
+        std::string error;
+        kept = runFactory(outline->second, error);
+        // Without an outline the sound itself tells its length.
+        if (!kept) return sound(name);
+    }
+    return kept;
 }
 
 std::vector<std::string> AssetLibrary::bitmapNames() const { return keysOf(bitmaps_); }

@@ -1,11 +1,12 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/BitmapData.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/SoundSystem.h"
 
@@ -28,12 +29,21 @@ public:
     void registerBitmap(const std::string& name, BitmapFactory factory);
     void registerClip(const std::string& name, ClipFactory factory);
     void registerSound(const std::string& name, SoundFactory factory);
+    // A long sound (a music track), whose length `outline` gives without making its samples
+    // (pf::SoundData::outlineFrames). It is not kept for good once made: only while someone
+    // holds it, or while it is among the KEPT_LONG_SOUNDS asked for last, so the music of
+    // areas long left does not stay in memory.
+    void registerLongSound(const std::string& name, SoundFactory factory, SoundFactory outline);
+    static constexpr std::size_t KEPT_LONG_SOUNDS = 3;
 
     Ptr<pf::BitmapData> bitmapData(const std::string& name);
     // A new Bitmap showing the symbol's picture.
     Ptr<pf::Bitmap> bitmap(const std::string& name);
     Ptr<pf::Clip> clip(const std::string& name);
     Ptr<const pf::SoundData> sound(const std::string& name);
+    // What a back end that plays nothing needs: a long sound's length and format, its samples
+    // unmade (unless they are made already); any other sound as sound() gives it.
+    Ptr<const pf::SoundData> soundOutline(const std::string& name);
     // A picture made from the symbols' pictures (a frame stretched to a size, a frame of a
     // clip), drawn on first use under its key and kept with the rest; empty gives the placeholder.
     Ptr<pf::BitmapData> derivedPicture(const std::string& key, const BitmapFactory& make);
@@ -48,6 +58,8 @@ public:
 private:
     AssetLibrary() = default;
     // Logs one message per kind and name; an empty reason means the name is unknown.
+    Ptr<pf::SoundData> makeSound(const std::string& name);
+    void keepRecent(const Ptr<pf::SoundData>& sound);
     void warnOnce(const std::string& kind, const std::string& name, const std::string& why = "");
     // What the factory registered under the name makes; nothing, logged once, when the name is
     // unknown, the factory throws or it makes nothing (`whenEmpty` says so in the log).
@@ -60,6 +72,10 @@ private:
     std::map<std::string, Ptr<pf::BitmapData>> bitmapCache_;
     std::map<std::string, Ptr<pf::BitmapData>> derivedCache_;
     std::map<std::string, Ptr<pf::SoundData>> soundCache_;
+    std::map<std::string, SoundFactory> outlines_;
+    std::map<std::string, Ptr<pf::SoundData>> outlineCache_;
+    std::map<std::string, std::weak_ptr<pf::SoundData>> longCache_;
+    std::deque<Ptr<pf::SoundData>> recentLong_;  // newest first
     std::map<std::string, bool> warned_;
 };
 

@@ -4,9 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <mutex>
+#include <limits>
 
 #include "platform/Services.h"
 
@@ -17,44 +16,24 @@ namespace {
 constexpr int DEVICE_RATE = 44100;
 constexpr int DEVICE_CHANNELS = 2;
 constexpr int DEVICE_CHUNK_FRAMES = 1024;
-constexpr int FIRST_CHANNEL_COUNT = 16;
 constexpr int MAX_SOURCE_CHANNELS = 8;
+constexpr double NEVER = std::numeric_limits<double>::infinity();
 
-// The mixer's end notice carries no context, so the queue it fills is the process's own.
-// It is filled on the audio thread (or inside Mix_HaltChannel) and drained by update().
-struct FinishedQueue {
-    std::mutex mutex;
-    std::vector<int> channels;
-};
-
-FinishedQueue& finishedQueue() {
-    static FinishedQueue queue;
-    return queue;
-}
-
-void SDLCALL channelFinished(int channel) {
-    FinishedQueue& queue = finishedQueue();
-    std::lock_guard lock(queue.mutex);
-    queue.channels.push_back(channel);
-}
-
-int mixerVolume(double volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+// An intro that cannot be played still takes its turn (of no frames) before the loop, so its
+// end handler runs as it would have.
+constexpr std::int16_t NO_SAMPLES[1] = {0};
 
 }  // namespace
 
-// A sound in the device's format, with the mixer's chunk over it. A sound made in that
-// format already is not copied: the chunk reads its own samples (`direct`), and each voice
-// playing it holds the sound, so the samples outlive every channel that reads them.
+// A sound in the device's format. A sound made in that format already is not copied: the
+// mixer reads its own samples (`direct`), and each voice playing it holds the sound, so the
+// samples outlive every voice that reads them.
 struct MixerSoundSystem::Converted {
     std::weak_ptr<const SoundData> source;
-    std::vector<Uint8> bytes;
-    Mix_Chunk* chunk = nullptr;
-    double seconds = 0.0;
+    std::vector<std::int16_t> samples;
+    SoundMixer::Part part;
+    bool playable = false;
     bool direct = false;
-
-    ~Converted() {
-        if (chunk) Mix_FreeChunk(chunk);
-    }
 };
 
 std::unique_ptr<SoundSystem> makeMixerSoundSystem() { return std::make_unique<MixerSoundSystem>(); }
@@ -74,30 +53,31 @@ bool MixerSoundSystem::openDevice() {
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
     deviceFormat_ = format;
-    const int count = Mix_AllocateChannels(FIRST_CHANNEL_COUNT);
-    channelVoice_.assign(static_cast<std::size_t>(count), NO_CHANNEL);
-    for (int c = count - 1; c >= 0; --c) freeChannels_.push_back(c);
-    {
-        std::lock_guard lock(finishedQueue().mutex);
-        finishedQueue().channels.clear();
-        // Room enough that the audio thread never has to allocate.
-        finishedQueue().channels.reserve(1024);
+    if (format != AUDIO_S16SYS) {
+        logMessage("Sound is off: the audio device does not take 16-bit samples.");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    Mix_ChannelFinished(channelFinished);
+    mixer_ = std::make_unique<SoundMixer>(deviceChannels_, deviceRate_);
+    // Everything is mixed by our own mixer, after the (silent) mixer channels.
+    Mix_SetPostMix(postMix, this);
     return true;
 }
 
 MixerSoundSystem::~MixerSoundSystem() {
     if (!open_) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    voices_.clear();
-    ending_.clear();
-    conversions_.clear();
+    // Takes the audio lock, so no post-mix call is running once it returns.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    std::lock_guard lock(finishedQueue().mutex);
-    finishedQueue().channels.clear();
+}
+
+void MixerSoundSystem::postMix(void* self, unsigned char* stream, int bytes) {
+    auto* system = static_cast<MixerSoundSystem*>(self);
+    std::lock_guard lock(system->mixLock_);
+    const auto frameBytes = static_cast<std::size_t>(system->deviceChannels_) * sizeof(std::int16_t);
+    system->mixer_->mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / frameBytes);
 }
 
 std::shared_ptr<MixerSoundSystem::Converted> MixerSoundSystem::convert(const Ptr<const SoundData>& sound) {
@@ -109,9 +89,8 @@ std::shared_ptr<MixerSoundSystem::Converted> MixerSoundSystem::convert(const Ptr
     // Kept even when the sound cannot be converted, so that is reported once, not per play.
     conversions_[sound.get()] = converted;
     converted->source = sound;
-    converted->seconds = sound->seconds();
-    const std::size_t frames = sound->frameCount();
-    if (frames == 0 || sound->channels > MAX_SOURCE_CHANNELS || sound->sampleRate <= 0) return converted;
+    const std::size_t frames = sound->samples.size() / static_cast<std::size_t>(std::max(1, sound->channels));
+    if (frames == 0 || sound->channels <= 0 || sound->channels > MAX_SOURCE_CHANNELS || sound->sampleRate <= 0) return converted;
 
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->sampleRate,
@@ -120,68 +99,74 @@ std::shared_ptr<MixerSoundSystem::Converted> MixerSoundSystem::convert(const Ptr
         logMessage("Sound " + sound->name + " cannot be played: " + SDL_GetError());
         return converted;
     }
-    const std::size_t sourceBytes = frames * static_cast<std::size_t>(sound->channels) * sizeof(std::int16_t);
+    const std::size_t sourceSamples = frames * static_cast<std::size_t>(sound->channels);
     if (needed == 0) {
-        // The mixer only reads a chunk's bytes, so the const samples are safe to hand it.
-        auto* samples = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound->samples.data()));
-        converted->chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(sourceBytes));
+        converted->part = {.samples = sound->samples.data(), .frames = frames};
         converted->direct = true;
+        converted->playable = true;
         return converted;
     }
-    converted->bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(converted->bytes.data(), sound->samples.data(), sourceBytes);
-    cvt.buf = converted->bytes.data();
-    cvt.len = static_cast<int>(sourceBytes);
+    converted->samples.resize(sourceSamples * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted->samples.data(), sound->samples.data(), sourceSamples * sizeof(std::int16_t));
+    cvt.buf = reinterpret_cast<Uint8*>(converted->samples.data());
+    cvt.len = static_cast<int>(sourceSamples * sizeof(std::int16_t));
     if (SDL_ConvertAudio(&cvt) != 0) {
         logMessage("Sound " + sound->name + " cannot be converted: " + SDL_GetError());
-        converted->bytes.clear();
+        converted->samples.clear();
         return converted;
     }
-    const auto length = static_cast<std::size_t>(cvt.len_cvt);
-    converted->bytes.resize(length);
-    converted->bytes.shrink_to_fit();
-    converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(length));
+    converted->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    converted->samples.shrink_to_fit();
+    converted->part = {.samples = converted->samples.data(),
+                       .frames = converted->samples.size() / static_cast<std::size_t>(deviceChannels_)};
+    converted->playable = converted->part.frames > 0;
     return converted;
 }
 
-int MixerSoundSystem::takeChannel() {
-    if (freeChannels_.empty()) {
-        const int had = static_cast<int>(channelVoice_.size());
-        const int now = Mix_AllocateChannels(std::max(FIRST_CHANNEL_COUNT, had * 2));
-        for (int c = now - 1; c >= had; --c) freeChannels_.push_back(c);
-        channelVoice_.resize(static_cast<std::size_t>(std::max(now, had)), NO_CHANNEL);
-    }
-    if (freeChannels_.empty()) return -1;
-    const int channel = freeChannels_.back();
-    freeChannels_.pop_back();
-    return channel;
+ChannelId MixerSoundSystem::play(const Ptr<const SoundData>& sound, double volume) { return start(sound, nullptr, volume); }
+
+ChannelId MixerSoundSystem::playLooping(const Ptr<const SoundData>& intro, const Ptr<const SoundData>& loop, double volume) {
+    if (!loop) return play(intro, volume);
+    return start(intro, loop, volume);
 }
 
-ChannelId MixerSoundSystem::play(const Ptr<const SoundData>& sound, double volume) {
-    Voice voice{.id = next_++,
-                .mixChannel = -1,
-                .volume = clampVolume(volume),
+ChannelId MixerSoundSystem::start(const Ptr<const SoundData>& first, const Ptr<const SoundData>& loop, double volume) {
+    const ChannelId id = next_++;
+    Voice voice{.volume = clampVolume(volume),
+                .looping = loop != nullptr,
+                .mixed = false,
                 .endMs = 0.0,
                 .onComplete = {},
-                .data = nullptr,
-                .source = nullptr};
-    std::shared_ptr<Converted> data = open_ && sound ? convert(sound) : nullptr;
-    if (data && data->chunk) {
-        const int channel = takeChannel();
-        if (channel >= 0) {
-            Mix_Volume(channel, mixerVolume(voice.volume));
-            if (Mix_PlayChannel(channel, data->chunk, 0) == channel) {
-                voice.mixChannel = channel;
-                voice.data = data;
-                if (data->direct) voice.source = sound;
-                channelVoice_[static_cast<std::size_t>(channel)] = voice.id;
-            } else {
-                freeChannels_.push_back(channel);
-            }
+                .data = {},
+                .sources = {}};
+    // A loop alone has no first part; an intro that cannot be played has one of no frames.
+    SoundMixer::Part firstPart;
+    SoundMixer::Part loopPart;
+    bool playable = open_;
+    for (const Ptr<const SoundData>* sound : {&first, &loop}) {
+        if (!*sound) continue;
+        std::shared_ptr<Converted> data = open_ ? convert(*sound) : nullptr;
+        const bool isLoop = sound == &loop;
+        if (!data || !data->playable) {
+            // A loop that cannot be heard is still timed; an intro that cannot is skipped.
+            if (isLoop) playable = false;
+            if (!isLoop) firstPart = {.samples = NO_SAMPLES, .frames = 0};
+            continue;
         }
+        (isLoop ? loopPart : firstPart) = data->part;
+        if (data->direct) voice.sources.push_back(*sound);
+        voice.data.push_back(std::move(data));
     }
-    if (voice.mixChannel < 0) voice.endMs = clock().nowMs() + (sound ? sound->seconds() * 1000.0 : 0.0);
-    const ChannelId id = voice.id;
+    if (playable && (loopPart.frames > 0 || firstPart.frames > 0)) {
+        std::lock_guard lock(mixLock_);
+        mixer_->start(id, firstPart, loopPart, static_cast<float>(voice.volume));
+        voice.mixed = true;
+    } else {
+        voice.data.clear();
+        voice.sources.clear();
+        const bool loopOnly = loop && !first;
+        voice.endMs = loopOnly ? NEVER : clock().nowMs() + (first ? first->seconds() * 1000.0 : 0.0);
+    }
     voices_.emplace(id, std::move(voice));
     return id;
 }
@@ -196,14 +181,14 @@ const MixerSoundSystem::Voice* MixerSoundSystem::find(ChannelId channel) const {
 }
 
 void MixerSoundSystem::stop(ChannelId channel) {
-    std::erase_if(ending_, [&](const Voice& v) { return v.id == channel; });
+    std::erase_if(pending_, [&](const Pending& p) { return p.id == channel; });
     const auto it = voices_.find(channel);
     if (it == voices_.end()) return;
-    if (const int c = it->second.mixChannel; c >= 0) {
-        Mix_HaltChannel(c);
-        channelVoice_[static_cast<std::size_t>(c)] = NO_CHANNEL;
-        stopped_.push_back(c);
+    if (it->second.mixed) {
+        std::lock_guard lock(mixLock_);
+        mixer_->stop(channel);
     }
+    // Only now, with the mixer no longer reading them, may the samples go.
     voices_.erase(it);
 }
 
@@ -211,7 +196,9 @@ void MixerSoundSystem::setVolume(ChannelId channel, double volume) {
     Voice* voice = find(channel);
     if (!voice) return;
     voice->volume = clampVolume(volume);
-    if (voice->mixChannel >= 0) Mix_Volume(voice->mixChannel, mixerVolume(voice->volume));
+    if (!voice->mixed) return;
+    std::lock_guard lock(mixLock_);
+    mixer_->setGain(channel, static_cast<float>(voice->volume));
 }
 
 double MixerSoundSystem::volume(ChannelId channel) const {
@@ -225,37 +212,18 @@ void MixerSoundSystem::onComplete(ChannelId channel, std::function<void()> handl
     if (Voice* voice = find(channel)) voice->onComplete = std::move(handler);
 }
 
-void MixerSoundSystem::endVoice(std::map<ChannelId, Voice>::iterator it) {
-    ending_.push_back(std::move(it->second));
+void MixerSoundSystem::firstPartEnded(ChannelId id) {
+    const auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    Voice& voice = it->second;
+    // The handler runs once: a looping voice plays on, but its first part does not come back.
+    pending_.push_back({.id = id, .handler = std::move(voice.onComplete)});
+    voice.onComplete = {};
+    if (voice.looping) {
+        voice.endMs = NEVER;
+        return;
+    }
     voices_.erase(it);
-}
-
-void MixerSoundSystem::collectFinishedChannels(std::vector<int>& quarantined) {
-    std::vector<int> finished;
-    {
-        std::lock_guard lock(finishedQueue().mutex);
-        // Copied, not swapped, so the queue keeps its room.
-        finished = finishedQueue().channels;
-        finishedQueue().channels.clear();
-    }
-    for (const int c : finished) {
-        // A stopped channel's notice is the halt's own (or a natural end that the stop beat).
-        if (c < 0 || c >= static_cast<int>(channelVoice_.size())) continue;
-        if (std::find(quarantined.begin(), quarantined.end(), c) != quarantined.end()) continue;
-        const ChannelId id = channelVoice_[static_cast<std::size_t>(c)];
-        if (id == NO_CHANNEL) continue;
-        channelVoice_[static_cast<std::size_t>(c)] = NO_CHANNEL;
-        freeChannels_.push_back(c);
-        if (const auto it = voices_.find(id); it != voices_.end()) endVoice(it);
-    }
-}
-
-void MixerSoundSystem::collectTimedVoices() {
-    const double now = clock().nowMs();
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        const auto current = it++;
-        if (current->second.mixChannel < 0 && now >= current->second.endMs) endVoice(current);
-    }
 }
 
 void MixerSoundSystem::dropUnusedConversions() {
@@ -264,15 +232,19 @@ void MixerSoundSystem::dropUnusedConversions() {
 }
 
 void MixerSoundSystem::update() {
-    std::vector<int> quarantined = std::move(stopped_);
-    stopped_.clear();
-    if (open_) collectFinishedChannels(quarantined);
-    freeChannels_.insert(freeChannels_.end(), quarantined.begin(), quarantined.end());
-    collectTimedVoices();
+    std::vector<ChannelId> ended;
+    if (open_) {
+        std::lock_guard lock(mixLock_);
+        mixer_->takeFinished(ended);
+    }
+    const double now = clock().nowMs();
+    for (const auto& [id, voice] : voices_)
+        if (!voice.mixed && now >= voice.endMs) ended.push_back(id);
+    for (const ChannelId id : ended) firstPartEnded(id);
     // Handlers may play and stop freely, so each one is taken off the list before it runs.
-    while (!ending_.empty()) {
-        std::function<void()> handler = std::move(ending_.front().onComplete);
-        ending_.erase(ending_.begin());
+    while (!pending_.empty()) {
+        std::function<void()> handler = std::move(pending_.front().handler);
+        pending_.erase(pending_.begin());
         if (handler) handler();
     }
     dropUnusedConversions();

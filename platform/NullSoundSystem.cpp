@@ -27,8 +27,19 @@ ChannelId NullSoundSystem::play(const Ptr<const SoundData>& sound, double volume
                          .name = name,
                          .framesLeft = lengthInFrames(sound.get(), fps_),
                          .volume = clampVolume(volume),
-                         .onComplete = {}});
+                         .onComplete = {},
+                         .loop = nullptr,
+                         .inLoop = false});
     if (record_ == Record::Plays) plays_.push_back({.channel = id, .name = name, .volume = clampVolume(volume)});
+    return id;
+}
+
+ChannelId NullSoundSystem::playLooping(const Ptr<const SoundData>& intro, const Ptr<const SoundData>& loop, double volume) {
+    const ChannelId id = play(intro ? intro : loop, volume);
+    if (loop) {
+        channels_.back().loop = loop;
+        channels_.back().inLoop = !intro;
+    }
     return id;
 }
 
@@ -71,6 +82,11 @@ void NullSoundSystem::update() {
             ++it;
             continue;
         }
+        if (it->loop) {
+            nextRound(*it);
+            ++it;
+            continue;
+        }
         ending_.push_back(std::move(*it));
         it = channels_.erase(it);
     }
@@ -80,6 +96,23 @@ void NullSoundSystem::update() {
         ending_.erase(ending_.begin());
         if (handler) handler();
     }
+}
+
+void NullSoundSystem::nextRound(Channel& channel) {
+    channel.framesLeft = lengthInFrames(channel.loop.get(), fps_);
+    if (channel.inLoop) return;
+    channel.inLoop = true;
+    // The intro is over: the loop takes the channel, and the intro's end handler runs.
+    channel.name = channel.loop->name;
+    if (record_ == Record::Plays) plays_.push_back({.channel = channel.id, .name = channel.name, .volume = channel.volume});
+    ending_.push_back({.id = channel.id,
+                       .name = channel.name,
+                       .framesLeft = 0,
+                       .volume = channel.volume,
+                       .onComplete = std::move(channel.onComplete),
+                       .loop = nullptr,
+                       .inLoop = false});
+    channel.onComplete = {};
 }
 
 std::vector<std::string> NullSoundSystem::playing() const {

@@ -15,8 +15,14 @@ struct SoundData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;
+    // A sound known by its length alone, its samples never made (for a back end that plays
+    // nothing): its frames. 0 for a sound that has its samples.
+    std::size_t outlineFrames = 0;
 
-    std::size_t frameCount() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t frameCount() const {
+        if (samples.empty()) return outlineFrames;
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     double seconds() const { return sampleRate > 0 ? static_cast<double>(frameCount()) / sampleRate : 0.0; }
 };
 
@@ -33,6 +39,12 @@ class SoundSystem {
 public:
     virtual ~SoundSystem() = default;
     virtual ChannelId play(const Ptr<const SoundData>& sound, double volume = 1.0) = 0;
+    // Plays `intro` once and then `loop` round and round on the same channel for ever. The
+    // back end runs each join itself, so no silence falls between the intro and the loop or
+    // between two rounds of the loop, whenever the game next looks. Without an intro the
+    // loop starts at once and the channel never ends; with one, the end handler runs once,
+    // when the intro has ended and the loop taken over.
+    virtual ChannelId playLooping(const Ptr<const SoundData>& intro, const Ptr<const SoundData>& loop, double volume = 1.0) = 0;
     virtual void stop(ChannelId channel) = 0;
     virtual void setVolume(ChannelId channel, double volume) = 0;
     virtual double volume(ChannelId channel) const = 0;
@@ -40,6 +52,9 @@ public:
     // Sets (or with an empty function clears) the channel's end handler.
     virtual void onComplete(ChannelId channel, std::function<void()> handler) = 0;
     virtual void update() = 0;
+    // False when nothing is heard (the null back end, no device): then a sound's length is
+    // all that counts, and its samples need not be made.
+    virtual bool wantsSamples() const = 0;
 };
 
 // The device back end on SDL_mixer. Opening the device may fail (no audio hardware): then it

@@ -82,15 +82,32 @@ void Tracker::fitInto(Placed& placed, std::int64_t end) {
     tone.gate = std::max(0.0, room - tone.release);
 }
 
+std::int64_t Tracker::lengthOf(const Tune& tune, const std::vector<Placed>& placed) {
+    std::int64_t length = barsLength(tune);
+    if (tune.kind != TuneKind::Once) return length;
+    for (const Placed& p : placed) length = std::max(length, endOf(p));
+    return length + MixBuffer::secondsToSamples(ONCE_SILENCE);
+}
+
+std::int64_t Tracker::length(const Tune& tune) {
+    // Only a played-once tune needs its notes placed: it lasts until its last one rings out.
+    return tune.kind == TuneKind::Once ? lengthOf(tune, place(tune, std::nullopt)) : barsLength(tune);
+}
+
+Ptr<pf::SoundData> Tracker::outline(const Tune& tune) {
+    auto sound = std::make_shared<pf::SoundData>();
+    sound->name = tune.name;
+    sound->sampleRate = SAMPLE_RATE;
+    sound->channels = CHANNELS;
+    sound->outlineFrames = static_cast<std::size_t>(length(tune));
+    return sound;
+}
+
 MixBuffer Tracker::render(const Tune& tune, std::optional<Role> only) {
     std::vector<Placed> placed = place(tune, only);
-    std::int64_t length = barsLength(tune);
+    const std::int64_t length = lengthOf(tune, placed);
     if (tune.kind == TuneKind::Intro)
         for (Placed& p : placed) fitInto(p, length);
-    if (tune.kind == TuneKind::Once) {
-        for (const Placed& p : placed) length = std::max(length, endOf(p));
-        length += MixBuffer::secondsToSamples(ONCE_SILENCE);
-    }
     MixBuffer mix(static_cast<std::size_t>(length), tune.kind == TuneKind::Loop, CHANNELS);
     // Each distinct note is made once and added in wherever it sounds.
     std::unordered_map<Tone, std::vector<Voice::Placement>, ToneHash> places;

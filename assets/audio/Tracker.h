@@ -22,6 +22,11 @@ public:
     // pair, if any.
     static Ptr<pf::SoundData> makeTrack(const Tune& tune, const Tune* partner);
 
+    // The finished track's length in frames, and a sound of that length with no samples (what
+    // a back end that plays nothing needs), both without rendering a note.
+    static std::int64_t length(const Tune& tune);
+    static Ptr<pf::SoundData> outline(const Tune& tune);
+
     static double stepSamples(const Tune& tune);
     // The tune's bars, in samples.
     static std::int64_t barsLength(const Tune& tune);
@@ -37,6 +42,7 @@ private:
     static void placeLine(const Tune& tune, const TuneLine& line, std::vector<Placed>& out);
     static void fitInto(Placed& placed, std::int64_t end);
     static std::int64_t endOf(const Placed& placed);
+    static std::int64_t lengthOf(const Tune& tune, const std::vector<Placed>& placed);
 };
 
 }  // namespace assets::audio

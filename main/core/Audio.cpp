@@ -10,15 +10,20 @@
 
 namespace {
 
-Ptr<const pf::SoundData> soundNamed(const char* name) { return assets::AssetLibrary::instance().sound(name); }
+// Where nothing is heard only a sound's length counts, and a track is not worth making.
+Ptr<const pf::SoundData> soundNamed(const char* name) {
+    auto& library = assets::AssetLibrary::instance();
+    return pf::sound().wantsSamples() ? library.sound(name) : library.soundOutline(name);
+}
 
 double sanitisedVolume(double volume) { return std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0); }
 
 }  // namespace
 
 Audio::~Audio() {
-    // The channel's end handler points at this player; it must not outlive it.
-    pf::sound().onComplete(bgm_chan, {});
+    // The channel's end handler points at this player, and a loop would play on for ever:
+    // neither may outlive it.
+    stopMusic();
 }
 
 void Audio::play_bgm(int id) {
@@ -27,16 +32,14 @@ void Audio::play_bgm(int id) {
     const MusicTrack* track = findMusicTrack(id);
     if (track == nullptr || musicHeld_) return;
     bgm = soundNamed(track->track);
-    bgm_chan = pf::sound().play(bgm, effective(bgm_transform));
     switch (track->atEnd) {
         case TrackEnd::RunIntoLoop:
+            // The loop is queued behind the intro now, so the sound system runs the join itself.
+            bgm_chan = pf::sound().playLooping(bgm, soundNamed(track->loop), effective(bgm_transform));
             pf::sound().onComplete(bgm_chan, [this] { introComplete(); });
             break;
-        case TrackEnd::Repeat:
-            pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); });
-            break;
-        case TrackEnd::Silence:
-            break;
+        case TrackEnd::Repeat: bgmLoop(); break;
+        case TrackEnd::Silence: bgm_chan = pf::sound().play(bgm, effective(bgm_transform)); break;
     }
 }
 
@@ -44,15 +47,13 @@ void Audio::introComplete() {
     pf::sound().onComplete(bgm_chan, {});
     const MusicTrack* intro = findMusicTrack(bgm_id);
     if (intro == nullptr || intro->loop == nullptr) return;
-    // The loop becomes the current track, so that its own end replays the loop, not the intro.
+    // The loop already plays on the intro's channel; it becomes the current track.
     bgm = soundNamed(intro->loop);
-    bgmLoop();
 }
 
 void Audio::bgmLoop() {
     if (!bgm) return;
-    bgm_chan = pf::sound().play(bgm, effective(bgm_transform));
-    pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); });
+    bgm_chan = pf::sound().playLooping(nullptr, bgm, effective(bgm_transform));
 }
 
 void Audio::play_se(int id) {

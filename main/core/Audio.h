@@ -7,7 +7,8 @@
 
 // Plays the background music and the sound effects by id, on the process's sound system.
 // Music runs on one channel at a time; an intro runs on into its area's loop, a loop starts
-// again at its end, the game-over tune plays once. Each effect gets a fresh channel and
+// again at its end, the game-over tune plays once. The sound system runs both joins itself
+// (the loop is handed over with the intro), so none waits for the game's next frame. Each effect gets a fresh channel and
 // plays on to its end; the ring only remembers the five newest.
 //
 // Two volume settings (0 or 1) apply to every channel started. The M key's mute is kept
@@ -23,11 +24,11 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    int bgm_id = BGM_TITLE_THEME;       // the id last asked for; an intro's id stays while its loop plays
-    int last_se = SE_RING_SIZE - 1;     // so that the first effect takes slot 0
+    int bgm_id = BGM_TITLE_THEME;    // the id last asked for; an intro's id stays while its loop plays
+    int last_se = SE_RING_SIZE - 1;  // so that the first effect takes slot 0
     pf::ChannelId bgm_chan = pf::NO_CHANNEL;
     pf::ChannelId se_chan = pf::NO_CHANNEL;
-    Ptr<const pf::SoundData> bgm;       // the track a loop replays
+    Ptr<const pf::SoundData> bgm;  // the track now playing (after an intro, its loop)
     std::array<Ptr<const pf::SoundData>, SE_RING_SIZE> se;
     VolumeSetting se_transform;
     VolumeSetting bgm_transform;
@@ -37,8 +38,9 @@ public:
     void play_bgm(int id);
     // Starts effect `id` on a new channel; nothing already sounding is cut short.
     void play_se(int id);
-    // End handlers of the music channel.
+    // The intro's end handler: its loop, already playing on the same channel, becomes `bgm`.
     void introComplete();
+    // Starts `bgm` on a new channel, round and round for ever.
     void bgmLoop();
 
     // Applies the music setting (silenced while muted) to bgm_chan, and the effect setting to

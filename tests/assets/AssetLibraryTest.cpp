@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +81,49 @@ TEST(AssetLibraryTest, PicturesAndSoundsAreMadeOnceClipsEveryTime) {
     EXPECT_TRUE(library.hasBitmap("test-counted-picture"));
     EXPECT_TRUE(library.hasClip("test-counted-clip"));
     EXPECT_TRUE(library.hasSound("test-counted-sound"));
+}
+
+// Music is made only when asked for with its samples, and kept only while it is in use or
+// among the few asked for last: a session through every area must not hold them all.
+TEST(AssetLibraryTest, LongSoundsAreMadeOnlyToBeHeardAndFreedWhenLongUnused) {
+    auto& library = AssetLibrary::instance();
+    std::map<std::string, int> made;
+    const std::vector<std::string> names = {"test-long-a", "test-long-b", "test-long-c", "test-long-d", "test-long-e"};
+    for (const std::string& name : names) {
+        auto build = [&made, name](bool withSamples) {
+            auto sound = std::make_shared<pf::SoundData>();
+            sound->name = name;
+            sound->channels = 2;
+            if (withSamples) {
+                ++made[name];
+                sound->samples.assign(2000, 1);
+            } else {
+                sound->outlineFrames = 1000;
+            }
+            return sound;
+        };
+        library.registerLongSound(
+            name, [build] { return build(true); }, [build] { return build(false); });
+    }
+    const auto outline = library.soundOutline("test-long-a");
+    EXPECT_TRUE(outline->samples.empty());
+    EXPECT_EQ(outline->frameCount(), 1000u);
+    EXPECT_TRUE(made.empty());
+
+    const Ptr<const pf::SoundData> held = library.sound("test-long-a");
+    EXPECT_EQ(library.soundOutline("test-long-a"), held);  // made already: no need to pretend
+    std::map<std::string, std::weak_ptr<const pf::SoundData>> watch;
+    for (const std::string& name : names) watch[name] = library.sound(name);
+    // Asked for last and kept, or held by someone; the rest are gone.
+    EXPECT_FALSE(watch["test-long-a"].expired());
+    EXPECT_TRUE(watch["test-long-b"].expired());
+    for (const char* name : {"test-long-c", "test-long-d", "test-long-e"}) EXPECT_FALSE(watch[name].expired()) << name;
+    // What is still there is not made again; what went is, when it is wanted.
+    EXPECT_EQ(library.sound("test-long-a"), held);
+    library.sound("test-long-b");
+    EXPECT_EQ(made["test-long-a"], 1);
+    EXPECT_EQ(made["test-long-b"], 2);
+    EXPECT_EQ(made["test-long-e"], 1);
 }
 
 TEST(AssetLibraryTest, BrokenFactoriesCostOneSymbolNotTheGame) {

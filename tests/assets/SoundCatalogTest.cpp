@@ -7,6 +7,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "assets/audio/Pattern.h"
+#include "assets/audio/Tracker.h"
 #include "assets/audio/Tunes.h"
 #include "core/MusicTable.h"
 #include "core/SoundEffectTable.h"
@@ -84,6 +85,20 @@ TEST(SoundCatalog, EverySymbolIsMadeAtTheCommonRateInItsChannelsAndPeaksBelowFul
         const double peak = dbfs(peakOf(*made));
         EXPECT_LE(peak, -0.95) << name;
         EXPECT_GE(peak, -12.0) << name;
+    }
+}
+
+// Where nothing is heard the game takes a track's length from its outline instead of making
+// it, so the two must agree to the frame, or the silent game would time its music wrongly.
+TEST(SoundCatalog, EveryTracksOutlineHasTheMadeTracksLengthAndFormatWithoutItsSamples) {
+    for (const assets::audio::Tune* tune : assets::audio::allTunes()) {
+        const auto outline = assets::audio::Tracker::outline(*tune);
+        const auto made = sound(tune->name);
+        EXPECT_TRUE(outline->samples.empty()) << tune->name;
+        EXPECT_EQ(outline->name, made->name);
+        EXPECT_EQ(outline->frameCount(), made->frameCount()) << tune->name;
+        EXPECT_EQ(outline->channels, made->channels) << tune->name;
+        EXPECT_EQ(outline->sampleRate, made->sampleRate) << tune->name;
     }
 }
 

@@ -64,35 +64,47 @@ protected:
 
 using Names = std::vector<std::string>;
 
+// The loop takes over the intro's channel on the frame the intro ends, with the intro's id
+// kept; then it goes round on that channel for ever, each round straight after the last.
 TEST_F(AudioTest, EachIntroRunsIntoItsLoopWhichThenRepeatsWithTheIntroIdKept) {
     for (const MusicTrack& intro : musicTable()) {
         if (intro.atEnd != TrackEnd::RunIntoLoop) continue;
         SCOPED_TRACE(intro.track);
         sound->clearPlays();
         audio->play_bgm(intro.id);
+        const pf::ChannelId channel = audio->bgm_chan;
+        frames(lengthOf(intro.track) - 1);
         EXPECT_EQ(playing(), Names{intro.track});
-        frames(lengthOf(intro.track));
+        frames(1);
         EXPECT_EQ(playing(), Names{intro.loop});
+        EXPECT_EQ(audio->bgm_chan, channel);
         EXPECT_EQ(audio->bgm_id, intro.id);
         EXPECT_EQ(audio->bgm->name, intro.loop);
+        EXPECT_EQ(sound->framesLeft(channel), lengthOf(intro.loop));
         // The loop's own end must bring the loop back, not the intro.
-        frames(lengthOf(intro.loop));
-        frames(lengthOf(intro.loop));
-        EXPECT_EQ(playedNames(), (Names{intro.track, intro.loop, intro.loop, intro.loop}));
+        frames(3 * lengthOf(intro.loop));
+        EXPECT_EQ(playedNames(), (Names{intro.track, intro.loop}));
         EXPECT_EQ(playing(), Names{intro.loop});
+        EXPECT_EQ(audio->bgm_chan, channel);
     }
 }
 
-TEST_F(AudioTest, LoopsStartAgainOnAFreshChannelAndTheGameOverTunePlaysOnce) {
+TEST_F(AudioTest, LoopsGoRoundOnOneChannelForEverAndTheGameOverTunePlaysOnce) {
     for (const MusicTrack& track : musicTable()) {
         if (track.atEnd != TrackEnd::Repeat) continue;
         SCOPED_TRACE(track.track);
+        sound->clearPlays();
         audio->play_bgm(track.id);
         const pf::ChannelId first = audio->bgm_chan;
-        frames(lengthOf(track.track));
+        frames(lengthOf(track.track) - 1);
+        EXPECT_EQ(sound->framesLeft(first), 1);
+        frames(1);
+        // The next round began on the frame the last one ended.
+        EXPECT_EQ(sound->framesLeft(first), lengthOf(track.track));
+        frames(5 * lengthOf(track.track));
         EXPECT_EQ(playing(), Names{track.track});
-        EXPECT_NE(audio->bgm_chan, first);
-        EXPECT_TRUE(sound->isPlaying(audio->bgm_chan));
+        EXPECT_EQ(audio->bgm_chan, first);
+        EXPECT_EQ(sound->plays().size(), 1u);
     }
 
     audio->play_bgm(BGM_GAME_OVER);
@@ -231,7 +243,7 @@ TEST_F(AudioTest, VolumesFromTheStoreAreKeptBetweenSilentAndFull) {
     const struct {
         double given;
         double kept;
-    } cases[] = {{.given = 0, .kept = 0}, {.given = 1, .kept = 1}, {.given = 0.5, .kept = 0.5},
+    } cases[] = {{.given = 0, .kept = 0},  {.given = 1, .kept = 1}, {.given = 0.5, .kept = 0.5},
                  {.given = -3, .kept = 0}, {.given = 7, .kept = 1}, {.given = nan, .kept = 1}};
     for (const auto& c : cases) {
         audio->restoreVolumes(c.given, c.given);

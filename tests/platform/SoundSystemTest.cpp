@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/MixerSoundSystem.h"
 #include "platform/NullSoundSystem.h"
@@ -168,6 +173,32 @@ TEST(NullSoundSystemTest, KeepsOnlyWhatIsPlayingUnlessARecordIsAsked) {
     EXPECT_TRUE(system.plays().empty());
 }
 
+// The null back end keeps the device's timing: the loop takes the intro's channel on the
+// frame the intro ends (its end handler runs then, once), and a loop never ends.
+TEST(NullSoundSystemTest, ALoopTakesOverItsIntrosChannelAndNeverEnds) {
+    NullSoundSystem system(30, NullSoundSystem::Record::Plays);
+    int introEnds = 0;
+    const ChannelId withIntro = system.playLooping(tone("intro", 4410), tone("loop", 2940));  // 3, then 2 frames
+    const ChannelId alone = system.playLooping(nullptr, tone("alone", 1470));
+    const ChannelId stopped = system.playLooping(tone("intro", 4410), tone("loop", 2940));
+    for (ChannelId id : {withIntro, alone, stopped}) system.onComplete(id, [&] { ++introEnds; });
+    system.update();
+    system.update();
+    system.stop(stopped);
+    EXPECT_EQ(system.playing(), (std::vector<std::string>{"intro", "alone"}));
+    system.update();
+    EXPECT_EQ(introEnds, 1);
+    EXPECT_EQ(system.playing(), (std::vector<std::string>{"loop", "alone"}));
+    EXPECT_EQ(system.framesLeft(withIntro), 2);
+    for (int i = 0; i < 100; ++i) system.update();
+    EXPECT_EQ(introEnds, 1);
+    EXPECT_TRUE(system.isPlaying(withIntro));
+    EXPECT_TRUE(system.isPlaying(alone));
+    ASSERT_EQ(system.plays().size(), 4u);  // three starts, and the loop taking over
+    EXPECT_EQ(system.plays()[3].channel, withIntro);
+    EXPECT_EQ(system.plays()[3].name, "loop");
+}
+
 TEST(SoundSystemSlotTest, DefaultsToTheNullBackEnd) {
     EXPECT_NE(dynamic_cast<NullSoundSystem*>(&pf::sound()), nullptr);
     auto own = std::make_unique<NullSoundSystem>(60);
@@ -304,7 +335,80 @@ TEST_F(MixerSoundSystemTest, WithoutADeviceSoundsAreTimedOnTheClock) {
         time->set(5000);
         system.update();
         EXPECT_TRUE(ended);
+        // A timed intro hands over to its loop at its end, and the loop never ends.
+        int introEnds = 0;
+        const ChannelId looping = system.playLooping(tone("intro", 4410), tone("loop", 441));
+        system.onComplete(looping, [&] { ++introEnds; });
+        time->set(5099);
+        system.update();
+        EXPECT_EQ(introEnds, 0);
+        for (const double at : {5100.0, 9000.0, 100000.0}) {
+            time->set(at);
+            system.update();
+        }
+        EXPECT_EQ(introEnds, 1);
+        EXPECT_TRUE(system.isPlaying(looping));
         EXPECT_EQ(log.lines.size(), 1u);
     }
     pf::setClock(nullptr);
+}
+
+// The whole device path, captured by SDL's disk driver: the intro's last frame is followed
+// by the loop's first and each round of the loop by the next, with nothing between.
+TEST_F(MixerSoundSystemTest, TheCapturedOutputRunsIntroIntoLoopAndLoopIntoLoopWithoutAGap) {
+    // Named for the process: other runs of the suite may capture at the same time.
+    const std::string file = testing::TempDir() + "mixer-capture-" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    // Stereo at the device's rate, so the mixer plays these very samples; never zero, so a
+    // dropped or silent frame shows.
+    auto part = [](const std::string& name, std::size_t frames, int base) {
+        auto data = std::make_shared<SoundData>();
+        data->name = name;
+        data->channels = 2;
+        data->samples.resize(frames * 2);
+        for (std::size_t i = 0; i < data->samples.size(); ++i)
+            data->samples[i] = static_cast<std::int16_t>(base + static_cast<int>(i % 512) * 4);
+        return Ptr<const SoundData>(data);
+    };
+    const auto intro = part("intro", 5000, 3000);
+    const auto loop = part("loop", 3001, 9000);
+    bool introEnded = false;
+    {
+        pf::MixerSoundSystem system;
+        ASSERT_TRUE(system.hasDevice());
+        const ChannelId id = system.playLooping(intro, loop);
+        system.onComplete(id, [&] { introEnded = true; });
+        for (int i = 0; i < 300 && !introEnded; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            system.update();
+        }
+        // Five rounds of the loop (340 ms) at least, with room for a slow audio thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        system.update();
+        EXPECT_TRUE(system.isPlaying(id));
+    }
+    EXPECT_TRUE(introEnded);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::vector<std::int16_t> captured;
+    std::int16_t sample = 0;
+    while (std::fread(&sample, sizeof sample, 1, in) == 1) captured.push_back(sample);
+    std::fclose(in);
+    std::remove(file.c_str());
+
+    const auto start = std::find_if(captured.begin(), captured.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_NE(start, captured.end());
+    const std::size_t from = static_cast<std::size_t>(start - captured.begin());
+    ASSERT_EQ(from % 2, 0u);
+    const std::size_t expected = intro->samples.size() + 5 * loop->samples.size();
+    ASSERT_GE(captured.size() - from, expected);
+    std::size_t mismatches = 0;
+    for (std::size_t i = 0; i < expected; ++i) {
+        const std::int16_t source =
+            i < intro->samples.size() ? intro->samples[i] : loop->samples[(i - intro->samples.size()) % loop->samples.size()];
+        const auto heard = static_cast<std::int16_t>(std::lround(source * double{pf::SoundMixer::MASTER_GAIN}));
+        mismatches += captured[from + i] != heard;
+    }
+    EXPECT_EQ(mismatches, 0u);
 }

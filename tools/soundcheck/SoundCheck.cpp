@@ -2,11 +2,19 @@
 // prints its length, peak, loudness and end samples; then the effects most alike. Exits with
 // 1 if any sound clips, is silent, clicks at an end, jumps at its loop seam, falls silent
 // inside a loop, misses its loudness, or if two effects are too alike.
+//
+// soundcheck --capture <file.raw>...: measures captures of the game's mixed output (SDL's disk
+// audio driver: 16-bit stereo at 44.1 kHz): the samples at full scale, and every join into a
+// loop, its gap and its step. Exits with 1 on any clipped sample, any gap, or a join that
+// jumps further than the music itself ever does.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "CaptureCheck.h"
 #include "MusicFigures.h"
 #include "SoundReport.h"
 #include "WavWriter.h"
@@ -68,11 +76,49 @@ std::vector<Pair> likenesses(const std::vector<Ptr<const pf::SoundData>>& effect
     return pairs;
 }
 
+int checkCaptures(int count, char** paths) {
+    auto& library = assets::AssetLibrary::instance();
+    std::vector<Ptr<const pf::SoundData>> loops;
+    std::vector<std::pair<Ptr<const pf::SoundData>, Ptr<const pf::SoundData>>> intros;
+    for (const Tune* tune : assets::audio::allTunes()) {
+        if (tune->kind == TuneKind::Loop) loops.push_back(library.sound(tune->name));
+    }
+    for (const Tune* tune : assets::audio::allTunes()) {
+        if (tune->kind != TuneKind::Intro || !tune->leadsInto) continue;
+        for (const auto& loop : loops)
+            if (loop->name == tune->leadsInto->name) intros.emplace_back(library.sound(tune->name), loop);
+    }
+    int problems = 0;
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::int16_t> capture;
+        if (!CaptureCheck::load(paths[i], capture)) {
+            std::fprintf(stderr, "soundcheck: cannot read %s\n", paths[i]);
+            return 2;
+        }
+        const auto clipped = CaptureCheck::clipping(capture);
+        std::printf("%s: %.1f s, peak %.2f dBFS, %ld samples at full scale in %ld moments%s\n", paths[i],
+                    static_cast<double>(capture.size()) / 2 / 44100, 20.0 * std::log10(std::max(1, clipped.peak) / 32768.0),
+                    clipped.samples, clipped.moments, clipped.samples ? "  PROBLEM: clipped" : "");
+        problems += clipped.samples > 0;
+        for (const auto& join : CaptureCheck::joins(capture, loops, intros)) {
+            const bool gap = join.gapFrames > 0;
+            const bool jump = join.step > join.ownLargestStep;
+            std::printf("  %8.3f s  %-20s -> %-14s gap %5ld frames (%.1f ms), step %5d (the music's own largest %d)%s%s\n",
+                        join.atSeconds, join.from.c_str(), join.to.c_str(), join.gapFrames,
+                        static_cast<double>(join.gapFrames) * 1000.0 / 44100, join.step, join.ownLargestStep,
+                        gap ? "  PROBLEM: gap" : "", jump ? "  PROBLEM: jump" : "");
+            problems += gap || jump;
+        }
+    }
+    return problems == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--capture") return checkCaptures(argc - 2, argv + 2);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: soundcheck <outdir>\n");
+        std::fprintf(stderr, "usage: soundcheck <outdir>\n       soundcheck --capture <file.raw>...\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
