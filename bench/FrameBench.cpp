@@ -1,5 +1,8 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +48,8 @@ Ptr<pf::BitmapData> cellPicture() {
 
 // How a variant of the busy screen differs from the plain one.
 struct BusyLook {
-    double fit = 2;         // the logical stage's scale to the window
-    bool tinted = false;    // every fifth bitmap a silhouette, every seventh half faded
+    double fit = 2;       // the logical stage's scale to the window
+    bool tinted = false;  // every fifth bitmap a silhouette, every seventh half faded
 };
 
 Ptr<pf::Stage> busyStage(const BusyLook& look = {}) {
@@ -95,5 +98,56 @@ BENCHMARK(drawBusyScreenUnevenFit)->Unit(benchmark::kMillisecond);
 // The same screen with silhouettes and faded pictures among the cells.
 void drawBusyScreenTinted(benchmark::State& state) { drawBusy(state, {.tinted = true}); }
 BENCHMARK(drawBusyScreenTinted)->Unit(benchmark::kMillisecond);
+
+// The busy screen, opaque, drawn by our software renderer and by SDL's own software renderer
+// (through the window path) in turns within one run, so both meet the same machine load. The
+// figure to watch is `sdl_over_ours`: how many times as long SDL takes for the same screen.
+void busyScreenAgainstSdlSoftware(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = window ? SDL_CreateSoftwareRenderer(window) : nullptr;
+    if (!sdl) {
+        state.SkipWithError(SDL_GetError());
+        if (window) SDL_FreeSurface(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    render::installRasterizer();
+    const auto stage = busyStage();
+    pf::BitmapData surface(SCREEN_WIDTH, SCREEN_HEIGHT, false);
+    double ours = 0;
+    double theirs = 0;
+    {
+        render::WindowRenderer peer(sdl);
+        using Clock = std::chrono::steady_clock;
+        auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+        // Textures and line images made once, outside the timing, as a window keeps them.
+        peer.draw(*stage);
+        render::drawStageSoftware(*stage, surface);
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            render::drawStageSoftware(*stage, surface);
+            benchmark::DoNotOptimize(surface.pixels());
+            const auto middle = Clock::now();
+            peer.draw(*stage);
+            benchmark::DoNotOptimize(window->pixels);
+            const auto end = Clock::now();
+            ours += seconds(middle - start);
+            theirs += seconds(end - middle);
+        }
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / frames * 1e3;
+    state.counters["sdl_ms"] = theirs / frames * 1e3;
+    state.counters["sdl_over_ours"] = ours > 0 ? theirs / ours : 0;
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(busyScreenAgainstSdlSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

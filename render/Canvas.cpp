@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "render/PixelMath.h"
+#include "render/TexelRowStore.h"
 
 namespace render {
 
@@ -99,9 +100,34 @@ std::uint32_t sampleBilinear(const pf::BitmapData& src, double u, double v) {
 Canvas::Canvas(pf::BitmapData& target)
     : pixels_(target.pixels()), width_(target.width()), height_(target.height()), opaque_(!target.transparent()) {}
 
+Canvas::~Canvas() { finishClear(); }
+
 void Canvas::clear(std::uint32_t argb) {
-    if (opaque_) argb |= 0xFF000000;
-    std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, argb);
+    clearArgb_ = opaque_ ? argb | 0xFF000000 : argb;
+    clearPending_ = true;
+}
+
+void Canvas::finishClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, clearArgb_);
+}
+
+// The clear waits for the first image: the rows it covers wholly with opaque texels are
+// cleared only beside it, as the image hides the rest.
+void Canvas::clearAround(const PixelRect& area, TexelRows& texels) {
+    clearPending_ = false;
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
+        const bool covered =
+            y >= area.y0 && y < area.y1 && texels.row(rows_[static_cast<std::size_t>(y - area.y0)]).coverage == Coverage::FULL;
+        if (covered) {
+            std::fill(row, row + area.x0, clearArgb_);
+            std::fill(row + area.x1, row + width_, clearArgb_);
+        } else {
+            std::fill(row, row + width_, clearArgb_);
+        }
+    }
 }
 
 void Canvas::blend(std::uint32_t& dest, std::uint32_t source, unsigned alpha) const {
@@ -116,13 +142,15 @@ void Canvas::blend(std::uint32_t& dest, std::uint32_t source, unsigned alpha) co
 }
 
 void Canvas::fillSpan(int y, int x0, int x1, std::uint32_t argb, const PixelRect& clip) {
+    finishClear();
     const PixelRect area = clip.intersected(bounds());
     if (y < area.y0 || y >= area.y1) return;
-    x0 = std::max(x0, area.x0);
-    x1 = std::min(x1, area.x1);
+    fillRow(pixels_ + static_cast<std::size_t>(y) * width_, std::max(x0, area.x0), std::min(x1, area.x1), argb);
+}
+
+void Canvas::fillRow(std::uint32_t* row, int x0, int x1, std::uint32_t argb) const {
     const unsigned a = argb >> 24;
     if (x0 >= x1 || a == 0) return;
-    std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
     if (a == 255) {
         std::fill(row + x0, row + x1, argb);
     } else if (opaque_) {
@@ -132,30 +160,34 @@ void Canvas::fillSpan(int y, int x0, int x1, std::uint32_t argb, const PixelRect
     }
 }
 
-void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, double t0, double dt,
-                              const PixelRect& clip) {
+void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, double t0, double dt, const PixelRect& clip) {
     const PixelRect area = clip.intersected(bounds());
     if (y < area.y0 || y >= area.y1) return;
     const int from = std::max(x0, area.x0);
     const int to = std::min(x1, area.x1);
+    if (from >= to) return;
     std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
-    for (int x = from; x < to; ++x) {
-        const double t = std::clamp(t0 + (x - x0) * dt, 0.0, 1.0);
-        blend(row[x], ramp[static_cast<int>(t * 255 + 0.5)], 255);
+    auto stepAt = [&](int x) { return static_cast<int>(std::clamp(t0 + (x - x0) * dt, 0.0, 1.0) * 255 + 0.5); };
+    // The step only ever moves one way along the row, so a row whose ends agree is one colour
+    // throughout, as a gradient running down the box gives on every row.
+    if (stepAt(from) == stepAt(to - 1)) {
+        fillRow(row, from, to, ramp[stepAt(from)]);
+        return;
     }
+    for (int x = from; x < to; ++x) blend(row[x], ramp[stepAt(x)], 255);
 }
 
 void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha,
                        const std::shared_ptr<const ColorLut>& lut, bool smoothing, const PixelRect& clip) {
     if (source.disposed() || source.width() <= 0 || source.height() <= 0 || alpha == 0) return;
     if (matrix.sx == 0 || matrix.sy == 0) return;
-    const PixelRect area =
-        PixelRect::covering(matrix, {0, 0, double(source.width()), double(source.height())})
-            .intersected(clip)
-            .intersected(bounds());
+    const PixelRect area = PixelRect::covering(matrix, {0, 0, double(source.width()), double(source.height())})
+                               .intersected(clip)
+                               .intersected(bounds());
     if (area.isEmpty()) return;
     const bool unscaled = std::abs(matrix.sx) == 1 && std::abs(matrix.sy) == 1;
     if (smoothing && !unscaled) {
+        finishClear();
         blendSmooth(source, matrix, area, alpha, lut.get());
         return;
     }
@@ -168,28 +200,37 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
 // rows that are wholly opaque or wholly clear need no per-pixel blending at all.
 void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha,
                          const std::shared_ptr<const ColorLut>& lut) {
+    // An image drawn into itself reads the cleared pixels.
+    if (source.pixels() == pixels_) finishClear();
     TexelRows& texels = texelRowsFor(source, alpha, lut);
+    if (clearPending_) clearAround(area, texels);
     const int w = area.width();
-    const std::uint32_t* row = nullptr;
-    Coverage coverage = Coverage::NONE;
+    TexelRow row{};
     int lastRow = -1;
     for (int j = 0; j < area.height(); ++j) {
         const int sourceRow = rows_[static_cast<std::size_t>(j)];
-        if (sourceRow != lastRow) row = texels.row(sourceRow, coverage);
+        if (sourceRow != lastRow) row = texels.row(sourceRow);
         lastRow = sourceRow;
-        if (coverage == Coverage::NONE) continue;
+        if (row.coverage == Coverage::NONE) continue;
         std::uint32_t* dest = pixels_ + static_cast<std::size_t>(area.y0 + j) * width_ + area.x0;
-        if (coverage == Coverage::FULL) {
-            // memmove: an image drawn into itself overlaps its own rows.
-            std::memmove(dest, row, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-        } else {
-            blendRun(dest, row, w);
+        // memmove: an image drawn into itself overlaps its own rows.
+        if (row.coverage == Coverage::FULL) {
+            std::memmove(dest, row.texels, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (std::size_t r = 0; r < row.runCount; ++r) {
+            const TexelRun& run = row.runs[r];
+            if (run.coverage == Coverage::FULL) {
+                std::memmove(dest + run.start, row.texels + run.start,
+                             static_cast<std::size_t>(run.length) * sizeof(std::uint32_t));
+            } else {
+                blendRun(dest + run.start, row.texels + run.start, run.length);
+            }
         }
     }
 }
 
-TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
-                                const std::shared_ptr<const ColorLut>& lut) {
+TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha, const std::shared_ptr<const ColorLut>& lut) {
     const auto [first, last] = std::minmax_element(rows_.begin(), rows_.end());
     const TexelDraw draw{.source = source,
                          .columns = columns_,
@@ -203,21 +244,15 @@ TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
         scratch_.reset(draw);
         return scratch_;
     }
-    for (TexelRows& kept : kept_) {
-        if (kept.matches(draw)) return kept;
-    }
-    TexelRows& slot = kept_[nextKept_];
-    nextKept_ = (nextKept_ + 1) % kept_.size();
-    slot.reset(draw);
-    return slot;
+    return TexelRowStore::shared().rowsFor(draw);
 }
 
 void Canvas::blendRun(std::uint32_t* dest, const std::uint32_t* source, int count) const {
     opaque_ ? overRun<true>(dest, source, count) : overRun<false>(dest, source, count);
 }
 
-void Canvas::blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area,
-                         unsigned alpha, const ColorLut* lut) {
+void Canvas::blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area, unsigned alpha,
+                         const ColorLut* lut) {
     for (int y = area.y0; y < area.y1; ++y) {
         std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
         const double v = (y + 0.5 - matrix.ty) / matrix.sy;
