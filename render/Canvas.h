@@ -58,9 +58,28 @@ private:
     bool opaque_;
     bool clearPending_ = false;
     std::uint32_t clearArgb_ = 0;
+    // The source texel under each device column or row of the image being drawn, kept while
+    // the next image is placed the same way.
+    struct CentreMap {
+        std::vector<int> texels;
+        std::size_t pattern = 0;  // TexelRows::patternOf(texels)
+        int lowest = 0;
+        int highest = 0;
+        void map(int first, int count, double scale, double offset, int size);
+
+    private:
+        bool valid_ = false;
+        bool whole_ = false;
+        int first_ = 0;
+        double offset_ = 0;
+        long long shift_ = 0;
+        int count_ = 0;
+        double scale_ = 0;
+        int size_ = 0;
+    };
     // Source column and row of every device column and row of the image being drawn.
-    std::vector<int> columns_;
-    std::vector<int> rows_;
+    CentreMap columns_;
+    CentreMap rows_;
     // The rows of an image drawn into itself, which are not kept.
     TexelRows scratch_;
 };

@@ -95,41 +95,28 @@ void TexelRows::cutIntoRuns(std::size_t index, const std::uint32_t* texels) {
     runCounts_[index] = static_cast<std::uint32_t>(runs_.size() - runsFrom_[index]);
 }
 
-TexelRow TexelRows::row(int row) {
+void TexelRows::gather(int row, std::size_t index) {
     const std::size_t count = columns_.size();
     const std::uint32_t* sourceRow = source_->pixels() + static_cast<std::size_t>(row) * sourceWidth_;
-    const auto index = static_cast<std::size_t>(row - firstRow_);
-    std::uint8_t& seen = coverage_[index];
-    const std::uint32_t* texels = nullptr;
-    if (direct_) {
-        texels = sourceRow + columns_[0];
-    } else {
+    const std::uint32_t* texels = sourceRow + columns_[0];
+    if (!direct_) {
         std::uint32_t* out = texels_.get() + index * count;
-        if (seen == UNSEEN) {
-            if (contiguous_) {
-                std::copy_n(sourceRow + columns_[0], count, out);
-            } else {
-                const int* columns = columns_.data();
-                for (std::size_t i = 0; i < count; ++i) out[i] = sourceRow[columns[i]];
-            }
-            if (const ColorLut* lut = lut_.get()) {
-                for (std::size_t i = 0; i < count; ++i) out[i] = lut->apply(out[i]);
-            }
-            if (alpha_ != 255) {
-                for (std::size_t i = 0; i < count; ++i) out[i] = (out[i] & 0xFFFFFF) | div255((out[i] >> 24) * alpha_) << 24;
-            }
+        if (contiguous_) {
+            std::copy_n(sourceRow + columns_[0], count, out);
+        } else {
+            const int* columns = columns_.data();
+            for (std::size_t i = 0; i < count; ++i) out[i] = sourceRow[columns[i]];
+        }
+        if (const ColorLut* lut = lut_.get()) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = lut->apply(out[i]);
+        }
+        if (alpha_ != 255) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = (out[i] & 0xFFFFFF) | div255((out[i] >> 24) * alpha_) << 24;
         }
         texels = out;
     }
-    if (seen == UNSEEN) {
-        seen = static_cast<std::uint8_t>(coverageOf(texels, count));
-        if (seen == static_cast<std::uint8_t>(Coverage::PARTIAL)) cutIntoRuns(index, texels);
-    }
-    const auto coverage = static_cast<Coverage>(seen);
-    return {.texels = texels,
-            .coverage = coverage,
-            .runs = runs_.data() + runsFrom_[index],
-            .runCount = coverage == Coverage::PARTIAL ? runCounts_[index] : 0};
+    coverage_[index] = static_cast<std::uint8_t>(coverageOf(texels, count));
+    if (coverage_[index] == static_cast<std::uint8_t>(Coverage::PARTIAL)) cutIntoRuns(index, texels);
 }
 
 }  // namespace render

@@ -57,7 +57,15 @@ public:
     static std::size_t patternOf(const std::vector<int>& columns);
 
     // Source row `row` (within the draw's rows) under the columns.
-    TexelRow row(int row);
+    TexelRow row(int row) {
+        const auto index = static_cast<std::size_t>(row - firstRow_);
+        if (coverage_[index] == UNSEEN) gather(row, index);
+        const auto coverage = static_cast<Coverage>(coverage_[index]);
+        const std::uint32_t* texels = direct_ ? source_->pixels() + static_cast<std::size_t>(row) * sourceWidth_ + columns_[0]
+                                              : texels_.get() + index * columns_.size();
+        if (coverage != Coverage::PARTIAL) return {.texels = texels, .coverage = coverage, .runs = nullptr, .runCount = 0};
+        return {.texels = texels, .coverage = coverage, .runs = runs_.data() + runsFrom_[index], .runCount = runCounts_[index]};
+    }
     // Clear and opaque stretches shorter than this are blended with their neighbours: blending
     // keeps a clear pixel and copies an opaque one exactly, and a short stretch saves less
     // than it costs to tell apart.
@@ -88,6 +96,8 @@ private:
     std::vector<std::uint32_t> runCounts_;
     std::vector<TexelRun> runs_;
     void cutIntoRuns(std::size_t index, const std::uint32_t* texels);
+    // Gathers a row not seen yet and notes its coverage and stretches.
+    void gather(int row, std::size_t index);
 };
 
 }  // namespace render

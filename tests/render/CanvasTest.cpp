@@ -389,4 +389,28 @@ TEST(CanvasTest, GradientRowsMatchTheirPixelByPixelFill) {
     }
 }
 
+// Long translucent spans are blended several pixels at a time; every alpha must give what one
+// pixel at a time gives, over every kind of background pixel.
+TEST(CanvasTest, TranslucentSpansMatchOnePixelAtATimeForEveryAlpha) {
+    for (bool transparent : {false, true}) {
+        for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+            const std::uint32_t colour = alpha << 24 | ((alpha * 0x10305u) & 0xFFFFFF);
+            pf::BitmapData actual = background(transparent);
+            pf::BitmapData expected = background(transparent);
+            render::Canvas canvas(actual);
+            render::Canvas single(expected);
+            const render::PixelRect all{0, 0, WIDTH, HEIGHT};
+            for (int y = 0; y < HEIGHT; ++y) {
+                canvas.fillSpan(y, y % 3, WIDTH - y % 5, colour, all);
+                for (int x = y % 3; x < WIDTH - y % 5; ++x) single.fillSpan(y, x, x + 1, colour, all);
+            }
+            for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+                ASSERT_EQ(actual.pixels()[i], expected.pixels()[i])
+                    << "alpha " << alpha << (transparent ? " (translucent canvas)" : "") << " at " << i % WIDTH << ", "
+                    << i / WIDTH;
+            }
+        }
+    }
+}
+
 }  // namespace
