@@ -69,6 +69,8 @@ BENCHMARK(botFramesPerSecond)->Arg(400000)->Unit(benchmark::kMillisecond)->Itera
 // What the asset library's picture caches hold over the same run, in MB of pixels: when the
 // bot first leaves each area (the pictures of every area it has seen so far), and at the end,
 // after dozens of quests through the same areas. Flat after the deepest area means bounded.
+// Run it on its own (--benchmark_filter=pictureCaches): pictures another benchmark made first
+// are already there.
 void pictureCachesOverLongBotRun(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("hd-bench-pictures-" + std::to_string(::getpid()));
     constexpr double MB = 1024.0 * 1024.0;

@@ -2,15 +2,17 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The game itself run headless, as a player's command line runs it: how long it takes from the
@@ -26,6 +28,16 @@ struct Run {
     double peakMb = 0;  // the process's largest resident set
     std::string report;
 };
+
+// A process's largest resident set so far, in MB (0 once it is gone).
+double highWaterMb(const std::string& statusFile) {
+    std::ifstream status(statusFile);
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0.0;
+}
 
 Run runGame(std::vector<std::string> args) {
     const auto dir = std::filesystem::temp_directory_path() / ("hd-bench-run-" + std::to_string(::getpid()));
@@ -49,12 +61,18 @@ Run runGame(std::vector<std::string> args) {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
+        // The child's own high-water mark, read while it runs: the kernel's figure for a finished
+        // child counts this (much larger) process, whose memory the child shared until its exec.
+        const std::string status = "/proc/" + std::to_string(pid) + "/status";
+        int code = 0;
+        pid_t done = 0;
+        while ((done = waitpid(pid, &code, WNOHANG)) == 0) {
+            run.peakMb = std::max(run.peakMb, highWaterMb(status));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (done == pid) {
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+            run.ok = WIFEXITED(code) && WEXITSTATUS(code) == 0;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -86,7 +104,8 @@ void startToFirstTitleFrame(benchmark::State& state) {
 BENCHMARK(startToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The seeded bot's run of 400,000 frames without drawing, floor 1 onwards: the largest resident
-// set the process reached, in MB, and how deep the bot went.
+// set the process reached, in MB (its VmHWM, read every few milliseconds while it runs), and
+// how deep the bot went.
 void peakMemoryOverLongBotRun(benchmark::State& state) {
     Run run;
     for (auto _ : state) {
