@@ -32,7 +32,7 @@ public:
     static constexpr std::uint64_t KEEP_FRAMES = 30;
     // Past this, entries not drawn in the last frame are let go, and then, if still past it,
     // every entry: an uncommonly large frame costs one frame of gathering, never memory.
-    static constexpr std::size_t BUDGET_BYTES = std::size_t{16} << 20;
+    static constexpr std::size_t BUDGET_BYTES = std::size_t{8} << 20;
     // At most this many entries: past it, those not drawn in this frame go first.
     static constexpr std::size_t MAX_ENTRIES = 4096;
 
