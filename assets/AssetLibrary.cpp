@@ -104,6 +104,16 @@ Ptr<pf::BitmapData> AssetLibrary::bitmapData(const std::string& name) {
     return made;
 }
 
+std::size_t AssetLibrary::cachedPictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* cache : {&bitmapCache_, &derivedCache_}) {
+        for (const auto& [name, picture] : *cache) {
+            if (picture) bytes += static_cast<std::size_t>(picture->width()) * picture->height() * sizeof(std::uint32_t);
+        }
+    }
+    return bytes;
+}
+
 Ptr<pf::BitmapData> AssetLibrary::derivedPicture(const std::string& key, const BitmapFactory& make) {
     Ptr<pf::BitmapData>& picture = derivedCache_[key];
     if (!picture) picture = make();

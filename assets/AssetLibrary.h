@@ -54,6 +54,9 @@ public:
     std::vector<std::string> bitmapNames() const;
     std::vector<std::string> clipNames() const;
     std::vector<std::string> soundNames() const;
+    // What the picture caches hold: how many pictures, and their pixels' bytes.
+    std::size_t cachedPictures() const { return bitmapCache_.size() + derivedCache_.size(); }
+    std::size_t cachedPictureBytes() const;
 
 private:
     AssetLibrary() = default;

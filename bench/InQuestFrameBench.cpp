@@ -7,6 +7,7 @@
 #include "platform/BitmapData.h"
 #include "platform/FrameDispatcher.h"
 #include "render/Renderer.h"
+#include "render/TexelRowStore.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ void inQuestFrameDrawnAt1100x800(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.pixels());
     }
     state.SetLabel("floor " + std::to_string(global::current_floor) + ", " + std::to_string(walk.walks()) + " walks");
+    // What the renderer keeps of the pictures between frames.
+    state.counters["kept_rows_mb"] = static_cast<double>(render::TexelRowStore::shared().bytes()) / (1024.0 * 1024.0);
+    state.counters["kept_draws"] = static_cast<double>(render::TexelRowStore::shared().size());
 }
 BENCHMARK(inQuestFrameDrawnAt1100x800)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "platform/BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace pf {
@@ -19,8 +20,8 @@ struct Block {
 };
 
 Block toBlock(const Rect& r) {
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.right())), static_cast<int>(std::lround(r.bottom()))};
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.right())),
+            static_cast<int>(std::lround(r.bottom()))};
 }
 
 Block clipped(Block b, int width, int height) {
@@ -46,6 +47,11 @@ std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst) {
 }
 
 }  // namespace
+
+std::uint64_t BitmapData::Serial::next() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
@@ -81,8 +87,14 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     // Where the clipped source block lands, then clipped again to this bitmap.
     int dx = static_cast<int>(std::lround(dest.x)) + (from.x0 - static_cast<int>(std::lround(srcRect.x)));
     int dy = static_cast<int>(std::lround(dest.y)) + (from.y0 - static_cast<int>(std::lround(srcRect.y)));
-    if (dx < 0) { from.x0 -= dx; dx = 0; }
-    if (dy < 0) { from.y0 -= dy; dy = 0; }
+    if (dx < 0) {
+        from.x0 -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        from.y0 -= dy;
+        dy = 0;
+    }
     from.x1 = std::min(from.x1, from.x0 + (width_ - dx));
     from.y1 = std::min(from.y1, from.y0 + (height_ - dy));
     if (from.isEmpty()) return;
@@ -104,8 +116,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     markChanged();
 }
 
-void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, double alpha,
-                      const ColorTransform* colorTransform) {
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, double alpha, const ColorTransform* colorTransform) {
     if (disposed_ || !rasterizer()) return;
     rasterizer()(*this, source, matrix, alpha, colorTransform);
     markChanged();

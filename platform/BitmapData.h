@@ -21,7 +21,7 @@ public:
     int height() const { return height_; }
     bool transparent() const { return transparent_; }
 
-    std::uint32_t getPixel32(int x, int y) const;   // 0 outside
+    std::uint32_t getPixel32(int x, int y) const;       // 0 outside
     void setPixel32(int x, int y, std::uint32_t argb);  // ignored outside
     void fillRect(const Rect& r, std::uint32_t argb);
     // Copies a block of src (clipped to both bitmaps) to dest. With mergeAlpha the block is
@@ -41,9 +41,13 @@ public:
     // Bumped on every change, so renderers know when to re-upload.
     std::uint64_t version() const { return version_; }
     void markChanged() { ++version_; }
+    // A number no other bitmap of this run has had, a copy included: with version() it names
+    // one state of these pixels for as long as the process lives, so what a renderer keeps of
+    // a picture cannot be taken for another one made later at the same address.
+    std::uint64_t serial() const { return serial_.value; }
 
-    using Rasterizer = std::function<void(BitmapData& into, const DisplayObject& source, const Matrix& matrix,
-                                          double alpha, const ColorTransform* colorTransform)>;
+    using Rasterizer = std::function<void(BitmapData& into, const DisplayObject& source, const Matrix& matrix, double alpha,
+                                          const ColorTransform* colorTransform)>;
     static void setRasterizer(Rasterizer rasterizer);
 
 private:
@@ -53,6 +57,18 @@ private:
     bool disposed_ = false;
     std::uint64_t version_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // Drawn afresh for every bitmap made, copied into or assigned to.
+    struct Serial {
+        std::uint64_t value = next();
+        Serial() = default;
+        Serial(const Serial&) : value(next()) {}
+        Serial& operator=(const Serial&) {
+            value = next();
+            return *this;
+        }
+        static std::uint64_t next();
+    };
+    Serial serial_;
 };
 
 }  // namespace pf

@@ -32,6 +32,12 @@ std::string withoutTrailingSpaces(std::string line) {
 
 }  // namespace
 
+bool TextFormat::laysOutAs(const TextFormat& other) const {
+    TextFormat recoloured = other;
+    recoloured.color = color;
+    return recoloured == *this;
+}
+
 TextField::TextField() = default;
 
 void TextField::setText(const std::string& text) {
@@ -41,8 +47,14 @@ void TextField::setText(const std::string& text) {
 }
 
 void TextField::setFormat(const TextFormat& format) {
+    if (format == format_) return;
+    const bool sameLayout = format.laysOutAs(format_);
     format_ = format;
-    changed();
+    if (sameLayout) {
+        markContentChanged();
+    } else {
+        changed();
+    }
 }
 
 void TextField::setWordWrap(bool wrap) {
@@ -92,9 +104,7 @@ double TextField::lineWidth(std::size_t index) const {
     return index < lineWidths_.size() ? lineWidths_[index] : 0;
 }
 
-double TextField::lineHeight() const {
-    return FontLibrary::shared().lineHeight(format_.font, format_.size, format_.bold);
-}
+double TextField::lineHeight() const { return FontLibrary::shared().lineHeight(format_.font, format_.size, format_.bold); }
 
 double TextField::lineX(std::size_t index) const {
     const double free = boxWidth_ - 2 * GUTTER - lineWidth(index);
@@ -134,9 +144,7 @@ void TextField::relayout() const {
     if (!dirty_) return;
     dirty_ = false;
     FontLibrary& fonts = FontLibrary::shared();
-    auto measure = [&](const std::string& line) {
-        return fonts.lineWidth(format_.font, format_.size, format_.bold, line);
-    };
+    auto measure = [&](const std::string& line) { return fonts.lineWidth(format_.font, format_.size, format_.bold, line); };
     const double room = boxWidth_ - 2 * GUTTER;
     lines_.clear();
     for (const std::string& paragraph : paragraphs(text_)) {

@@ -17,6 +17,10 @@ struct TextFormat {
     bool bold = false;
     TextAlign align = TextAlign::Left;
     double leading = 0;  // extra space between lines
+
+    bool operator==(const TextFormat&) const = default;
+    // Whether text in this format lays out as in `other`: everything but the colour counts.
+    bool laysOutAs(const TextFormat& other) const;
 };
 
 // A box of text. Its width and height are the box's (setting them resizes the box, not the
@@ -32,6 +36,8 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     const TextFormat& format() const { return format_; }
+    // Lays the text out again only when something but the colour changed; a new colour is
+    // only redrawn, and the same format again changes nothing.
     void setFormat(const TextFormat& format);
 
     bool wordWrap() const { return wordWrap_; }

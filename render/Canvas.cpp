@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "render/PixelMath.h"
+#include "render/TexelRowStore.h"
 
 namespace render {
 
@@ -36,23 +41,83 @@ inline std::uint32_t overAny(std::uint32_t d, std::uint32_t s, unsigned a) {
     return outA << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
+}  // namespace
+
 // The source texel under each device pixel centre of a run of device pixels: the floor of
 // the centre's source position, kept inside the image (NaN lands on the first texel).
-void mapCentres(std::vector<int>& out, int first, int count, double scale, double offset, int size) {
-    out.resize(static_cast<std::size_t>(count));
-    int* texel = out.data();
+void Canvas::CentreMap::map(int first, int count, double scale, double offset, int size) {
+    // On whole-pixel offsets every step below is exact, so placements the same distance from
+    // their first pixel share the map: a floor of tiles at one scale works it out once.
+    const bool whole = offset == std::floor(offset) && std::abs(offset) < 1e9;
+    const bool same = valid_ && count == count_ && scale == scale_ && size == size_ &&
+                      ((first == first_ && offset == offset_) ||
+                       (whole && whole_ && static_cast<long long>(first) - static_cast<long long>(offset) == shift_));
+    if (same) return;
+    valid_ = true;
+    first_ = first;
+    offset_ = offset;
+    whole_ = whole;
+    shift_ = whole ? static_cast<long long>(first) - static_cast<long long>(offset) : 0;
+    count_ = count;
+    scale_ = scale;
+    size_ = size;
+    texels.resize(static_cast<std::size_t>(count));
+    int* texel = texels.data();
     const double last = size - 1.0;
     for (int i = 0; i < count; ++i) {
         const double source = (first + i + 0.5 - offset) / scale;
         // Truncation is the floor here: negative positions have already gone to zero.
         texel[i] = static_cast<int>(source >= 0 ? std::min(source, last) : 0.0);
     }
+    pattern = TexelRows::patternOf(texels);
+    const auto [low, high] = std::minmax_element(texels.begin(), texels.end());
+    lowest = *low;
+    highest = *high;
 }
+
+namespace {
+
+#if defined(__SSE2__)
+// overOpaque on four pixels at once, a channel to each 16-bit lane: every sum of the formula
+// stays under 65536 there, so the result is the same to the bit. Pixels whose alpha is 0 keep
+// the destination as it is. With CONSTANT, the source is one colour.
+template <bool CONSTANT>
+int overOpaqueFour(std::uint32_t* dest, const std::uint32_t* source, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto blendHalf = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i one = _mm_set1_epi32(static_cast<int>(*source));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = CONSTANT ? one : _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        const __m128i low = blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), alphaBits);
+        const __m128i untouched = _mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero);
+        const __m128i out = _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), out);
+    }
+    return i;
+}
+#endif
 
 // Source over destination pixel by pixel; each source pixel's alpha is its final weight.
 template <bool OPAQUE_DEST>
 void overRun(std::uint32_t* dest, const std::uint32_t* source, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four at a time reads ahead of what it writes, so only where the two do not overlap.
+    if (OPAQUE_DEST && (source + count <= dest || dest + count <= source)) i = overOpaqueFour<false>(dest, source, count);
+#endif
+    for (; i < count; ++i) {
         const std::uint32_t s = source[i];
         const unsigned a = s >> 24;
         if constexpr (OPAQUE_DEST) {
@@ -99,9 +164,34 @@ std::uint32_t sampleBilinear(const pf::BitmapData& src, double u, double v) {
 Canvas::Canvas(pf::BitmapData& target)
     : pixels_(target.pixels()), width_(target.width()), height_(target.height()), opaque_(!target.transparent()) {}
 
+Canvas::~Canvas() { finishClear(); }
+
 void Canvas::clear(std::uint32_t argb) {
-    if (opaque_) argb |= 0xFF000000;
-    std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, argb);
+    clearArgb_ = opaque_ ? argb | 0xFF000000 : argb;
+    clearPending_ = true;
+}
+
+void Canvas::finishClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, clearArgb_);
+}
+
+// The clear waits for the first image: the rows it covers wholly with opaque texels are
+// cleared only beside it, as the image hides the rest.
+void Canvas::clearAround(const PixelRect& area, TexelRows& texels) {
+    clearPending_ = false;
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
+        const bool covered = y >= area.y0 && y < area.y1 &&
+                             texels.row(rows_.texels[static_cast<std::size_t>(y - area.y0)]).coverage == Coverage::FULL;
+        if (covered) {
+            std::fill(row, row + area.x0, clearArgb_);
+            std::fill(row + area.x1, row + width_, clearArgb_);
+        } else {
+            std::fill(row, row + width_, clearArgb_);
+        }
+    }
 }
 
 void Canvas::blend(std::uint32_t& dest, std::uint32_t source, unsigned alpha) const {
@@ -116,51 +206,61 @@ void Canvas::blend(std::uint32_t& dest, std::uint32_t source, unsigned alpha) co
 }
 
 void Canvas::fillSpan(int y, int x0, int x1, std::uint32_t argb, const PixelRect& clip) {
+    finishClear();
     const PixelRect area = clip.intersected(bounds());
     if (y < area.y0 || y >= area.y1) return;
-    x0 = std::max(x0, area.x0);
-    x1 = std::min(x1, area.x1);
+    fillRow(pixels_ + static_cast<std::size_t>(y) * width_, std::max(x0, area.x0), std::min(x1, area.x1), argb);
+}
+
+void Canvas::fillRow(std::uint32_t* row, int x0, int x1, std::uint32_t argb) const {
     const unsigned a = argb >> 24;
     if (x0 >= x1 || a == 0) return;
-    std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
     if (a == 255) {
         std::fill(row + x0, row + x1, argb);
     } else if (opaque_) {
-        for (int x = x0; x < x1; ++x) row[x] = overOpaque(row[x], argb, a);
+        int x = x0;
+#if defined(__SSE2__)
+        x += overOpaqueFour<true>(row + x0, &argb, x1 - x0);
+#endif
+        for (; x < x1; ++x) row[x] = overOpaque(row[x], argb, a);
     } else {
         for (int x = x0; x < x1; ++x) row[x] = overAny(row[x], argb, a);
     }
 }
 
-void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, double t0, double dt,
-                              const PixelRect& clip) {
+void Canvas::fillGradientSpan(int y, int x0, int x1, const std::uint32_t* ramp, double t0, double dt, const PixelRect& clip) {
     const PixelRect area = clip.intersected(bounds());
     if (y < area.y0 || y >= area.y1) return;
     const int from = std::max(x0, area.x0);
     const int to = std::min(x1, area.x1);
+    if (from >= to) return;
     std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
-    for (int x = from; x < to; ++x) {
-        const double t = std::clamp(t0 + (x - x0) * dt, 0.0, 1.0);
-        blend(row[x], ramp[static_cast<int>(t * 255 + 0.5)], 255);
+    auto stepAt = [&](int x) { return static_cast<int>(std::clamp(t0 + (x - x0) * dt, 0.0, 1.0) * 255 + 0.5); };
+    // The step only ever moves one way along the row, so a row whose ends agree is one colour
+    // throughout, as a gradient running down the box gives on every row.
+    if (stepAt(from) == stepAt(to - 1)) {
+        fillRow(row, from, to, ramp[stepAt(from)]);
+        return;
     }
+    for (int x = from; x < to; ++x) blend(row[x], ramp[stepAt(x)], 255);
 }
 
 void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, unsigned alpha,
                        const std::shared_ptr<const ColorLut>& lut, bool smoothing, const PixelRect& clip) {
     if (source.disposed() || source.width() <= 0 || source.height() <= 0 || alpha == 0) return;
     if (matrix.sx == 0 || matrix.sy == 0) return;
-    const PixelRect area =
-        PixelRect::covering(matrix, {0, 0, double(source.width()), double(source.height())})
-            .intersected(clip)
-            .intersected(bounds());
+    const PixelRect area = PixelRect::covering(matrix, {0, 0, double(source.width()), double(source.height())})
+                               .intersected(clip)
+                               .intersected(bounds());
     if (area.isEmpty()) return;
     const bool unscaled = std::abs(matrix.sx) == 1 && std::abs(matrix.sy) == 1;
     if (smoothing && !unscaled) {
+        finishClear();
         blendSmooth(source, matrix, area, alpha, lut.get());
         return;
     }
-    mapCentres(columns_, area.x0, area.width(), matrix.sx, matrix.tx, source.width());
-    mapCentres(rows_, area.y0, area.height(), matrix.sy, matrix.ty, source.height());
+    columns_.map(area.x0, area.width(), matrix.sx, matrix.tx, source.width());
+    rows_.map(area.y0, area.height(), matrix.sy, matrix.ty, source.height());
     drawNearest(source, area, alpha, lut);
 }
 
@@ -168,34 +268,42 @@ void Canvas::drawImage(const pf::BitmapData& source, const pf::Matrix& matrix, u
 // rows that are wholly opaque or wholly clear need no per-pixel blending at all.
 void Canvas::drawNearest(const pf::BitmapData& source, const PixelRect& area, unsigned alpha,
                          const std::shared_ptr<const ColorLut>& lut) {
+    // An image drawn into itself reads the cleared pixels.
+    if (source.pixels() == pixels_) finishClear();
     TexelRows& texels = texelRowsFor(source, alpha, lut);
+    if (clearPending_) clearAround(area, texels);
     const int w = area.width();
-    const std::uint32_t* row = nullptr;
-    Coverage coverage = Coverage::NONE;
+    TexelRow row{};
     int lastRow = -1;
     for (int j = 0; j < area.height(); ++j) {
-        const int sourceRow = rows_[static_cast<std::size_t>(j)];
-        if (sourceRow != lastRow) row = texels.row(sourceRow, coverage);
+        const int sourceRow = rows_.texels[static_cast<std::size_t>(j)];
+        if (sourceRow != lastRow) row = texels.row(sourceRow);
         lastRow = sourceRow;
-        if (coverage == Coverage::NONE) continue;
+        if (row.coverage == Coverage::NONE) continue;
         std::uint32_t* dest = pixels_ + static_cast<std::size_t>(area.y0 + j) * width_ + area.x0;
-        if (coverage == Coverage::FULL) {
-            // memmove: an image drawn into itself overlaps its own rows.
-            std::memmove(dest, row, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-        } else {
-            blendRun(dest, row, w);
+        // memmove: an image drawn into itself overlaps its own rows.
+        if (row.coverage == Coverage::FULL) {
+            std::memmove(dest, row.texels, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (std::size_t r = 0; r < row.runCount; ++r) {
+            const TexelRun& run = row.runs[r];
+            if (run.coverage == Coverage::FULL) {
+                std::memmove(dest + run.start, row.texels + run.start,
+                             static_cast<std::size_t>(run.length) * sizeof(std::uint32_t));
+            } else {
+                blendRun(dest + run.start, row.texels + run.start, run.length);
+            }
         }
     }
 }
 
-TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
-                                const std::shared_ptr<const ColorLut>& lut) {
-    const auto [first, last] = std::minmax_element(rows_.begin(), rows_.end());
+TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha, const std::shared_ptr<const ColorLut>& lut) {
     const TexelDraw draw{.source = source,
-                         .columns = columns_,
-                         .pattern = TexelRows::patternOf(columns_),
-                         .firstRow = *first,
-                         .lastRow = *last,
+                         .columns = columns_.texels,
+                         .pattern = columns_.pattern,
+                         .firstRow = rows_.lowest,
+                         .lastRow = rows_.highest,
                          .alpha = alpha,
                          .lut = lut};
     // An image drawn into itself changes under the draw, so its rows are not kept.
@@ -203,21 +311,15 @@ TexelRows& Canvas::texelRowsFor(const pf::BitmapData& source, unsigned alpha,
         scratch_.reset(draw);
         return scratch_;
     }
-    for (TexelRows& kept : kept_) {
-        if (kept.matches(draw)) return kept;
-    }
-    TexelRows& slot = kept_[nextKept_];
-    nextKept_ = (nextKept_ + 1) % kept_.size();
-    slot.reset(draw);
-    return slot;
+    return TexelRowStore::shared().rowsFor(draw);
 }
 
 void Canvas::blendRun(std::uint32_t* dest, const std::uint32_t* source, int count) const {
     opaque_ ? overRun<true>(dest, source, count) : overRun<false>(dest, source, count);
 }
 
-void Canvas::blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area,
-                         unsigned alpha, const ColorLut* lut) {
+void Canvas::blendSmooth(const pf::BitmapData& source, const pf::Matrix& matrix, const PixelRect& area, unsigned alpha,
+                         const ColorLut* lut) {
     for (int y = area.y0; y < area.y1; ++y) {
         std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * width_;
         const double v = (y + 0.5 - matrix.ty) / matrix.sy;

@@ -8,6 +8,7 @@
 #include "render/ColorLutCache.h"
 #include "render/SceneWalker.h"
 #include "render/SoftwarePainter.h"
+#include "render/TexelRowStore.h"
 #include "render/TextRunCache.h"
 
 namespace render {
@@ -19,8 +20,10 @@ void drawStageSoftware(const pf::Stage& stage, pf::BitmapData& into, std::uint32
     DrawState root;
     root.clip = painter.canvas().bounds();
     SceneWalker(painter).walk(stage, root);
+    painter.canvas().finishClear();
     into.markChanged();
     TextRunCache::shared().endFrame();
+    TexelRowStore::shared().endFrame();
 }
 
 void drawObjectSoftware(const pf::DisplayObject& object, pf::BitmapData& into, const pf::Matrix& matrix, double alpha,
@@ -41,17 +44,15 @@ void drawObjectSoftware(const pf::DisplayObject& object, pf::BitmapData& into, c
 
 void installRasterizer() {
     pf::BitmapData::setRasterizer([](pf::BitmapData& into, const pf::DisplayObject& source, const pf::Matrix& matrix,
-                                     double alpha, const pf::ColorTransform* ct) {
-        drawObjectSoftware(source, into, matrix, alpha, ct);
-    });
+                                     double alpha,
+                                     const pf::ColorTransform* ct) { drawObjectSoftware(source, into, matrix, alpha, ct); });
 }
 
 bool savePng(const pf::BitmapData& image, const std::string& path) {
     if (image.disposed() || image.width() <= 0 || image.height() <= 0) return false;
     // The surface only borrows the pixels; IMG_SavePNG does not write to them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels()), image.width(),
-                                                              image.height(), 32, image.width() * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+                                                              image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         std::fprintf(stderr, "hundred-deep: cannot wrap image for %s: %s\n", path.c_str(), SDL_GetError());
         return false;

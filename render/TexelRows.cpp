@@ -24,6 +24,7 @@ Coverage coverageOf(const std::uint32_t* pixels, std::size_t count) {
 
 void TexelRows::reset(const TexelDraw& draw) {
     source_ = &draw.source;
+    serial_ = draw.source.serial();
     version_ = draw.source.version();
     sourceWidth_ = draw.source.width();
     sourceHeight_ = draw.source.height();
@@ -39,6 +40,9 @@ void TexelRows::reset(const TexelDraw& draw) {
     // Only the rows the draw shows: a large picture cut down to a corner keeps only that.
     const auto rows = static_cast<std::size_t>(lastRow_ - firstRow_ + 1);
     coverage_.assign(rows, UNSEEN);
+    runsFrom_.assign(rows, 0);
+    runCounts_.assign(rows, 0);
+    runs_.clear();
     if (direct_) return;
     const std::size_t needed = rows * columns_.size();
     if (needed > capacity_) {
@@ -55,25 +59,48 @@ std::size_t TexelRows::patternOf(const std::vector<int>& columns) {
 }
 
 bool TexelRows::matches(const TexelDraw& draw) const {
-    return source_ == &draw.source && pattern_ == draw.pattern && lut_ == draw.lut && alpha_ == draw.alpha &&
-           version_ == draw.source.version() && sourceWidth_ == draw.source.width() &&
-           sourceHeight_ == draw.source.height() && draw.firstRow >= firstRow_ && draw.lastRow <= lastRow_ &&
-           columns_ == draw.columns;
+    return serial_ == draw.source.serial() && pattern_ == draw.pattern && lut_ == draw.lut && alpha_ == draw.alpha &&
+           version_ == draw.source.version() && sourceWidth_ == draw.source.width() && sourceHeight_ == draw.source.height() &&
+           draw.firstRow >= firstRow_ && draw.lastRow <= lastRow_ && columns_ == draw.columns;
 }
 
-const std::uint32_t* TexelRows::row(int row, Coverage& coverage) {
+std::size_t TexelRows::bytes() const {
+    return capacity_ * sizeof(std::uint32_t) + runs_.capacity() * sizeof(TexelRun) +
+           coverage_.capacity() * (1 + 2 * sizeof(std::uint32_t)) + columns_.capacity() * sizeof(int);
+}
+
+// Stretches of like pixels (clear, opaque, or between), then short clear and opaque ones
+// folded into the blended stretches beside them; clear ones are dropped.
+void TexelRows::cutIntoRuns(std::size_t index, const std::uint32_t* texels) {
+    const auto count = static_cast<std::int32_t>(columns_.size());
+    auto kindAt = [texels](std::int32_t i) {
+        const std::uint32_t a = texels[i] >> 24;
+        return a == 0 ? Coverage::NONE : a == 255 ? Coverage::FULL : Coverage::PARTIAL;
+    };
+    runsFrom_[index] = static_cast<std::uint32_t>(runs_.size());
+    std::int32_t start = 0;
+    while (start < count) {
+        const Coverage kind = kindAt(start);
+        std::int32_t end = start + 1;
+        while (end < count && kindAt(end) == kind) ++end;
+        const Coverage drawn = (kind != Coverage::PARTIAL && end - start < SHORTEST_RUN) ? Coverage::PARTIAL : kind;
+        if (drawn == Coverage::PARTIAL && runs_.size() > runsFrom_[index] && runs_.back().coverage == Coverage::PARTIAL &&
+            runs_.back().start + runs_.back().length == start) {
+            runs_.back().length += end - start;
+        } else if (drawn != Coverage::NONE) {
+            runs_.push_back({start, end - start, drawn});
+        }
+        start = end;
+    }
+    runCounts_[index] = static_cast<std::uint32_t>(runs_.size() - runsFrom_[index]);
+}
+
+void TexelRows::gather(int row, std::size_t index) {
     const std::size_t count = columns_.size();
     const std::uint32_t* sourceRow = source_->pixels() + static_cast<std::size_t>(row) * sourceWidth_;
-    const auto index = static_cast<std::size_t>(row - firstRow_);
-    std::uint8_t& seen = coverage_[index];
-    if (direct_) {
-        const std::uint32_t* texels = sourceRow + columns_[0];
-        if (seen == UNSEEN) seen = static_cast<std::uint8_t>(coverageOf(texels, count));
-        coverage = static_cast<Coverage>(seen);
-        return texels;
-    }
-    std::uint32_t* out = texels_.get() + index * count;
-    if (seen == UNSEEN) {
+    const std::uint32_t* texels = sourceRow + columns_[0];
+    if (!direct_) {
+        std::uint32_t* out = texels_.get() + index * count;
         if (contiguous_) {
             std::copy_n(sourceRow + columns_[0], count, out);
         } else {
@@ -86,10 +113,10 @@ const std::uint32_t* TexelRows::row(int row, Coverage& coverage) {
         if (alpha_ != 255) {
             for (std::size_t i = 0; i < count; ++i) out[i] = (out[i] & 0xFFFFFF) | div255((out[i] >> 24) * alpha_) << 24;
         }
-        seen = static_cast<std::uint8_t>(coverageOf(out, count));
+        texels = out;
     }
-    coverage = static_cast<Coverage>(seen);
-    return out;
+    coverage_[index] = static_cast<std::uint8_t>(coverageOf(texels, count));
+    if (coverage_[index] == static_cast<std::uint8_t>(Coverage::PARTIAL)) cutIntoRuns(index, texels);
 }
 
 }  // namespace render

@@ -12,6 +12,7 @@
 #include "render/SceneWalker.h"
 #include "render/ShapeRasterizer.h"
 #include "render/SoftwarePainter.h"
+#include "render/TexelRowStore.h"
 #include "render/TextRunCache.h"
 
 namespace render {
@@ -240,6 +241,8 @@ void WindowRenderer::draw(const pf::Stage& stage) {
     impl_->sweep(impl_->transformed, TINTED_KEEP_FRAMES);
     impl_->sweep(impl_->shapes, TEXTURE_KEEP_FRAMES);
     TextRunCache::shared().endFrame();
+    // Pictures the game draws into pictures keep rows there too; they age with the window's frames.
+    TexelRowStore::shared().endFrame();
 }
 
 }  // namespace render

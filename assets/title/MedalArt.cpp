@@ -100,7 +100,15 @@ bool onBody(Body body, double x, double y) {
 // The body in its metal, lit from the top left, with a pressed-in field inside its rim.
 void drawBody(Canvas& canvas, const MedalLook& look) {
     const Ramp metal = Ramp::from(look.metal);
-    const auto inside = [&](int x, int y) { return onBody(look.body, x, y); };
+    // The outline is asked of every pixel and of its neighbours' neighbours, so it is worked
+    // out once per pixel, over the medal and the margin the questions reach into.
+    constexpr int MARGIN = 3;
+    constexpr int SPAN = MEDAL_SIZE + 2 * MARGIN;
+    std::array<bool, SPAN * SPAN> body{};
+    for (int y = -MARGIN; y < MEDAL_SIZE + MARGIN; ++y)
+        for (int x = -MARGIN; x < MEDAL_SIZE + MARGIN; ++x)
+            body[static_cast<std::size_t>((y + MARGIN) * SPAN + x + MARGIN)] = onBody(look.body, x, y);
+    const auto inside = [&](int x, int y) { return body[static_cast<std::size_t>((y + MARGIN) * SPAN + x + MARGIN)]; };
     const auto inField = [&](int x, int y) {
         for (int oy = -2; oy <= 2; ++oy)
             for (int ox = -2; ox <= 2; ++ox)

@@ -4,9 +4,11 @@
 // cliff falling away to the hills. Above and below it, on screens taller than the stage, the
 // night sky and the ground go on in tiles of their own.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "assets/dungeon/TileNoise.h"
 #include "assets/title/TitlePictures.h"
@@ -93,22 +95,36 @@ void drawHills(Canvas& c) {
 // lit on its top-left and cracked from its neighbours.
 void drawCliff(Canvas& c) {
     const Ramp rock = Ramp::from(CLIFF);
+    // The noise repeats every period, so its stones are worked out once for one period.
+    constexpr int PERIOD = dungeon::TileNoise::PERIOD;
     const dungeon::TileNoise noise(77);
+    enum Tone { PLAIN, PLAIN_LIT, SHADED, SHADED_LIT, CRACK, RIM, TONES };
+    std::array<std::uint8_t, PERIOD * PERIOD> stone{};
+    for (int y = 0; y < PERIOD; ++y)
+        for (int x = 0; x < PERIOD; ++x) {
+            const auto cell = noise.cells(x, y, 7);
+            int tone = (cell.id % 3 == 0) ? SHADED : PLAIN;
+            if (cell.second - cell.nearest < 1.2)
+                tone = CRACK;
+            else if (cell.dx < -3 && cell.dy < -3)
+                tone += PLAIN_LIT - PLAIN;  // lit corner
+            stone[static_cast<std::size_t>(y * PERIOD + x)] = static_cast<std::uint8_t>(tone);
+        }
+    const Argb shaded = pixel::mix(rock.mid, rock.dark, 0.35);
+    const std::array<Argb, TONES> tones = {
+        rock.mid, pixel::mix(rock.mid, rock.light, 0.6), shaded, pixel::mix(shaded, rock.light, 0.6), rock.dark, rock.light};
     for (int x = 0; x < W; ++x) {
         const double fromMid = std::abs(x - MID) / static_cast<double>(REACH);
         const int top = static_cast<int>(120 + 90 * fromMid * fromMid + 8 * std::sin(x * 0.07) + 5 * std::sin(x * 0.19));
+        // Night falls on the rock further from the torches.
+        std::array<Argb, TONES> night{};
+        for (std::size_t t = 0; t < TONES; ++t) night[t] = pixel::mix(tones[t], 0xFF140C10, 0.25 * std::min(fromMid, 1.6));
         for (int y = top; y < H; ++y) {
             // Each band of stones shifted sideways, so the noise's period does not show as a grid.
-            const int band = y / dungeon::TileNoise::PERIOD;
-            const auto cell = noise.cells(x + band * 17, y, 7);
-            Argb tone = (cell.id % 3 == 0) ? pixel::mix(rock.mid, rock.dark, 0.35) : rock.mid;
-            if (cell.second - cell.nearest < 1.2)
-                tone = rock.dark;  // the crack
-            else if (cell.dx < -3 && cell.dy < -3)
-                tone = pixel::mix(tone, rock.light, 0.6);  // lit corner
-            if (y - top < 2) tone = rock.light;
-            // Night falls on the rock further from the torches.
-            c.set(x, y, pixel::mix(tone, 0xFF140C10, 0.25 * std::min(fromMid, 1.6)));
+            const int band = y / PERIOD;
+            const int u = (x + band * 17) % PERIOD;
+            const int tone = y - top < 2 ? int{RIM} : stone[static_cast<std::size_t>((y % PERIOD) * PERIOD + u)];
+            c.set(x, y, night[tone]);
         }
     }
 }
@@ -170,7 +186,12 @@ void drawGate(Canvas& c) {
     const Ramp stone = Ramp{.light = ASHLAR_LIGHT, .mid = SAND_MID, .dark = ASHLAR_DARK};
     for (int y = GATE_SPRING - GATE_HALF - 18; y <= GATE_SPRING; ++y)
         for (int x = MID - GATE_HALF - 18; x <= MID + GATE_HALF + 18; ++x) {
-            const double dx = x - MID, dy = GATE_SPRING - y;
+            const int ix = x - MID, iy = GATE_SPRING - y;
+            // Whole-unit squares tell the pixels well inside or outside the ring at once; only
+            // those near it need their distance.
+            const int square = ix * ix + iy * iy;
+            if (square < GATE_HALF * GATE_HALF || square > (GATE_HALF + 16) * (GATE_HALF + 16)) continue;
+            const double dx = ix, dy = iy;
             const double r = std::hypot(dx, dy);
             if (r <= GATE_HALF || r > GATE_HALF + 16) continue;
             const double angle = std::atan2(dy, dx);
@@ -212,13 +233,22 @@ void drawMoss(Canvas& c, std::mt19937& rng) {
 }
 
 void drawTorch(Canvas& c, int x, int y) {
-    // The light first, so the torch stands in it.
-    for (int py = y - 46; py <= y + 46; ++py)
-        for (int px = x - 46; px <= x + 46; ++px) {
-            const double d = std::hypot(px - x, py - y) / 46.0;
-            if (d >= 1) continue;
-            // Stepped rings, not a smooth blur, to keep the pixel look.
-            const int band = static_cast<int>((1 - d) * 4);
+    // The light first, so the torch stands in it: stepped rings, not a smooth blur, to keep the
+    // pixel look. The rings are the same in each quarter, so one quarter is worked out.
+    constexpr int LIGHT = 46;
+    static const auto bands = [] {
+        std::array<int, (LIGHT + 1) * (LIGHT + 1)> out{};
+        for (int dy = 0; dy <= LIGHT; ++dy)
+            for (int dx = 0; dx <= LIGHT; ++dx) {
+                const double d = std::hypot(dx, dy) / static_cast<double>(LIGHT);
+                out[static_cast<std::size_t>(dy * (LIGHT + 1) + dx)] = d >= 1 ? -1 : static_cast<int>((1 - d) * 4);
+            }
+        return out;
+    }();
+    for (int py = y - LIGHT; py <= y + LIGHT; ++py)
+        for (int px = x - LIGHT; px <= x + LIGHT; ++px) {
+            const int band = bands[static_cast<std::size_t>(std::abs(py - y) * (LIGHT + 1) + std::abs(px - x))];
+            if (band < 0) continue;
             c.blend(px, py, pixel::withAlpha(EMBER, static_cast<std::uint32_t>(band * 14)));
         }
     c.fillRect(x - 5, y + 10, 10, 3, 0xFF3A3030);  // the iron bracket
@@ -311,8 +341,15 @@ Ptr<pf::BitmapData> drawTitleGroundTile() {
     Canvas c(W, TITLE_TILE_HEIGHT);
     std::mt19937 rng(1209);
     std::uniform_int_distribution<int> pebble(0, 23);
+    // The tile is the sand's dark end throughout, so each column has only two tones: plain
+    // sand and a pebble, worked out once (the die is still cast for every unit).
+    std::vector<Argb> plain(W), stone(W);
+    for (int x = 0; x < W; ++x) {
+        plain[static_cast<std::size_t>(x)] = edgeShaded(pixel::mix(SAND.mid, SAND.dark, 1), x);
+        stone[static_cast<std::size_t>(x)] = edgeShaded(SAND.dark, x);
+    }
     for (int y = 0; y < TITLE_TILE_HEIGHT; ++y)
-        for (int x = 0; x < W; ++x) c.set(x, y, sandAt(x, 1, pebble, rng));
+        for (int x = 0; x < W; ++x) c.set(x, y, (pebble(rng) == 0 ? stone : plain)[static_cast<std::size_t>(x)]);
     return c.data();
 }
 

@@ -211,4 +211,54 @@ TEST(TextFieldTest, ChangesBumpTheContentVersionAndHitsUseTheBox) {
     EXPECT_FALSE(t->hitTestLocal({5, 5}));
 }
 
+// A panel re-applies the formats of all its fields after every hit, mostly unchanged or only
+// recoloured: that must keep the layout and the box, and the same format must change nothing.
+TEST(TextFieldTest, ReappliedOrRecolouredFormatKeepsTheLayout) {
+    auto t = field("Gold 1250 and a long line to wrap");
+    t->setWordWrap(true);
+    t->setAutoSize(true);
+    t->setWidth(90);
+    const auto lines = t->lines();
+    const double height = t->height();
+    ASSERT_GT(lines.size(), 1u);
+
+    auto before = t->contentVersion();
+    t->setFormat(t->format());
+    EXPECT_EQ(t->contentVersion(), before) << "the same format again is no change";
+
+    pf::TextFormat red = t->format();
+    red.color = 0xFF0000;
+    t->setFormat(red);
+    EXPECT_GT(t->contentVersion(), before) << "a new colour must be redrawn";
+    EXPECT_EQ(t->format().color, 0xFF0000u);
+    EXPECT_EQ(t->lines(), lines);
+    EXPECT_DOUBLE_EQ(t->width(), 90);
+    EXPECT_DOUBLE_EQ(t->height(), height);
+}
+
+// Everything but the colour still lays the text out again and refits an autosized box.
+TEST(TextFieldTest, FormatChangesOtherThanColourLayOutAgain) {
+    struct Case {
+        const char* what;
+        void (*change)(pf::TextFormat&);
+    };
+    const Case cases[] = {
+        {"font", [](pf::TextFormat& f) { f.font = "fixed"; }},
+        {"size", [](pf::TextFormat& f) { f.size = 24; }},
+        {"leading", [](pf::TextFormat& f) { f.leading = 6; }},
+    };
+    for (const Case& c : cases) {
+        auto t = field("Gold 1250\nHP 30");
+        t->setAutoSize(true);
+        const double width = t->width();
+        const double height = t->height();
+        pf::TextFormat changed = t->format();
+        c.change(changed);
+        t->setFormat(changed);
+        EXPECT_TRUE(t->width() != width || t->height() != height) << c.what;
+        EXPECT_DOUBLE_EQ(t->width(), t->textWidth() + 4) << c.what;
+        EXPECT_DOUBLE_EQ(t->height(), t->textHeight() + 4) << c.what;
+    }
+}
+
 }  // namespace

@@ -281,4 +281,136 @@ TEST(CanvasTest, SpansFillSolidTranslucentAndClearColoursInsideTheClip) {
     }
 }
 
+// Rows of a layer drawn over others hold long clear and long opaque stretches, short ones and
+// translucent edges between them. Drawn a row at a time they must come out exactly as each
+// texel blended on its own would.
+Ptr<pf::BitmapData> stretchedRows() {
+    // Each row as stretches of (length, colour); the rows repeat down the image.
+    const std::vector<std::vector<std::pair<int, std::uint32_t>>> rows = {
+        {{10, 0x00000000}, {12, 0xFF804020}, {3, 0x80FF00FF}, {2, 0x00FFFFFF}, {9, 0xFF2040A0}, {4, 0x00000000}},
+        {{1, 0xFF00FF00}, {30, 0x00000000}, {1, 0x40FFFFFF}, {8, 0xFFFFFFFF}},
+        {{7, 0xFF102030}, {1, 0x00000000}, {7, 0xFF302010}, {7, 0x00000000}, {18, 0xFE405060}},
+        {{40, 0xFF406080}},
+    };
+    auto image = std::make_shared<pf::BitmapData>(40, 8, true, 0);
+    for (int y = 0; y < 8; ++y) {
+        int x = 0;
+        for (const auto& [length, colour] : rows[static_cast<std::size_t>(y) % rows.size()]) {
+            for (int i = 0; i < length; ++i, ++x) image->setPixel32(x, y, colour ^ static_cast<std::uint32_t>(i % 3));
+        }
+    }
+    return image;
+}
+
+TEST(CanvasTest, StretchedRowsDrawExactlyAsTexelByTexel) {
+    constexpr int W = 100;
+    constexpr int H = 30;
+    const Ptr<pf::BitmapData> image = stretchedRows();
+    struct Case {
+        const char* what;
+        pf::Matrix matrix;
+        unsigned alpha;
+        bool tinted;
+    };
+    const Case cases[] = {
+        {"unscaled", {1, 1, 3, 2}, 255, false},
+        {"doubled", {2, 2, 5, 4}, 255, false},
+        {"uneven scale", {1.37, 1.37, 0.6, 0.2}, 255, false},
+        {"flipped", {-2, 1, 90, 1}, 255, false},
+        {"faded", {2, 2, 0, 0}, 128, false},
+        {"silhouette", {2, 1, 7, 3}, 255, true},
+    };
+    for (bool transparent : {false, true}) {
+        for (const Case& c : cases) {
+            auto backdrop = [&] {
+                pf::BitmapData out(W, H, transparent, 0);
+                for (int i = 0; i < W * H; ++i) out.pixels()[i] = (i % 5 ? 0xFF000000u : 0x60000000u) | (i * 2654435761u >> 8);
+                return out;
+            };
+            pf::BitmapData actual = backdrop();
+            pf::BitmapData expected = backdrop();
+            std::shared_ptr<const render::ColorLut> lut;
+            if (c.tinted) lut = std::make_shared<const render::ColorLut>(pf::ColorTransform::silhouette(0x00FF00));
+            render::Canvas canvas(actual);
+            canvas.drawImage(*image, c.matrix, c.alpha, lut, false, canvas.bounds());
+            // The same draw one device pixel at a time: a one-texel image under each pixel.
+            render::Canvas single(expected);
+            const pf::Matrix& m = c.matrix;
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    const double u = (x + 0.5 - m.tx) / m.sx;
+                    const double v = (y + 0.5 - m.ty) / m.sy;
+                    if (u < 0 || v < 0 || u >= image->width() || v >= image->height()) continue;
+                    pf::BitmapData texel(1, 1, true, image->getPixel32(static_cast<int>(u), static_cast<int>(v)));
+                    single.drawImage(texel, {1, 1, double(x), double(y)}, c.alpha, lut, false, single.bounds());
+                }
+            }
+            for (int i = 0; i < W * H; ++i) {
+                ASSERT_EQ(actual.pixels()[i], expected.pixels()[i])
+                    << c.what << (transparent ? " (translucent canvas)" : "") << " at (" << i % W << ", " << i / W << ")";
+            }
+        }
+    }
+}
+
+// A gradient running down its box gives each row one colour; the row filled in one go must
+// match the pixel-by-pixel fill exactly, as must rows that do change along their length.
+TEST(CanvasTest, GradientRowsMatchTheirPixelByPixelFill) {
+    std::uint32_t ramp[256];
+    for (unsigned i = 0; i < 256; ++i) ramp[i] = (i / 2 + 100) << 24 | i << 16 | (255 - i) << 8 | 0x40;
+    ramp[255] = 0xFF00FF00;
+    ramp[0] = 0x00FFFFFF;
+    struct Case {
+        const char* what;
+        double t0, dt;
+    };
+    const Case cases[] = {
+        {"down the box: one colour a row", 0.3, 6e-17},  {"down the box, opaque end", 1.0, -1e-18},
+        {"down the box, clear end", 0.0, 0.0},           {"across the box", 0.1, 0.013},
+        {"across and clamped at both ends", -0.2, 0.06}, {"a step falls inside the row", 0.5 / 255 + 1e-9, -2e-11},
+    };
+    for (bool transparent : {false, true}) {
+        for (const Case& c : cases) {
+            pf::BitmapData actual = background(transparent);
+            pf::BitmapData expected = background(transparent);
+            render::Canvas canvas(actual);
+            render::Canvas single(expected);
+            const render::PixelRect clip{2, 0, WIDTH - 1, HEIGHT};
+            canvas.fillGradientSpan(3, 0, WIDTH, ramp, c.t0, c.dt, clip);
+            for (int x = clip.x0; x < clip.x1; ++x) {
+                const double t = std::clamp(c.t0 + x * c.dt, 0.0, 1.0);
+                single.fillSpan(3, x, x + 1, ramp[static_cast<int>(t * 255 + 0.5)], clip);
+            }
+            for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+                ASSERT_EQ(actual.pixels()[i], expected.pixels()[i])
+                    << c.what << (transparent ? " (translucent canvas)" : "") << " at x " << i % WIDTH;
+            }
+        }
+    }
+}
+
+// Long translucent spans are blended several pixels at a time; every alpha must give what one
+// pixel at a time gives, over every kind of background pixel.
+TEST(CanvasTest, TranslucentSpansMatchOnePixelAtATimeForEveryAlpha) {
+    for (bool transparent : {false, true}) {
+        for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+            const std::uint32_t colour = alpha << 24 | ((alpha * 0x10305u) & 0xFFFFFF);
+            pf::BitmapData actual = background(transparent);
+            pf::BitmapData expected = background(transparent);
+            render::Canvas canvas(actual);
+            render::Canvas single(expected);
+            const render::PixelRect all{0, 0, WIDTH, HEIGHT};
+            for (int y = 0; y < HEIGHT; ++y) {
+                canvas.fillSpan(y, y % 3, WIDTH - y % 5, colour, all);
+                for (int x = y % 3; x < WIDTH - y % 5; ++x) single.fillSpan(y, x, x + 1, colour, all);
+            }
+            for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+                ASSERT_EQ(actual.pixels()[i], expected.pixels()[i])
+                    << "alpha " << alpha << (transparent ? " (translucent canvas)" : "") << " at " << i % WIDTH << ", "
+                    << i / WIDTH;
+            }
+        }
+    }
+}
+
 }  // namespace
