@@ -29,14 +29,9 @@ void Audio::play_bgm(int id) {
     bgm = soundNamed(track->track);
     bgm_chan = pf::sound().play(bgm, effective(bgm_transform));
     switch (track->atEnd) {
-        case TrackEnd::RunIntoLoop:
-            pf::sound().onComplete(bgm_chan, [this] { introComplete(); });
-            break;
-        case TrackEnd::Repeat:
-            pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); });
-            break;
-        case TrackEnd::Silence:
-            break;
+        case TrackEnd::RunIntoLoop: pf::sound().onComplete(bgm_chan, [this] { introComplete(); }); break;
+        case TrackEnd::Repeat: pf::sound().onComplete(bgm_chan, [this] { bgmLoop(); }); break;
+        case TrackEnd::Silence: break;
     }
 }
 
@@ -64,6 +59,8 @@ void Audio::play_se(int id) {
     }
     se[last_se] = soundNamed(effect->sound);
     se_chan = pf::sound().play(se[last_se], effective(se_transform));
+    std::erase_if(effectChannels_, [](pf::ChannelId channel) { return !pf::sound().isPlaying(channel); });
+    effectChannels_.push_back(se_chan);
 }
 
 void Audio::applyMusicVolume() { pf::sound().setVolume(bgm_chan, effective(bgm_transform)); }
@@ -76,10 +73,14 @@ void Audio::restoreVolumes(double bgmVolume, double seVolume) {
 }
 
 void Audio::setMuted(bool muted) {
-    muted_ = muted;
+    global::mute = muted;
     applyMusicVolume();
     applyEffectVolume();
+    for (pf::ChannelId channel : effectChannels_)
+        if (pf::sound().isPlaying(channel)) pf::sound().setVolume(channel, effective(se_transform));
 }
+
+bool Audio::muted() const { return global::mute; }
 
 void Audio::stopMusic() {
     // Drop the end handler first: a stopped track must never come back through it.
@@ -87,7 +88,7 @@ void Audio::stopMusic() {
     pf::sound().stop(bgm_chan);
 }
 
-double Audio::effective(const VolumeSetting& setting) const { return muted_ ? 0.0 : setting.volume; }
+double Audio::effective(const VolumeSetting& setting) const { return muted() ? 0.0 : setting.volume; }
 
 void playSe(int id) {
     if (global::audio) global::audio->play_se(id);

@@ -200,7 +200,7 @@ TEST_F(AudioTest, TheMuteSilencesWithoutChangingTheVolumesToStore) {
     audio->setMuted(true);
     EXPECT_EQ(sound->volume(audio->bgm_chan), 0.0);
     EXPECT_EQ(sound->volume(audio->se_chan), 0.0);
-    EXPECT_EQ(sound->volume(older), 1.0);  // only the newest effect is reached
+    EXPECT_EQ(sound->volume(older), 0.0) << "every effect still sounding is silenced";
     EXPECT_EQ(audio->storedBgmVolume(), 1.0);
     EXPECT_EQ(audio->storedSeVolume(), 1.0);
     // Channels started while muted are silent too, the loop after an intro included.
@@ -231,7 +231,7 @@ TEST_F(AudioTest, VolumesFromTheStoreAreKeptBetweenSilentAndFull) {
     const struct {
         double given;
         double kept;
-    } cases[] = {{.given = 0, .kept = 0}, {.given = 1, .kept = 1}, {.given = 0.5, .kept = 0.5},
+    } cases[] = {{.given = 0, .kept = 0},  {.given = 1, .kept = 1}, {.given = 0.5, .kept = 0.5},
                  {.given = -3, .kept = 0}, {.given = 7, .kept = 1}, {.given = nan, .kept = 1}};
     for (const auto& c : cases) {
         audio->restoreVolumes(c.given, c.given);

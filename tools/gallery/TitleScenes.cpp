@@ -97,6 +97,11 @@ void bankSome(pf::LocalStore& store) {
 
 void titleScene(pf::Stage& stage) { bootTitle(stage); }
 
+void mutedTitleScene(pf::Stage& stage) {
+    bootTitle(stage);
+    global::STAGE->keyDown(pf::KeyCode::M);
+}
+
 void artifactsScene(pf::Stage& stage) {
     TitleScreen& title = bootTitle(stage, bankSome);
     title.showArtifactsWindow(false);
@@ -160,6 +165,7 @@ void medalIcons(pf::Stage& stage) {
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("title", Scene{.width = 550, .height = 400, .build = titleScene});
+    scenes.add("title-muted", Scene{.width = 800, .height = 480, .build = mutedTitleScene});
     scenes.add("title-wide", Scene{.width = 1000, .height = 480, .build = titleScene});
     // The extremes the picture must fill: four times as wide as high, and three times as high.
     scenes.add("title-widest", Scene{.width = 1600, .height = 400, .build = titleScene});
