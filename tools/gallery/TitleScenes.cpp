@@ -107,6 +107,11 @@ void artifactsScene(pf::Stage& stage) {
     title.showArtifactsWindow(false);
 }
 
+// Owned Artifacts on a new store, and an escape that found nothing: each says so.
+void emptyArtifactsScene(pf::Stage& stage) { bootTitle(stage).showArtifactsWindow(false); }
+
+void foundNothingScene(pf::Stage& stage) { bootTitle(stage, bankSome).callFoundArtifactsWindow(); }
+
 // After an escape: what the quest found, with its gem gains.
 void foundScene(pf::Stage& stage) {
     TitleScreen& title = bootTitle(stage, bankSome);
@@ -172,6 +177,8 @@ const bool REGISTERED = [] {
     scenes.add("title-tallest", Scene{.width = 400, .height = 1200, .build = titleScene});
     scenes.add("title-artifacts", Scene{.width = 550, .height = 400, .build = artifactsScene});
     scenes.add("title-found", Scene{.width = 550, .height = 400, .build = foundScene});
+    scenes.add("title-artifacts-empty", Scene{.width = 550, .height = 400, .build = emptyArtifactsScene});
+    scenes.add("title-found-nothing", Scene{.width = 550, .height = 400, .build = foundNothingScene});
     scenes.add("title-medals", Scene{.width = 550, .height = 400, .build = medalsScene});
     scenes.add("title-delete", Scene{.width = 550, .height = 400, .build = deleteScene});
     scenes.add("title-cleared", Scene{.width = 550, .height = 400, .build = clearedScene});
