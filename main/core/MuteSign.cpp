@@ -9,19 +9,15 @@ MuteSign::MuteSign() {
     mouseChildren = false;
     panel = std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("windowMC", SIZE, SIZE));
     addChild(panel);
-    auto& library = assets::AssetLibrary::instance();
-    speaker = library.bitmap("sesymbol");
-    mark = library.bitmap("mutesymbol");
-    for (const auto& symbol : {speaker, mark}) {
-        symbol->x = symbol->y = SYMBOL_INSET;
-        symbol->mouseEnabled = false;
-        addChild(symbol);
-    }
+    symbol = assets::AssetLibrary::instance().bitmap("mutesign");
+    symbol->x = symbol->y = SYMBOL_INSET;
+    symbol->mouseEnabled = false;
+    addChild(symbol);
 }
 
 void MuteSign::fit(const ScreenMetrics& metrics) {
-    // The in-quest layer's origin is the device's top-left corner, not the stage's, and so is
-    // the HUD's: the sign keeps its place beside it on any screen.
+    // The in-quest layer, and the HUD with it, has its origin at the device's top-left
+    // corner, not the stage's: the sign keeps its place beside the HUD on any screen.
     scaleX = scaleY = metrics.scale;
     x = LEFT * metrics.scale;
     y = TOP * metrics.scale;

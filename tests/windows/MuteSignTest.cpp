@@ -7,7 +7,13 @@
 
 #include "QuestLayer.h"
 #include "core/Main.h"
+#include "dungeon/Monster.h"
+#include "items/ShopWindow.h"
 #include "title/TitleScreen.h"
+#include "windows/MagicWindow.h"
+#include "windows/MenuWindow.h"
+#include "windows/PotionWindow.h"
+#include "windows/StatusWindow.h"
 
 namespace {
 
@@ -15,6 +21,18 @@ using hdtest::QuestLayer;
 
 bool overlaps(const pf::Rect& a, const pf::Rect& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// What an object shows: its visible leaves' bounds together, so a group's hidden parts (a
+// picker slid away) do not count.
+pf::Rect inkBounds(const pf::DisplayObject& object) {
+    if (!object.visible) return {};
+    const auto* container = dynamic_cast<const pf::Container*>(&object);
+    if (!container) return object.getBounds(nullptr);
+    pf::Rect united;
+    for (const auto& child : container->children())
+        if (child) united = united.united(inkBounds(*child));
+    return united;
 }
 
 struct Part {
@@ -32,7 +50,7 @@ void expectClearOf(hdtest::GameHarness& game, const std::vector<Part>& parts) {
     EXPECT_LE(shown.bottom(), game.stage().stageHeight());
     for (const Part& part : parts) {
         if (!part.object || !part.object->visible) continue;
-        EXPECT_FALSE(overlaps(shown, part.object->getBounds(nullptr))) << part.name;
+        EXPECT_FALSE(overlaps(shown, inkBounds(*part.object))) << part.name;
     }
 }
 
@@ -48,13 +66,34 @@ TEST(MuteSign, StandsClearOfTheHudOnEveryScreen) {
         WindowClass& layer = game.windows();
         game.key(pf::KeyCode::M);
         ASSERT_TRUE(game.game().muteSignShown());
-        expectClearOf(game, {{"HP and MP", layer.hud.get()},
-                             {"floor", layer.floor_text.get()},
-                             {"gold", layer.gold_text.get()},
-                             {"coin", layer.gold_icon.get()},
-                             {"left buttons", layer.leftGroup().get()},
-                             {"bottom buttons", layer.bottomGroup().get()},
-                             {"right buttons", layer.rightGroup().get()}});
+        // The pickers and the status panel slid in, and three medals at once, which spread
+        // the widest and rest at the top for a while.
+        layer.potionWindow->show();
+        layer.magicWindow->show();
+        global::statusObject = std::make_shared<Monster>(4, 4);
+        layer.updateStatusWindow();
+        for (int medal = 1; medal <= 3; ++medal) layer.gainMedal(medal);
+        game.frames(40);
+        std::vector<Part> parts = {{"HP and MP", layer.hud.get()},
+                                   {"floor", layer.floor_text.get()},
+                                   {"gold", layer.gold_text.get()},
+                                   {"coin", layer.gold_icon.get()},
+                                   {"left buttons", layer.leftGroup().get()},
+                                   {"bottom buttons", layer.bottomGroup().get()},
+                                   {"right buttons", layer.rightGroup().get()},
+                                   {"status", layer.statusWindow.get()},
+                                   {"spells", layer.magicWindow.get()},
+                                   {"potions", layer.potionWindow.get()},
+                                   {"equipment", layer.equip_window.get()},
+                                   {"inventory", layer.item_window.get()},
+                                   {"shop", layer.shop_window.get()},
+                                   {"menu", layer.menu_window.get()}};
+        for (const auto& popup : layer.gained_medal_window) parts.push_back({"medal", popup.get()});
+        ASSERT_EQ(layer.gained_medal_window.size(), 3u);
+        // The windows are checked where they stand when open.
+        for (const Part& part : parts)
+            if (part.object) const_cast<pf::DisplayObject*>(part.object)->visible = true;
+        expectClearOf(game, parts);
     }
 }
 
@@ -65,7 +104,11 @@ TEST(MuteSign, StandsClearOfTheTitlesButtonsOnEveryScreen) {
         TitleScreen& title = *global::titleScreen;
         game.key(pf::KeyCode::M);
         ASSERT_TRUE(game.game().muteSignShown());
-        expectClearOf(game, {{"enter", title.enterButtonUp.get()},
+        title.artifactsWindow->visible = true;
+        title.medal_window->visible = true;
+        expectClearOf(game, {{"artifacts window", title.artifactsWindow.get()},
+                             {"medals window", title.medal_window.get()},
+                             {"enter", title.enterButtonUp.get()},
                              {"continue", title.continueButtonUp.get()},
                              {"artifacts", title.artifactsButtonUp.get()},
                              {"medals", title.medalsButtonUp.get()},
