@@ -120,6 +120,31 @@ Ptr<pf::BitmapData> drawMuteSymbol() {
     return canvas.data();
 }
 
+// The M key's sign, 16 units square: the same speaker and red bar, drawn small enough to sit
+// at the screen's edge.
+Ptr<pf::BitmapData> drawMuteSign() {
+    const Sprite speaker = {
+        "...kk.......",
+        "..kkk....k..",
+        "kkkkk..k..k.",
+        "kkkkk.k...k.",
+        "kkkkk.k...k.",
+        "kkkkk..k..k.",
+        "..kkk....k..",
+        "...kk.......",
+    };
+    Canvas canvas(16, 16);
+    canvas.drawSprite(speaker, iconPalette(), 2, 4);
+    canvas.recolor({{0xFF3A2410, 0xFF5A3418}});
+    canvas.highlightTopLeft(1);
+    canvas.outline(1);
+    for (int i = 2; i < 14; ++i) {
+        canvas.fillRect(i - 1, i - 1, 2, 2, 0xFFD02020);
+        canvas.set(i - 1, i - 1, 0xFFF06050);
+    }
+    return canvas.data();
+}
+
 // ---- Spells: a violet back and a picture per spell ----
 
 Ptr<pf::BitmapData> drawMagicBack() {
@@ -279,6 +304,7 @@ void registerPanelArt(AssetLibrary& library) {
     library.registerBitmap("bgmsymbol", [] { return drawMusicSymbol(); });
     library.registerBitmap("sesymbol", [] { return drawSoundSymbol(); });
     library.registerBitmap("mutesymbol", [] { return drawMuteSymbol(); });
+    library.registerBitmap("mutesign", [] { return drawMuteSign(); });
     library.registerBitmap("magic_back_normal", [] { return drawMagicBack(); });
     library.registerBitmap("airstrike", [] { return strike(AIR_STRIKE); });
     library.registerBitmap("earthstrike", [] { return strike(EARTH_STRIKE); });

@@ -171,7 +171,12 @@ void Battle::registerHandler() {
         this, [this] { update(); }, shared_from_this());
 }
 
-void Battle::removeHandler() { pf::frames().remove(this); }
+void Battle::removeHandler() {
+    // Only this fight's handler steps its heal: one still playing would stand frozen over the
+    // map, on every floor after, so it goes with the fight.
+    stopItemAnimation();
+    pf::frames().remove(this);
+}
 
 bool Battle::running() const { return pf::frames().has(this); }
 
@@ -399,10 +404,14 @@ void Battle::startHealAnimation() {
     item_anim_in_progress = true;
 }
 
+void Battle::stopItemAnimation() {
+    if (item_animation) item_animation->removeFromParent();
+    item_anim_in_progress = false;
+}
+
 void Battle::updateItemAnimation() {
     if (item_animation_frame == HEAL_CELLS) {
-        item_animation->removeFromParent();
-        item_anim_in_progress = false;
+        stopItemAnimation();
         return;
     }
     item_animation->scrollRect = cellRect(item_animation_frame++, assets::ui::EFFECT_CELL, assets::ui::EFFECT_CELL);

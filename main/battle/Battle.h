@@ -153,6 +153,7 @@ private:
     // Drops a pending cast without paying for it (victory, defeat).
     void dropCast();
     void startHealAnimation();
+    void stopItemAnimation();
     void placeFighters();
     void showHeroCell(int cell);
     void showDeathCell(int cell);

@@ -65,6 +65,8 @@ void Audio::play_se(int id) {
     }
     se[last_se] = soundNamed(effect->sound);
     se_chan = pf::sound().play(se[last_se], effective(se_transform));
+    std::erase_if(effectChannels_, [](pf::ChannelId channel) { return !pf::sound().isPlaying(channel); });
+    effectChannels_.push_back(se_chan);
 }
 
 void Audio::applyMusicVolume() { pf::sound().setVolume(bgm_chan, effective(bgm_transform)); }
@@ -77,10 +79,14 @@ void Audio::restoreVolumes(double bgmVolume, double seVolume) {
 }
 
 void Audio::setMuted(bool muted) {
-    muted_ = muted;
+    global::mute = muted;
     applyMusicVolume();
     applyEffectVolume();
+    for (pf::ChannelId channel : effectChannels_)
+        if (pf::sound().isPlaying(channel)) pf::sound().setVolume(channel, effective(se_transform));
 }
+
+bool Audio::muted() const { return global::mute; }
 
 void Audio::stopMusic() {
     // Drop the end handler first: a stopped track must never come back through it.
@@ -88,7 +94,7 @@ void Audio::stopMusic() {
     pf::sound().stop(bgm_chan);
 }
 
-double Audio::effective(const VolumeSetting& setting) const { return muted_ ? 0.0 : setting.volume; }
+double Audio::effective(const VolumeSetting& setting) const { return muted() ? 0.0 : setting.volume; }
 
 void playSe(int id) {
     if (global::audio) global::audio->play_se(id);

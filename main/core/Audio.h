@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "core/SoundIds.h"
 #include "core/VolumeSetting.h"
@@ -11,10 +12,11 @@
 // (the loop is handed over with the intro), so none waits for the game's next frame. Each effect gets a fresh channel and
 // plays on to its end; the ring only remembers the five newest.
 //
-// Two volume settings (0 or 1) apply to every channel started. The M key's mute is kept
-// apart from them: while muted every channel the player starts or touches is silent, but the
-// settings keep what the player chose, so storedBgmVolume()/storedSeVolume() are what a
-// saver writes to the store, mute or not.
+// Two volume settings (0 or 1) apply to every channel started. The M key's mute (the
+// registry's `mute`, written only through setMuted) is kept apart from them: while muted
+// every sound is silent, the ones already playing included, but the settings keep what the
+// player chose in Options, so unmuting gives back exactly that, and
+// storedBgmVolume()/storedSeVolume() are what a saver writes to the store, mute or not.
 class Audio {
 public:
     static constexpr int SE_RING_SIZE = 5;
@@ -48,8 +50,9 @@ public:
     void applyMusicVolume();
     void applyEffectVolume();
 
+    // Silences (or gives back) the music and every effect still sounding.
     void setMuted(bool muted);
-    bool muted() const { return muted_; }
+    bool muted() const;
     // The volumes as the player set them, without the mute: what the store keeps.
     double storedBgmVolume() const { return bgm_transform.volume; }
     double storedSeVolume() const { return se_transform.volume; }
@@ -66,8 +69,9 @@ private:
     void stopMusic();
     double effective(const VolumeSetting& setting) const;
 
-    bool muted_ = false;
     bool musicHeld_ = false;
+    // Every effect channel started and not yet seen to end: the mute reaches them all.
+    std::vector<pf::ChannelId> effectChannels_;
 };
 
 // Plays effect `id` on the game's audio player; nothing before the registry has one (tests,

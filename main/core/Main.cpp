@@ -1,6 +1,7 @@
 #include "core/Main.h"
 
 #include "core/Audio.h"
+#include "core/MuteSign.h"
 #include "core/PauseCover.h"
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
@@ -26,6 +27,7 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
         // A shade showing mid-fade covers the new device at once, not from the next fade on.
         layercover::refit();
         if (cover_) cover_->fit(global::SCREEN_WIDTH, global::SCREEN_HEIGHT);
+        if (muteSign_) fitMuteSign();
     }));
     handleResize();
 
@@ -38,11 +40,13 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
 
     listeners_.push_back(stage_->addKeyListener([this](pf::KeyEvent& e) { keyDownHandler(e); }));
     cover_ = std::make_shared<PauseCover>([this] { handleActivate(); });
+    muteSign_ = std::make_shared<MuteSign>();
 }
 
 Main::~Main() {
     for (pf::ListenerId id : listeners_) stage_->removeListener(id);
     hideCover();
+    if (muteSign_) muteSign_->removeFromParent();
     if (global::game_stage) global::game_stage->removeFromParent();
     if (global::transition_fade) global::transition_fade->removeFromParent();
     global::shutdown();
@@ -69,14 +73,19 @@ void Main::drawBlackness() {
 void Main::keyDownHandler(pf::KeyEvent& event) {
     if (event.keyCode != pf::KeyCode::M) return;
     Audio& audio = *global::audio;
-    global::mute = !global::mute;
-    if (!global::mute) {
-        // Unmuting means sound on, whatever the volumes were before the mute.
-        audio.bgm_transform.volume = 1;
-        audio.se_transform.volume = 1;
+    // The mute leaves the Options toggles as they are: unmuting gives back what they say.
+    audio.setMuted(!audio.muted());
+    if (audio.muted()) {
+        fitMuteSign();
+        stage_->addChild(muteSign_);
+    } else {
+        muteSign_->removeFromParent();
     }
-    audio.setMuted(global::mute);
 }
+
+bool Main::muteSignShown() const { return muteSign_ && muteSign_->parent() != nullptr; }
+
+void Main::fitMuteSign() { muteSign_->fit(ScreenMetrics::forDevice(global::STAGE->stageWidth(), global::STAGE->stageHeight())); }
 
 void Main::handleActivate() {
     // The screen is kept awake by the front end for the whole run; nothing to ask for here.

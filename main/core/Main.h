@@ -4,6 +4,7 @@
 #include "platform/Events.h"
 #include "platform/Stage.h"
 
+class MuteSign;
 class PauseCover;
 
 // The game's entry object. Constructing it on the device stage runs the start-up: the
@@ -23,7 +24,8 @@ public:
 
     // One fitting pass of the logical stage to the device's current size.
     static void handleResize();
-    // The M key: mute, or unmute with both volumes at full.
+    // The M key: mutes every sound and shows the mute sign, or unmutes to the volumes the
+    // Options toggles hold and takes the sign away.
     void keyDownHandler(pf::KeyEvent& event);
     void handleActivate();
     void handleDeactivate();
@@ -31,6 +33,8 @@ public:
     void handleKeys(pf::KeyEvent& event);
 
     bool coverShown() const;
+    bool muteSignShown() const;
+    const Ptr<MuteSign>& muteSign() const { return muteSign_; }
 
     // The program is being closed (its window, a quit signal): a quest under way is kept in
     // the store as the player would expect to find it again.
@@ -42,8 +46,10 @@ private:
     void showCover();
     void hideCover();
     void drawBlackness();
+    void fitMuteSign();
 
     Ptr<pf::Stage> stage_;
     std::vector<pf::ListenerId> listeners_;
     Ptr<PauseCover> cover_;
+    Ptr<MuteSign> muteSign_;
 };

@@ -44,16 +44,21 @@ void Monster::getMCs() {
 }
 
 void Monster::showCell(pf::Bitmap& picture, int cell) const {
-    picture.scrollRect = pf::Rect{static_cast<double>(CELL_WIDTH * cell), 0, CELL_WIDTH,
-                                  static_cast<double>(monster_ref->frame_height)};
+    picture.scrollRect =
+        pf::Rect{static_cast<double>(CELL_WIDTH * cell), 0, CELL_WIDTH, static_cast<double>(monster_ref->frame_height)};
 }
 
 void Monster::loadMonster(int column, int row) {
-    removeChild(enemy_idle.get());
     pf::StoreValue saved;
     if (global::saveData) saved = global::saveData->get("floor_objects_refs_ids").at(column).at(row);
     // An id the bestiary does not know (a damaged save) leaves the kind this monster drew.
-    if (auto kind = global::game_monsters->find(static_cast<int>(saved.asInt(0)))) monster_ref = kind;
+    auto kind = global::game_monsters->find(static_cast<int>(saved.asInt(0)));
+    setKind(kind ? kind : monster_ref);
+}
+
+void Monster::setKind(Ptr<const Enemy> kind) {
+    removeChild(enemy_idle.get());
+    monster_ref = std::move(kind);
     getMCs();
     addChild(enemy_idle);
 }

@@ -31,6 +31,8 @@ public:
     void getMCs();
     // A continued quest: takes the kind saved for that cell of the snapshot.
     void loadMonster(int column, int row);
+    // Becomes that kind, with its pictures on the map and in the status panel.
+    void setKind(Ptr<const Enemy> kind);
     // A continued quest: the monster was beaten before the save.
     void loadActivated() override;
     // Stops the idle animation (a fight starts on the monster).

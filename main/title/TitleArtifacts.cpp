@@ -1,6 +1,7 @@
 // The artifacts window: "Owned Artifacts" from the store, or "Artifacts Found" after an escape.
 #include <string>
 
+#include "assets/pixel/Accents.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
 #include "core/GameSpells.h"
@@ -36,6 +37,10 @@ constexpr double INFO_X = 25;
 constexpr double INFO_Y = 160;
 constexpr int STAT_COUNT = 6;
 constexpr int MAX_SHOWN_COUNT = 999;  // the list has room for three digits
+constexpr int EMPTY_TEXT_SIZE = 16;
+constexpr double EMPTY_TEXT_HEIGHT = 22;
+constexpr std::uint32_t EMPTY_TEXT_COLOUR = assets::pixel::rgbOf(assets::pixel::PARCHMENT);
+
 
 pf::Container& titleLayer() { return *global::global_windows; }
 
@@ -62,6 +67,13 @@ void TitleScreen::createArtifactsWindow() {
     band->y = BAND_Y;
     band->mouseEnabled = false;
     artifactsWindow->addChild(band);
+
+    artWinEmptyText = WindowClass::averiaTextField("", EMPTY_TEXT_SIZE, EMPTY_TEXT_COLOUR);
+    artWinEmptyText->setHeight(EMPTY_TEXT_HEIGHT);
+    artWinEmptyText->y = BAND_Y + (BAND_HEIGHT - EMPTY_TEXT_HEIGHT) / 2;
+    artWinEmptyText->mouseEnabled = false;
+    artWinEmptyText->visible = false;
+    artifactsWindow->addChild(artWinEmptyText);
 
     itemScroller = std::make_shared<ItemScroller>(LIST_WIDTH, [this](const Ptr<Item>& item) { selectArtifact(item); });
     itemScroller->x = LIST_X;
@@ -154,6 +166,7 @@ void TitleScreen::showArtifactsWindow(bool found) {
     }
     artWinLabel->setWidth(artWinLabel->textWidth() + 4);
     artWinLabel->x = WINDOW_WIDTH / 2.0 - artWinLabel->width() / 2;
+    showWhenEmpty(found ? "Nothing new was found." : "No artifacts yet.");
     playSe(SE_SHOW_WINDOW);
     artifactsWindow->visible = true;
     if (global::itemInfo) {
@@ -163,6 +176,13 @@ void TitleScreen::showArtifactsWindow(bool found) {
         artifactsWindow->addChild(global::itemInfo);
     }
     disableButtons();
+}
+
+void TitleScreen::showWhenEmpty(const std::string& words) {
+    artWinEmptyText->setText(words);
+    artWinEmptyText->setWidth(artWinEmptyText->textWidth() + 4);
+    artWinEmptyText->x = BAND_X + BAND_WIDTH / 2.0 - artWinEmptyText->width() / 2;
+    artWinEmptyText->visible = artifactEntries_.empty();
 }
 
 void TitleScreen::callFoundArtifactsWindow() {

@@ -130,6 +130,8 @@ public:
     // After an escape: the title back, and the window listing what the quest found.
     void callFoundArtifactsWindow();
     void selectArtifact(const Ptr<Item>& item);
+    // Shows the words over the band while the list is empty, and hides them otherwise.
+    void showWhenEmpty(const std::string& words);
 
     // What the list shows, in order: artifacts (each with its count, 0 for none shown) then spells.
     struct ArtifactEntry {
@@ -142,6 +144,9 @@ public:
     Ptr<pf::Container> artifactsWindow;
     Ptr<ItemScroller> itemScroller;
     Ptr<pf::TextField> artWinLabel;
+    // Over the empty band when there is nothing to list: "No artifacts yet." or "Nothing new
+    // was found.", so an empty window reads as an answer rather than a bare frame.
+    Ptr<pf::TextField> artWinEmptyText;
     Ptr<pf::TextField> hp_gem_text;
     Ptr<pf::TextField> mp_gem_text;
     Ptr<pf::TextField> att_gem_text;
@@ -180,8 +185,7 @@ private:
     void showGemGains(const std::array<int, 6>& gains);
     std::array<Ptr<pf::TextField>, 6> gemTexts() const;
     void makeButtons();
-    PictureButton& addPictureButton(const std::string& upSymbol, const std::string& downSymbol,
-                                    std::function<void()> action);
+    PictureButton& addPictureButton(const std::string& upSymbol, const std::string& downSymbol, std::function<void()> action);
     void placeButtons();
     void hidePressedPictures();
     void buildPicture();

@@ -19,6 +19,7 @@ void WindowClass::uiMenuClick() {
     if (global::hero) global::hero->freeze_movement.take(menu_window.get());
     playSe(SE_SHOW_WINDOW);
     menu_open = true;
+    menu_window->showVolumes();
     menu_window->visible = true;
     hideUIButtons();
 }

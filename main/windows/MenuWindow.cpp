@@ -58,9 +58,7 @@ MenuWindow::MenuWindow() {
     se_sym = picture("sesymbol");
     bgm_mute = picture("mutesymbol");
     se_mute = picture("mutesymbol");
-    // The marks start from the volumes the quest began with; afterwards only the toggles move them.
-    bgm_mute->visible = !global::audio || global::audio->bgm_transform.volume != 1;
-    se_mute->visible = !global::audio || global::audio->se_transform.volume != 1;
+    showVolumes();
     bgm_toggle = makeToggle(bgm_sym, bgm_mute, 0.3 * WIDTH, &MenuWindow::bgmClick);
     se_toggle = makeToggle(se_sym, se_mute, 0.7 * WIDTH, &MenuWindow::seClick);
 
@@ -149,18 +147,25 @@ void MenuWindow::noExit() {
     close();
 }
 
+void MenuWindow::showVolumes() {
+    bgm_mute->visible = !global::audio || global::audio->bgm_transform.volume != 1;
+    se_mute->visible = !global::audio || global::audio->se_transform.volume != 1;
+}
+
+// A toggle turns its sound on while its mark shows, off otherwise: a volume the store left
+// between 0 and 1 shows the mark and a tap gives full sound.
 void MenuWindow::bgmClick() {
-    bgm_mute->visible = !bgm_mute->visible;
     if (!global::audio) return;
-    global::audio->bgm_transform.volume = bgm_mute->visible ? 0 : 1;
+    global::audio->bgm_transform.volume = bgm_mute->visible ? 1 : 0;
     global::audio->applyMusicVolume();
+    showVolumes();
 }
 
 void MenuWindow::seClick() {
-    se_mute->visible = !se_mute->visible;
     if (!global::audio) return;
-    global::audio->se_transform.volume = se_mute->visible ? 0 : 1;
+    global::audio->se_transform.volume = se_mute->visible ? 1 : 0;
     global::audio->applyEffectVolume();
+    showVolumes();
 }
 
 void MenuWindow::endClick() {

@@ -21,14 +21,18 @@ public:
     Ptr<pf::Container> endWindow;  // "End this quest?", on the layer only while it asks
     Ptr<pf::Bitmap> bgm_sym;
     Ptr<pf::Bitmap> se_sym;
-    Ptr<pf::Bitmap> bgm_mute;  // shown while the music is off
-    Ptr<pf::Bitmap> se_mute;   // shown while the effects are off
+    // The marks show what the audio player's settings hold: each while its sound is off in
+    // Options. The M key's mute is its own sign and leaves them as they are.
+    Ptr<pf::Bitmap> bgm_mute;
+    Ptr<pf::Bitmap> se_mute;
     Ptr<pf::Container> close_button;
     Ptr<pf::Container> bgm_toggle;
     Ptr<pf::Container> se_toggle;
     Ptr<pf::Container> end_yes;
     Ptr<pf::Container> end_no;
 
+    // Sets the two marks from the audio player's settings; run whenever the menu opens.
+    void showVolumes();
     // Hides the menu and gives the hero and the button groups back.
     void close();
     void cancelClick();

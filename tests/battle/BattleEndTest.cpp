@@ -75,6 +75,27 @@ TEST_F(BattleEnd, VictoryPaysBlowsUpAndHandsTheMapBackEightFramesAfterTheBlow) {
     EXPECT_EQ(global::battle_instance, fight_);  // the finished fight stays in the registry
 }
 
+// A heal that completes just before the killing blow is still playing when the explosion ends
+// the fight; it goes with the fight rather than standing frozen over the map for the rest of
+// the quest.
+TEST_F(BattleEnd, AHealStillPlayingWhenTheFightEndsLeavesTheMap) {
+    enterRoom(kind(1, frail), {RIGHT_OF_HERO});
+    hero().hp = 300;
+    hero().mp = 30;
+    walkIntoFight(RIGHT_OF_HERO);
+    layer().useSpell(spell(SPELL_HEAL));  // the hero swings only once the cast is done
+    int frames = 0;
+    while (fight().running() && frames < 300) {
+        step();
+        ++frames;
+    }
+    ASSERT_FALSE(fight().running());
+    ASSERT_TRUE(fight().item_animation) << "the heal was cast";
+    EXPECT_FALSE(fight().item_anim_in_progress);
+    EXPECT_FALSE(fight().item_animation->parent());
+    for (const auto& child : global::floorHolder->children()) EXPECT_NE(child, fight().item_animation);
+}
+
 TEST_F(BattleEnd, AtFullMpAVictoryGivesNoMp) {
     enterRoom(kind(1, frail), {RIGHT_OF_HERO});
     walkIntoFight(RIGHT_OF_HERO);

@@ -212,7 +212,7 @@ TEST_F(AudioTest, TheMuteSilencesWithoutChangingTheVolumesToStore) {
     audio->setMuted(true);
     EXPECT_EQ(sound->volume(audio->bgm_chan), 0.0);
     EXPECT_EQ(sound->volume(audio->se_chan), 0.0);
-    EXPECT_EQ(sound->volume(older), 1.0);  // only the newest effect is reached
+    EXPECT_EQ(sound->volume(older), 0.0) << "every effect still sounding is silenced";
     EXPECT_EQ(audio->storedBgmVolume(), 1.0);
     EXPECT_EQ(audio->storedSeVolume(), 1.0);
     // Channels started while muted are silent too, the loop after an intro included.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Audio.h"
+#include "core/MuteSign.h"
 #include "core/PauseCover.h"
 #include "core/global.h"
 #include "platform/Events.h"
@@ -136,7 +137,9 @@ TEST(MainResize, AFadeShowingRefitsToTheNewDevice) {
     expectRect(blacknessRect(), 0, 0, 600, 1000);
 }
 
-TEST(MainMute, MTwiceLeavesBothVolumesAtOneAndTheMuteIsNeverStored) {
+// M silences every sound, the effects already sounding included, and M again gives each
+// channel back the volume the Options toggles hold: a sound switched off there stays off.
+TEST(MainMute, MSilencesEverySoundAndMAgainGivesBackThePlayersVolumes) {
     for (double before : {0.0, 1.0}) {
         SCOPED_TRACE(before);
         GameHarness game(550, 400, volumes(before, before));
@@ -149,18 +152,42 @@ TEST(MainMute, MTwiceLeavesBothVolumesAtOneAndTheMuteIsNeverStored) {
         EXPECT_TRUE(global::mute);
         EXPECT_EQ(game.sound().volume(audio().bgm_chan), 0.0);
         EXPECT_EQ(game.sound().volume(audio().se_chan), 0.0);
-        EXPECT_EQ(game.sound().volume(olderEffect), before);  // started before: keeps its volume
+        EXPECT_EQ(game.sound().volume(olderEffect), 0.0);
         // What a saver writes now is the player's setting, not the mute.
         EXPECT_EQ(audio().storedBgmVolume(), before);
         EXPECT_EQ(audio().storedSeVolume(), before);
 
         game.key(pf::KeyCode::M);
         EXPECT_FALSE(global::mute);
-        EXPECT_EQ(audio().storedBgmVolume(), 1.0);
-        EXPECT_EQ(audio().storedSeVolume(), 1.0);
-        EXPECT_EQ(game.sound().volume(audio().bgm_chan), 1.0);
-        EXPECT_EQ(game.sound().volume(audio().se_chan), 1.0);
+        EXPECT_EQ(audio().storedBgmVolume(), before);
+        EXPECT_EQ(audio().storedSeVolume(), before);
+        EXPECT_EQ(game.sound().volume(audio().bgm_chan), before);
+        EXPECT_EQ(game.sound().volume(audio().se_chan), before);
+        EXPECT_EQ(game.sound().volume(olderEffect), before);
     }
+}
+
+// While muted a small sign says so, on the title as on every other screen, above the layers
+// and refitted with them; taps go through it.
+TEST(MainMute, TheMuteSignShowsOnlyWhileMuted) {
+    GameHarness game(800, 480);
+    EXPECT_FALSE(game.game().muteSignShown());
+    game.key(pf::KeyCode::M);
+    ASSERT_TRUE(game.game().muteSignShown());
+    const Ptr<MuteSign>& sign = game.game().muteSign();
+    EXPECT_EQ(game.stage().getChildAt(game.stage().numChildren() - 1), sign) << "above the stage and the fade";
+    EXPECT_DOUBLE_EQ(sign->scaleX, 1.2);
+    EXPECT_DOUBLE_EQ(sign->x, MuteSign::LEFT * 1.2);
+    EXPECT_DOUBLE_EQ(sign->y, MuteSign::TOP * 1.2);
+    EXPECT_FALSE(sign->mouseEnabled);
+    EXPECT_FALSE(sign->mouseChildren);
+
+    game.stage().resize(480, 800);
+    EXPECT_DOUBLE_EQ(sign->scaleX, 480.0 / 550);
+    EXPECT_DOUBLE_EQ(sign->y, MuteSign::TOP * 480.0 / 550) << "by the HUD, at the device's top";
+
+    game.key(pf::KeyCode::M);
+    EXPECT_FALSE(game.game().muteSignShown());
 }
 
 TEST(MainMute, OtherKeysAreIgnored) {
@@ -226,9 +253,7 @@ protected:
         probe->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { ++probeHits; });
         global::game_stage->addChild(probe);
     }
-    Ptr<PauseCover> cover() {
-        return std::dynamic_pointer_cast<PauseCover>(game.stage().getChildByName("pauseCover"));
-    }
+    Ptr<PauseCover> cover() { return std::dynamic_pointer_cast<PauseCover>(game.stage().getChildByName("pauseCover")); }
 
     GameHarness game{800, 480};
     Ptr<pf::Shape> probe = std::make_shared<pf::Shape>();

@@ -193,6 +193,46 @@ TEST(OwnedArtifacts, ListsWhatTheNextQuestGivesWhateverTheStoreHolds) {
     EXPECT_EQ(global::hero->maxHP, freshMaxHp + 1'000'000);
 }
 
+// An empty list says why it is empty, over the band, in place of a bare frame; a list with
+// anything in it says nothing.
+TEST(OwnedArtifacts, AnEmptyListSaysSoInEitherMode) {
+    const auto order = artifactOrder();
+    const struct {
+        const char* what;
+        bool ownsOne;
+        bool found;
+        const char* words;
+    } cases[] = {
+        {.what = "a new store", .ownsOne = false, .found = false, .words = "No artifacts yet."},
+        {.what = "an escape that found nothing", .ownsOne = true, .found = true, .words = "Nothing new was found."},
+        {.what = "one owned", .ownsOne = true, .found = false, .words = nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game(550, 400, [&](pf::LocalStore& store) {
+            if (!c.ownsOne) return;
+            store.set("all_artifacts_types", arrayOf({order[0].first}));
+            store.set("all_artifacts_ids", arrayOf({order[0].second}));
+            store.set("all_artifacts_amounts", arrayOf({1}));
+        });
+        if (c.found)
+            title().callFoundArtifactsWindow();
+        else
+            title().showArtifactsWindow(false);
+        ASSERT_TRUE(title().artifactsWindow->visible);
+        const Ptr<pf::TextField>& text = title().artWinEmptyText;
+        EXPECT_EQ(text->visible, c.words != nullptr);
+        if (!c.words) continue;
+        EXPECT_EQ(text->text(), c.words);
+        // Centred on the band, inside it.
+        EXPECT_NEAR(text->x + text->width() / 2, 250, 1);
+        EXPECT_GE(text->x, 20);
+        EXPECT_LE(text->x + text->width(), 480);
+        EXPECT_GE(text->y, 55);
+        EXPECT_LE(text->y + text->height(), 140);
+    }
+}
+
 // Each title window, open; a tap on every one of the six buttons must change nothing.
 TEST(TitleButtons, NoButtonReactsWhileAWindowIsOpen) {
     const std::vector<std::pair<const char*, std::function<Ptr<pf::DisplayObject>()>>> windows = {

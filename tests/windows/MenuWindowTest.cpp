@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "QuestLayer.h"
-#include "core/Audio.h"
 #include "battle/Battle.h"
+#include "core/Audio.h"
 #include "dungeon/Monster.h"
 #include "dungeon/TilesetData.h"
 #include "title/QuestStart.h"
@@ -55,6 +55,37 @@ TEST(OptionsMenu, AQuestStartedWithoutMusicShowsItsMarkFromTheStart) {
     MenuWindow menu;
     EXPECT_TRUE(menu.bgm_mute->visible);
     EXPECT_FALSE(menu.se_mute->visible);
+}
+
+// The toggles and the M key share one truth, the audio player's settings: the mute never
+// switches on what Options switched off, and the marks show the settings at every opening.
+TEST(OptionsMenu, TheMKeyNeitherRestoresWhatATogglePutOffNorMovesTheMarks) {
+    QuestLayer game;
+    MenuWindow& menu = openMenu(game);
+    game.tapOn(*menu.bgm_toggle, 5, 5);
+    ASSERT_TRUE(menu.bgm_mute->visible);
+    game.tapButton(*menu.close_button);
+
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        game.key(pf::KeyCode::M);
+        EXPECT_EQ(game.sound().volume(global::audio->bgm_chan), 0.0) << "the music stays off";
+        EXPECT_EQ(global::audio->storedBgmVolume(), 0.0);
+        openMenu(game);
+        EXPECT_TRUE(menu.bgm_mute->visible);
+        EXPECT_FALSE(menu.se_mute->visible);
+        game.tapButton(*menu.close_button);
+    }
+    EXPECT_EQ(game.sound().volume(global::audio->se_chan), 1.0) << "the effects came back with the second M";
+
+    // Music put back on while muted stays silent until M lifts the mute.
+    game.key(pf::KeyCode::M);
+    openMenu(game);
+    game.tapOn(*menu.bgm_toggle, 5, 5);
+    EXPECT_FALSE(menu.bgm_mute->visible);
+    EXPECT_EQ(game.sound().volume(global::audio->bgm_chan), 0.0);
+    game.key(pf::KeyCode::M);
+    EXPECT_EQ(game.sound().volume(global::audio->bgm_chan), 1.0);
 }
 
 TEST(OptionsMenu, SaveAndExitAsksFirstAndNoReturnsToTheMap) {
@@ -142,7 +173,8 @@ TEST(OptionsMenu, AFightStartingBehindItClosesItAndItsConfirmations) {
         const pf::Point p = object.localToGlobal({20, 15});
         game.tap(p.x, p.y);
     };
-    const std::pair<const char*, Ptr<pf::Container>> confirmations[] = {{"saving", menu.exit_button}, {"ending", menu.end_button}};
+    const std::pair<const char*, Ptr<pf::Container>> confirmations[] = {{"saving", menu.exit_button},
+                                                                        {"ending", menu.end_button}};
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(confirmations[i].first);
         tapOn(*layer.optionsButton());

@@ -36,7 +36,8 @@ Battle& bootFight(pf::Stage& stage, int kindId) {
     for (const auto& column : global::floor_objects)
         for (const auto& object : column)
             if (auto monster = std::dynamic_pointer_cast<Monster>(object); monster && !foe) foe = monster;
-    foe->monster_ref = global::game_monsters->find(kindId);
+    // Its pictures too, so the status panel shows the monster the fight is against.
+    foe->setKind(global::game_monsters->find(kindId));
     global::hero->setPosition(foe->grid_x, foe->grid_y);
     global::hero->facing = TilesetData::FACING_RIGHT;
     global::floorHolder->updatePosition();  // the camera on the hero's new cell

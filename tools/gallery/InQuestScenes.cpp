@@ -76,6 +76,13 @@ WindowClass& bootLayer(pf::Stage& stage) {
 
 namespace {
 
+// The M key pressed on a floor: the mute sign beside the HUD.
+void mutedFloor(pf::Stage& stage) {
+    bootLayer(stage);
+    global::STAGE->keyDown(pf::KeyCode::M);
+    for (int frame = 0; frame < 10; ++frame) pf::frames().dispatch();
+}
+
 void questLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
     layer.newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
@@ -145,6 +152,8 @@ void effectSheets(pf::Stage& stage) {
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("quest-layer", Scene{.width = 550, .height = 400, .build = questLayer});
+    scenes.add("muted", Scene{.width = 1100, .height = 800, .build = mutedFloor});
+    scenes.add("muted-tall", Scene{.width = 480, .height = 800, .build = mutedFloor});
     scenes.add("quest-layer-wide", Scene{.width = 800, .height = 480, .build = questLayer});
     scenes.add("ui-closeup", Scene{.width = 1100, .height = 700, .build = uiCloseUp});
     scenes.add("effect-sheets", Scene{.width = 920, .height = 820, .build = effectSheets});

@@ -97,10 +97,20 @@ void bankSome(pf::LocalStore& store) {
 
 void titleScene(pf::Stage& stage) { bootTitle(stage); }
 
+void mutedTitleScene(pf::Stage& stage) {
+    bootTitle(stage);
+    global::STAGE->keyDown(pf::KeyCode::M);
+}
+
 void artifactsScene(pf::Stage& stage) {
     TitleScreen& title = bootTitle(stage, bankSome);
     title.showArtifactsWindow(false);
 }
+
+// Owned Artifacts on a new store, and an escape that found nothing: each says so.
+void emptyArtifactsScene(pf::Stage& stage) { bootTitle(stage).showArtifactsWindow(false); }
+
+void foundNothingScene(pf::Stage& stage) { bootTitle(stage, bankSome).callFoundArtifactsWindow(); }
 
 // After an escape: what the quest found, with its gem gains.
 void foundScene(pf::Stage& stage) {
@@ -160,12 +170,15 @@ void medalIcons(pf::Stage& stage) {
 const bool REGISTERED = [] {
     auto& scenes = SceneRegistry::shared();
     scenes.add("title", Scene{.width = 550, .height = 400, .build = titleScene});
+    scenes.add("title-muted", Scene{.width = 800, .height = 480, .build = mutedTitleScene});
     scenes.add("title-wide", Scene{.width = 1000, .height = 480, .build = titleScene});
     // The extremes the picture must fill: four times as wide as high, and three times as high.
     scenes.add("title-widest", Scene{.width = 1600, .height = 400, .build = titleScene});
     scenes.add("title-tallest", Scene{.width = 400, .height = 1200, .build = titleScene});
     scenes.add("title-artifacts", Scene{.width = 550, .height = 400, .build = artifactsScene});
     scenes.add("title-found", Scene{.width = 550, .height = 400, .build = foundScene});
+    scenes.add("title-artifacts-empty", Scene{.width = 550, .height = 400, .build = emptyArtifactsScene});
+    scenes.add("title-found-nothing", Scene{.width = 550, .height = 400, .build = foundNothingScene});
     scenes.add("title-medals", Scene{.width = 550, .height = 400, .build = medalsScene});
     scenes.add("title-delete", Scene{.width = 550, .height = 400, .build = deleteScene});
     scenes.add("title-cleared", Scene{.width = 550, .height = 400, .build = clearedScene});
