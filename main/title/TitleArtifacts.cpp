@@ -41,7 +41,6 @@ constexpr int EMPTY_TEXT_SIZE = 16;
 constexpr double EMPTY_TEXT_HEIGHT = 22;
 constexpr std::uint32_t EMPTY_TEXT_COLOUR = assets::pixel::rgbOf(assets::pixel::PARCHMENT);
 
-
 pf::Container& titleLayer() { return *global::global_windows; }
 
 }  // namespace
