@@ -15,6 +15,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/Scripted.h"
 #include "platform/Services.h"
+#include "platform/SoundSystem.h"
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
 #include "title/QuestStart.h"
@@ -50,6 +51,8 @@ void fightFrameWithBothNumbers(benchmark::State& state) {
 
     for (auto _ : state) {
         fight->update();
+        // A frame of the game ends with the sound system's frame, which lets finished effects go.
+        pf::sound().update();
         // Keep both numbers in the air: one that landed takes off again from its first frame.
         if (!fight->enemyTextShowing) fight->enemyTextShowing = true;
         if (!fight->heroTextShowing) fight->heroTextShowing = true;
