@@ -1,5 +1,4 @@
 #include "core/Audio.h"
-#include "core/CharmRules.h"
 #include "core/GameConstants.h"
 #include "core/Item.h"
 #include "core/SoundIds.h"
@@ -66,9 +65,9 @@ void WindowClass::usePotion(const Ptr<Item>& item) {
 
 void WindowClass::addItemEffect(const Item& item) { UseRules::addItemEffect(*global::hero, item); }
 
+// No hero wears no charm: the spell's own cost.
 int WindowClass::spellCost(const Spell& spell) {
-    const int charm = global::hero ? global::hero->charmId() : 0;
-    return CharmRules::spellCost(charm, spell.mp_cost, global::battle);
+    return global::hero ? UseRules::spellCost(*global::hero, spell, global::battle) : spell.mp_cost;
 }
 
 void WindowClass::useSpell(const Ptr<Spell>& spell) {
