@@ -20,6 +20,7 @@
 #include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/LayerCover.h"
+#include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
 
 namespace {

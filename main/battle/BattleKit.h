@@ -12,9 +12,6 @@ inline void playBgm(int id) {
     if (global::audio) global::audio->play_bgm(id);
 }
 
-// The in-quest layer once it is set up; the fight's HUD, panel and help calls go to it.
-inline WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
-
 // Cell `cell` of a sheet of `width` by `height` cells, five to a row.
 inline pf::Rect cellRect(int cell, double width, double height) {
     constexpr int columns = 5;

@@ -5,11 +5,10 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "platform/Services.h"
+#include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
 
 namespace {
-
-using battlekit::questLayer;
 
 constexpr double GRAVITY = 9.8;
 constexpr double SPEED_SCALE = 10;  // speeds are tenths of a unit a frame

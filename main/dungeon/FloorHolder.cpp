@@ -12,6 +12,7 @@
 #include "dungeon/TilesetData.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
+#include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -32,11 +33,6 @@ constexpr double ROOT_DIST = SELECTION_START - 1;
 constexpr FloorHolder::Cell SIDES[] = {{.x = -1, .y = 0}, {.x = 0, .y = -1}, {.x = 1, .y = 0}, {.x = 0, .y = 1}};
 
 bool onGrid(FloorHolder::Cell cell) { return cell.x >= 0 && cell.x <= LAST && cell.y >= 0 && cell.y <= LAST; }
-
-// The in-quest layer, once it stands; before that there is no panel to slide.
-WindowClass* questWindows() {
-    return global::windows && global::windows->initiated() ? global::windows.get() : nullptr;
-}
 
 FloorHolder::Cell heroCell(const Hero& hero) { return {.x = hero.grid_x - 1, .y = hero.grid_y - 1}; }
 
@@ -139,7 +135,7 @@ void FloorHolder::touchDown(pf::PointerEvent& event) {
     touching = true;
     infoActivated = false;
     touchTime = 0;
-    if (WindowClass* windows = questWindows()) windows->hideStatusWindow();
+    if (WindowClass* windows = questLayer()) windows->hideStatusWindow();
     listenForReleaseAnywhere();
 }
 
@@ -164,7 +160,7 @@ void FloorHolder::listenForReleaseAnywhere() {
 
 void FloorHolder::touchUp(pf::PointerEvent&) {
     if (touching && !infoActivated && global::hero && !global::hero->freeze_movement && !global::battle) {
-        if (WindowClass* windows = questWindows()) windows->closeTreasureWindowForTap();
+        if (WindowClass* windows = questLayer()) windows->closeTreasureWindowForTap();
         fadeHighlights();
         movePath.clear();
         getMovePath(heroCell(*global::hero), target);
@@ -191,7 +187,7 @@ void FloorHolder::lookAtTarget() {
     const Ptr<pf::DisplayObject>& object = global::floor_objects[target.x][target.y];
     // Only monsters and treasure have a panel; the stairs and the stall are plain pictures.
     if (std::dynamic_pointer_cast<MapObject>(object)) global::statusObject = object;
-    if (WindowClass* windows = questWindows()) windows->updateStatusWindow();
+    if (WindowClass* windows = questLayer()) windows->updateStatusWindow();
     fadeHighlights();
 }
 

@@ -22,6 +22,7 @@
 #include "title/StoreKeys.h"
 #include "title/StoredCounts.h"
 #include "windows/LayerCover.h"
+#include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -40,9 +41,6 @@ int sheetRowTop(int facing) {
         default: return 102;
     }
 }
-
-// The in-quest window layer, once it is set up; its HUD follows the hero's gains.
-WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
 
 void playMusic(int id) {
     if (global::audio) global::audio->play_bgm(id);
@@ -291,18 +289,14 @@ constexpr int LEG_ONE_COLUMN = 1;  // sheet columns 1 and 2: a step led by one l
 constexpr int LEG_TWO_COLUMN = 3;  // columns 3 and 4: led by the other
 constexpr int FIRST_CELL_FRAMES = 5;  // frames 0 to 4 show a pair's first cell, frame 5 its second
 
-WindowClass* questWindows() {
-    return global::windows && global::windows->initiated() ? global::windows.get() : nullptr;
-}
-
 void closeFoundPopUp() {
-    if (WindowClass* windows = questWindows()) windows->closeTreasureWindow();
+    if (WindowClass* windows = questLayer()) windows->closeTreasureWindow();
 }
 
 // A fight started under an open inventory (the hero walked on while it opened) closes it: no
 // gear is changed in a fight.
 void closeItemScreens() {
-    if (WindowClass* windows = questWindows(); windows && windows->itemWindowsOpen()) windows->closeEquipmentAndItems();
+    if (WindowClass* windows = questLayer(); windows && windows->itemWindowsOpen()) windows->closeEquipmentAndItems();
 }
 
 bool onGrid(int row, int column) {
@@ -355,7 +349,7 @@ bool Hero::tileWalkable(int row, int column) {
         }
         case TilesetData::SHOP:
             // The merchant is never walked into: he speaks, and his shop opens after.
-            if (WindowClass* windows = questWindows()) windows->callShop();
+            if (WindowClass* windows = questLayer()) windows->callShop();
             endWalk();
             return false;
         default: return true;
@@ -371,7 +365,7 @@ void Hero::updateHero() {
 bool Hero::fightMayStart() const {
     if (global::stop_movement || global::battle || global::game_over || descending_) return false;
     // Never under a message window: the final boss's opening words, say, come first.
-    const WindowClass* windows = questWindows();
+    const WindowClass* windows = questLayer();
     return windows == nullptr || !windows->msg_window;
 }
 
@@ -385,7 +379,7 @@ void Hero::triggerCell() {
     if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
         const auto monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
         if (monster == nullptr || monster->gone || !fightMayStart()) return;
-        if (WindowClass* windows = questWindows()) {
+        if (WindowClass* windows = questLayer()) {
             // Nothing the options menu offers may run under a fight.
             windows->closeMenuForFight();
             windows->keepFightStart();
@@ -514,7 +508,7 @@ void Hero::rebuildFloor() {
     carryStatGemCounts();
     // The status panel must not hold on to, nor go on showing, an object of the floor dropped.
     global::statusObject.reset();
-    if (WindowClass* windows = questWindows()) windows->updateStatusWindow();
+    if (WindowClass* windows = questLayer()) windows->updateStatusWindow();
 
     buildNextFloor(view);
 
@@ -523,7 +517,7 @@ void Hero::rebuildFloor() {
         if (layer) stage.addChildAt(layer, index++);
     global::saveClass->flush("the floors' stat gem counts");
 
-    if (WindowClass* windows = questWindows()) windows->updateFloor();
+    if (WindowClass* windows = questLayer()) windows->updateFloor();
     // Clearing, it lets taps through to the new floor and the buttons.
     black_rect->mouseEnabled = false;
     stage.addChild(black_rect);
@@ -533,7 +527,7 @@ void Hero::rebuildFloor() {
 void Hero::arriveOnFloor() {
     black_rect->removeFromParent();
     global::stop_movement = false;
-    if (WindowClass* windows = questWindows()) {
+    if (WindowClass* windows = questLayer()) {
         windows->checkFloorsMedals();
         if (global::current_tileset == TilesetData::SHOP_FLOOR_TILESET) windows->setShopInventory();
         if (global::current_floor == 100) windows->callFinalBoss();

@@ -16,6 +16,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "windows/MagicWindow.h"
+#include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr int SHEET_CELLS = 5;  // cells of the opening shown on the chest and b
 constexpr int GLOW_CELLS = 5;
 
 double draw() { return pf::random().next(); }
-
-WindowClass* questLayer() { return global::windows && global::windows->initiated() ? global::windows.get() : nullptr; }
 
 int gemsTakenOn(int floor) {
     auto found = global::statgemsfound.find(floor);

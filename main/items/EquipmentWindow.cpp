@@ -11,6 +11,7 @@
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
 #include "items/ItemWindow.h"
+#include "items/UseRules.h"
 #include "platform/Shape.h"
 #include "windows/WindowClass.h"
 
@@ -329,12 +330,9 @@ void EquipmentWindow::wornIconTapped(const Ptr<ItemIcon>& icon, int slot) {
 }
 
 void EquipmentWindow::takeOff(const Ptr<ItemIcon>& icon, int slot) {
-    const Ptr<Item> item = icon->_item;
     if (ItemWindow* pack = inventory()) pack->deselectItem();
     playSe(SE_UNEQUIP);
-    global::hero->all_equipment[slot] = nullptr;
-    global::hero->removeItemStats(*item, true);
-    ++item->amount;
+    UseRules::takeOff(*global::hero, slot);
     icon->removeChild(equip_glow_one.get());
     equippedItemHolders[slot]->removeChild(icon.get());
     selItem.reset();

@@ -1,17 +1,14 @@
 #include "items/SellJunkWindow.h"
 
-#include <algorithm>
-
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
-#include "core/CharmRules.h"
 #include "core/GameItems.h"
-#include "core/GameMath.h"
+#include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemScroller.h"
-#include "items/ShopRules.h"
 #include "items/ShopWindow.h"
+#include "items/Trade.h"
 #include "platform/Shape.h"
 #include "windows/WindowClass.h"
 
@@ -79,52 +76,31 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
 SellJunkWindow::~SellJunkWindow() = default;
 
 void SellJunkWindow::updateJunkWindow(bool markAll) {
-    totalPrice = 0;
-    junkItems.clear();
-    if (global::game_items)
-        for (int type = ITEM_WEAPON; type <= ITEM_CHARM; ++type)
-            for (const auto& item : global::game_items->all_items[type]) {
-                if (!item || !ShopRules::isJunk(*item)) continue;
-                if (markAll) item->junk_amount = item->amount;
-                // Never more marked than the pack holds.
-                item->junk_amount = std::min(item->junk_amount, item->amount);
-                if (item->junk_amount <= 0) continue;
-                junkItems.push_back(item);
-                totalPrice = GameMath::goldAfter(totalPrice,
-                                                 static_cast<long long>(CharmRules::salePrice(item->gold)) * item->junk_amount);
-            }
+    Trade::JunkSale sale = global::game_items ? Trade::markJunk(*global::game_items, markAll) : Trade::JunkSale{};
+    junkItems = std::move(sale.items);
+    totalPrice = sale.total;
     listJunk();
     junkTotal->setText(std::to_string(totalPrice));
     junkTotal->setWidth(junkTotal->textWidth() + 4);
 }
 
 void SellJunkWindow::clearJunk() {
-    if (global::game_items)
-        for (int type = ITEM_WEAPON; type <= ITEM_CHARM; ++type)
-            for (const auto& item : global::game_items->all_items[type])
-                if (item) item->junk_amount = 0;
+    if (global::game_items) Trade::unmarkAll(*global::game_items);
     junkItems.clear();
     listJunk();
 }
 
 void SellJunkWindow::takeOff(const Ptr<Item>& item) {
-    if (!item || item->junk_amount <= 0) return;
+    if (!item || !Trade::unmark(*item)) return;
     playSe(SE_UNEQUIP);
-    --item->junk_amount;
     updateJunkWindow(false);
 }
 
 void SellJunkWindow::sellJunk() {
     // The marks are checked against the pack again: nothing sold is never paid for.
     updateJunkWindow(false);
-    if (!junkItems.empty()) {
+    if (Trade::sellJunk({.items = junkItems, .total = totalPrice}, global::gold).result == Trade::Result::Done) {
         playSe(SE_TRADE);
-        for (const auto& item : junkItems) {
-            item->amount -= item->junk_amount;
-            item->shop_amount += item->junk_amount;
-            item->junk_amount = 0;
-        }
-        global::gold = GameMath::goldAfter(global::gold, totalPrice);
         totalPrice = 0;
         if (WindowClass* windows = global::windows.get()) {
             windows->updateGold();

@@ -42,11 +42,7 @@ bool isJunk(const Item& item) {
     return item._type >= ITEM_WEAPON && item._type <= ITEM_CHARM && item.amount > 0 && !item.star;
 }
 
-int wornCharm() {
-    if (!global::hero) return 0;
-    const Ptr<Item>& charm = global::hero->all_equipment[Hero::CHARM_SLOT];
-    return charm ? charm->_id : 0;
-}
+int wornCharm() { return global::hero ? global::hero->charmId() : 0; }
 
 int buyPrice(const Item& item) { return CharmRules::buyPrice(wornCharm(), item.gold); }
 

@@ -6,13 +6,13 @@
 #include "core/Audio.h"
 #include "core/CharmRules.h"
 #include "core/GameItems.h"
-#include "core/GameMath.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
 #include "items/ItemScroller.h"
 #include "items/SellJunkWindow.h"
 #include "items/ShopRules.h"
+#include "items/Trade.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
 #include "windows/LayerCover.h"
@@ -199,21 +199,14 @@ void ShopWindow::selectStockItem(const Ptr<Item>& item) {
 }
 
 void ShopWindow::buyItem(const Ptr<Item>& item) {
-    // The merchant sells only what he still has, whatever the list showed.
-    if (!item || item->shop_amount <= 0) {
-        deselectItem();
-        return;
+    switch (item ? Trade::buy(*item, global::gold, ShopRules::wornCharm()).result : Trade::Result::NoneLeft) {
+        case Trade::Result::Done:
+            afterTrade();
+            playSe(SE_TRADE);
+            break;
+        case Trade::Result::TooPoor: merchantSay(TOO_POOR); break;
+        default: deselectItem(); break;
     }
-    const int price = ShopRules::buyPrice(*item);
-    if (price > global::gold) {
-        merchantSay(TOO_POOR);
-        return;
-    }
-    global::gold -= price;
-    --item->shop_amount;
-    ++item->amount;
-    afterTrade();
-    playSe(SE_TRADE);
 }
 
 void ShopWindow::selectOwnedItem(const Ptr<Item>& item) {
@@ -245,27 +238,17 @@ void ShopWindow::sellAll() {
     if (item && sellBox->visible) sell(*item, item->amount);
 }
 
-// Junk he does not buy the merchant refuses. Only units still in the pack can be sold (worn
-// ones never are), and nothing left to sell is no sale: no coin, no sound and no thanks.
+// A sale that did not happen has no coin, no sound and no thanks.
 void ShopWindow::sell(Item& item, int units) {
-    if (ShopRules::refusesToBuy(item)) {
-        merchantSay(REFUSED);
-        return;
+    switch (Trade::sell(item, units, global::gold).result) {
+        case Trade::Result::Done:
+            playSe(SE_GAIN_GOLD);
+            if (WindowClass* windows = layer()) windows->checkGoldMedal();
+            afterTrade();
+            break;
+        case Trade::Result::Refused: merchantSay(REFUSED); break;
+        default: deselectItem(); break;
     }
-    if (item.amount <= 0) {
-        deselectItem();
-        return;
-    }
-    completeSale(item, units);
-}
-
-void ShopWindow::completeSale(Item& item, int units) {
-    playSe(SE_GAIN_GOLD);
-    global::gold = GameMath::goldAfter(global::gold, static_cast<long long>(CharmRules::salePrice(item.gold)) * units);
-    if (WindowClass* windows = layer()) windows->checkGoldMedal();
-    item.shop_amount += units;
-    item.amount -= units;
-    afterTrade();
 }
 
 void ShopWindow::afterTrade() {

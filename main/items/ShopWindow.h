@@ -14,8 +14,9 @@ struct Item;
 // The merchant's shop, shown above the inventory on his floors. The stock is every record's
 // `shop_amount` and the pack its `amount`; a first tap on a stock item shows it and a second
 // buys one unit, a first tap on a pack item offers it for sale and a second sells one unit.
-// Every count is checked here at the moment of the trade: a list that is out of date can
-// neither sell what the merchant no longer has nor buy what the hero no longer holds.
+// The trades themselves are Trade's, which checks every count at the moment of the trade: a
+// list that is out of date can neither sell what the merchant no longer has nor buy what the
+// hero no longer holds.
 class ShopWindow : public pf::Container {
 public:
     static constexpr int WIDTH = 470;
@@ -70,8 +71,6 @@ private:
     void showDetails(const Ptr<Item>& item);
     // A sale of n units of a pack item, unless the merchant refuses it or none is left.
     void sell(Item& item, int units);
-    // One sale of n units already checked: the gold, the stock, the pack and every display.
-    void completeSale(Item& item, int units);
     void afterTrade();
     void placeRemark();
 

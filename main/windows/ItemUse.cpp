@@ -1,7 +1,4 @@
-#include <algorithm>
-
 #include "core/Audio.h"
-#include "core/CharmRules.h"
 #include "core/GameConstants.h"
 #include "core/Item.h"
 #include "core/SoundIds.h"
@@ -11,6 +8,7 @@
 #include "items/EquipmentWindow.h"
 #include "items/ItemWindow.h"
 #include "items/ShopWindow.h"
+#include "items/UseRules.h"
 #include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
 
@@ -55,59 +53,35 @@ void WindowClass::useItem(const Ptr<Item>& item) {
 }
 
 void WindowClass::equipItem(const Ptr<Item>& item, int slot) {
-    if (!item || !global::hero || global::game_over) return;
-    if (slot < 1 || slot >= Hero::SLOT_COUNT) return;
-    Hero& hero = *global::hero;
-    if (const Ptr<Item> worn = hero.all_equipment[slot]) {
-        hero.removeItemStats(*worn);
-        ++worn->amount;
-    }
-    hero.addItemStats(*item);
-    hero.all_equipment[slot] = item;
-    --item->amount;
+    if (global::hero && !global::game_over) UseRules::equip(*global::hero, item, slot);
 }
 
 void WindowClass::usePotion(const Ptr<Item>& item) {
     // Nothing heals once the hero has fallen; a potion not in the pack cannot be drunk.
-    if (!item || !global::hero || global::game_over || item->amount <= 0) return;
-    addItemEffect(*item);
-    --item->amount;
+    if (!item || !global::hero || global::game_over || !UseRules::drink(*global::hero, *item)) return;
     updateHud();
     startHealAnimation();
 }
 
-void WindowClass::addItemEffect(const Item& item) {
-    Hero& hero = *global::hero;
-    hero.hp = std::min(hero.hp + item.hp_recover, hero.maxHP);
-    hero.mp = std::min(hero.mp + item.mp_recover, hero.maxMP);
-}
+void WindowClass::addItemEffect(const Item& item) { UseRules::addItemEffect(*global::hero, item); }
 
+// No hero wears no charm: the spell's own cost.
 int WindowClass::spellCost(const Spell& spell) {
-    const int charm = global::hero ? global::hero->charmId() : 0;
-    return CharmRules::spellCost(charm, spell.mp_cost, global::battle);
+    return global::hero ? UseRules::spellCost(*global::hero, spell, global::battle) : spell.mp_cost;
 }
 
 void WindowClass::useSpell(const Ptr<Spell>& spell) {
     if (!spell || !global::hero || global::game_over) return;
-    Hero& hero = *global::hero;
-    if (hero.mp < spellCost(*spell)) {
-        notEnoughMP();
-        return;
+    switch (UseRules::cast(*global::hero, spell, global::battle, global::casting, global::spell_cast)) {
+        case UseRules::Cast::TooLittleMp: notEnoughMP(); break;
+        case UseRules::Cast::Heals: addSpellEffect(*spell); break;
+        default: break;
     }
-    if (global::battle) {
-        // The fight runs the cast and pays for whichever spell is pending when it completes.
-        global::casting = true;
-        global::spell_cast = spell;
-        return;
-    }
-    if (spell->isHeal() && hero.hp < hero.maxHP) addSpellEffect(*spell);
 }
 
 void WindowClass::addSpellEffect(const Spell& spell) {
-    Hero& hero = *global::hero;
     startHealAnimation();
-    hero.hp = std::min(hero.hp + spell.hp_recover, hero.maxHP);
-    hero.mp -= spell.mp_cost;
+    UseRules::addSpellEffect(*global::hero, spell);
     updateHud();
 }
 
