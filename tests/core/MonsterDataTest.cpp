@@ -63,8 +63,8 @@ TEST(MonsterData, EveryColumnSumsToTheTableTotal) {
     for (const Column& c : columns) EXPECT_EQ(columnSum(data, c.field), c.sum) << c.name;
 }
 
-// Kinds whose elemental defences differ per element: the record declares them fire, air,
-// water, earth, so these catch a column taken in the wrong order.
+// Kinds whose elemental values differ per element, worked out apart from the table: these catch
+// a value moved to another element.
 TEST(MonsterData, SpotRowsKeepTheirElementsApart) {
     MonsterData data;
     struct Row {
