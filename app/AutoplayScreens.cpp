@@ -43,15 +43,8 @@ Ptr<Spell> ownedSpell(int id) {
                : nullptr;
 }
 
-// The foe's elemental defence against a strike spell's element.
-int foeDefenceAgainst(const Enemy& foe, int strikeId) {
-    switch (strikeId) {
-        case ELEM_AIR: return foe.elem_def_air;
-        case ELEM_EARTH: return foe.elem_def_earth;
-        case ELEM_FIRE: return foe.elem_def_fire;
-        default: return foe.elem_def_water;
-    }
-}
+// The foe's elemental defence against a strike spell: a strike's id is its element's code.
+int foeDefenceAgainst(const Enemy& foe, int strikeId) { return foe.elemDef[static_cast<Element>(strikeId)]; }
 
 }  // namespace
 

@@ -19,8 +19,7 @@ const Ptr<Item>& worn(int slot) { return global::hero->all_equipment[static_cast
 }  // namespace
 
 double worth(const Item& item) {
-    const int elemental = item.elem_att_fire + item.elem_att_water + item.elem_att_air + item.elem_att_earth +
-                          item.elem_def_fire + item.elem_def_water + item.elem_def_air + item.elem_def_earth;
+    const int elemental = item.elemAtt.total() + item.elemDef.total();
     return 1.0 * item.att + 1.2 * item.def + 0.6 * item.agi + 0.15 * item.maxHP + 0.05 * item.maxMP + 0.02 * elemental;
 }
 

@@ -82,12 +82,10 @@ void hashTree(Hasher& h, const pf::DisplayObject& object) {
 }
 
 void hashHero(Hasher& h, const Hero& hero) {
-    for (int value : {hero.hp, hero.mp, hero.att, hero.def, hero.intel, hero.agi, hero.maxHP, hero.maxMP,
-                      hero.elem_att_fire, hero.elem_att_water, hero.elem_att_air, hero.elem_att_earth,
-                      hero.elem_def_fire, hero.elem_def_water, hero.elem_def_air, hero.elem_def_earth, hero.grid_x,
-                      hero.grid_y, hero.facing, hero.walk, hero.walkFrame, hero.stair_timer}) {
-        h.number(value);
-    }
+    for (int value : {hero.hp, hero.mp, hero.att, hero.def, hero.intel, hero.agi, hero.maxHP, hero.maxMP}) h.number(value);
+    for (Element e : ELEMENTS) h.number(hero.elemAtt[e]);
+    for (Element e : ELEMENTS) h.number(hero.elemDef[e]);
+    for (int value : {hero.grid_x, hero.grid_y, hero.facing, hero.walk, hero.walkFrame, hero.stair_timer}) h.number(value);
     for (const auto& item : hero.all_equipment) {
         h.number(item ? item->_type : -1);
         h.number(item ? item->_id : -1);

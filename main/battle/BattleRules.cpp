@@ -28,6 +28,20 @@ int addTerm(int damage, int att, double factor) { return factor > 0 ? GameMath::
 
 double factor(int attack, int defence) { return (attack - defence) / 100.0; }
 
+// The elemental terms of a hit are added air, fire, water, earth, each cut as it is added;
+// the fights were pinned in this order.
+constexpr Element TERM_ORDER[] = {Element::AIR, Element::FIRE, Element::WATER, Element::EARTH};
+
+// The attacker's attack with every elemental term added; `swing` (an ELEM_* code) adds a whole
+// 1 to the factor of its own element.
+int withElements(int damage, const FighterValues& attacker, const FighterValues& defender, int swing) {
+    for (Element e : TERM_ORDER) {
+        const double own = swing == static_cast<int>(e) ? 1.0 : 0.0;
+        damage = addTerm(damage, attacker.att, factor(attacker.elemAtt[e], defender.elemDef[e]) + own);
+    }
+    return damage;
+}
+
 }  // namespace
 
 namespace {
@@ -35,16 +49,7 @@ namespace {
 // The hero and a monster kind name their values alike.
 template <class Fighter>
 FighterValues valuesOfFighter(const Fighter& f) {
-    return {.att = f.att,
-            .def = f.def,
-            .elem_att_fire = f.elem_att_fire,
-            .elem_att_water = f.elem_att_water,
-            .elem_att_air = f.elem_att_air,
-            .elem_att_earth = f.elem_att_earth,
-            .elem_def_fire = f.elem_def_fire,
-            .elem_def_water = f.elem_def_water,
-            .elem_def_air = f.elem_def_air,
-            .elem_def_earth = f.elem_def_earth};
+    return {.att = f.att, .def = f.def, .elemAtt = f.elemAtt, .elemDef = f.elemDef};
 }
 
 }  // namespace
@@ -62,24 +67,14 @@ Meters startingMeters(int hero_turn, int enemy_turn) {
 }
 
 int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charm_id, const Draw& draw) {
-    int damage = std::max(0, hero.att - foe.def);
-    // The swing's own element adds a whole 1 to its factor; the terms go air, fire, water, earth.
-    auto own = [element](int code) { return element == code ? 1.0 : 0.0; };
-    damage = addTerm(damage, hero.att, factor(hero.elem_att_air, foe.elem_def_air) + own(ELEM_AIR));
-    damage = addTerm(damage, hero.att, factor(hero.elem_att_fire, foe.elem_def_fire) + own(ELEM_FIRE));
-    damage = addTerm(damage, hero.att, factor(hero.elem_att_water, foe.elem_def_water) + own(ELEM_WATER));
-    damage = addTerm(damage, hero.att, factor(hero.elem_att_earth, foe.elem_def_earth) + own(ELEM_EARTH));
+    int damage = withElements(std::max(0, hero.att - foe.def), hero, foe, element);
     damage = CharmRules::heroDamage(charm_id, damage, draw);
     damage = GameMath::roundHalfUp(damage * spread(draw));
     return std::max(1, damage);
 }
 
 int damageToHero(const FighterValues& foe, const FighterValues& hero, int charm_id, const Draw& draw) {
-    int damage = std::max(0, foe.att - hero.def);
-    damage = addTerm(damage, foe.att, factor(foe.elem_att_air, hero.elem_def_air));
-    damage = addTerm(damage, foe.att, factor(foe.elem_att_fire, hero.elem_def_fire));
-    damage = addTerm(damage, foe.att, factor(foe.elem_att_water, hero.elem_def_water));
-    damage = addTerm(damage, foe.att, factor(foe.elem_att_earth, hero.elem_def_earth));
+    int damage = withElements(std::max(0, foe.att - hero.def), foe, hero, ELEM_PLAIN);
     damage = GameMath::roundHalfUp(damage * spread(draw));
     // This charm acts after the spread, unlike the hero's damage charms.
     damage = CharmRules::damageTaken(charm_id, damage);

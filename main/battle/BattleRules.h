@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/ElementValues.h"
+
 struct Enemy;
 class Hero;
 
@@ -17,14 +19,8 @@ using Draw = std::function<double()>;  // a uniform number in [0, 1)
 struct FighterValues {
     int att = 0;
     int def = 0;
-    int elem_att_fire = 0;
-    int elem_att_water = 0;
-    int elem_att_air = 0;
-    int elem_att_earth = 0;
-    int elem_def_fire = 0;
-    int elem_def_water = 0;
-    int elem_def_air = 0;
-    int elem_def_earth = 0;
+    ElementValues elemAtt{};
+    ElementValues elemDef{};
 };
 FighterValues valuesOf(const Hero& hero);
 FighterValues valuesOf(const Enemy& kind);

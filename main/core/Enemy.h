@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
+#include "ElementValues.h"
 #include "SoundIds.h"
 
 // One monster kind of the bestiary, read-only during play.
-//
-// The elemental defences are declared fire, air, water, earth, unlike the attacks; the
-// monster table names every field, so that order cannot swap two columns.
 struct Enemy {
     int se = SE_BITE;       // sound played when the kind's hit lands
     int frame_height = 35;  // height of a battle-sheet cell and of the map picture
@@ -14,18 +12,12 @@ struct Enemy {
     int hp = 0;             // HP at the start of every fight
     int att = 0;
     int def = 0;
-    int agi = 0;    // sets the turn length in battle
-    int intel = 0;  // shown in the status panel only
-    int elem_att_fire = 0;
-    int elem_att_water = 0;
-    int elem_att_air = 0;
-    int elem_att_earth = 0;
-    int elem_def_fire = 0;
-    int elem_def_air = 0;
-    int elem_def_water = 0;
-    int elem_def_earth = 0;
-    int gold = 0;       // base gold of a victory
-    int min_floor = 0;  // band of floors the kind is drawn on, both ends inclusive
+    int agi = 0;              // sets the turn length in battle
+    int intel = 0;            // shown in the status panel only
+    ElementValues elemAtt{};  // elem_att_fire, elem_att_water, elem_att_air, elem_att_earth
+    ElementValues elemDef{};  // elem_def_fire, ...
+    int gold = 0;             // base gold of a victory
+    int min_floor = 0;        // band of floors the kind is drawn on, both ends inclusive
     int max_floor = 0;
     std::string enemy_name;
     int attack_frames = 0;    // cells of the attack animation, one per frame

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "ElementValues.h"
+
 // One item of the catalogue: exactly one record per (type, id), shared by every place that
 // shows or holds it. The four counts are what a quest does with the item; every other field is
 // fixed data from the item tables.
@@ -23,17 +25,11 @@ struct Item {
     int intel = 0;
     int maxHP = 0;
     int maxMP = 0;
-    int elem_att_fire = 0;
-    int elem_att_water = 0;
-    int elem_att_air = 0;
-    int elem_att_earth = 0;
-    int elem_def_fire = 0;
-    int elem_def_water = 0;
-    int elem_def_air = 0;
-    int elem_def_earth = 0;
-    int gold = 0;       // base price
-    int amount = 0;     // units in the pack; a worn unit is not counted
-    int found = 0;      // units picked up in this quest
-    bool star = false;  // artifact: banked when the hero escapes
-    std::string desc;   // one sentence for the details panel, at most 47 characters
+    ElementValues elemAtt{};  // elem_att_fire, elem_att_water, elem_att_air, elem_att_earth
+    ElementValues elemDef{};  // elem_def_fire, ...
+    int gold = 0;             // base price
+    int amount = 0;           // units in the pack; a worn unit is not counted
+    int found = 0;            // units picked up in this quest
+    bool star = false;        // artifact: banked when the hero escapes
+    std::string desc;         // one sentence for the details panel, at most 47 characters
 };

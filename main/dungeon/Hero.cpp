@@ -151,14 +151,8 @@ void Hero::applyItem(const Item& item, int sign) {
     agi += sign * item.agi;
     maxHP += sign * item.maxHP;
     maxMP += sign * item.maxMP;
-    elem_att_fire += sign * item.elem_att_fire;
-    elem_att_water += sign * item.elem_att_water;
-    elem_att_air += sign * item.elem_att_air;
-    elem_att_earth += sign * item.elem_att_earth;
-    elem_def_fire += sign * item.elem_def_fire;
-    elem_def_water += sign * item.elem_def_water;
-    elem_def_air += sign * item.elem_def_air;
-    elem_def_earth += sign * item.elem_def_earth;
+    elemAtt.add(item.elemAtt, sign);
+    elemDef.add(item.elemDef, sign);
 }
 
 void Hero::clampCurrentValues(bool clampHp) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/MapCell.h"
+#include "core/ElementValues.h"
 #include "dungeon/Holds.h"
 #include "dungeon/TilesetData.h"
 #include "platform/Bitmap.h"
@@ -55,14 +56,8 @@ public:
     int agi = 12;
     int maxHP = 500;
     int maxMP = 30;
-    int elem_att_fire = 0;
-    int elem_att_water = 0;
-    int elem_att_air = 0;
-    int elem_att_earth = 0;
-    int elem_def_fire = 0;
-    int elem_def_water = 0;
-    int elem_def_air = 0;
-    int elem_def_earth = 0;
+    ElementValues elemAtt{};  // elem_att_fire, elem_att_water, elem_att_air, elem_att_earth
+    ElementValues elemDef{};  // elem_def_fire, ...
     std::array<Ptr<Item>, SLOT_COUNT> all_equipment{};
     bool leg_switch = false;
     int walk = 0;

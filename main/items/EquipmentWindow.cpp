@@ -64,15 +64,15 @@ const char* const ELEMENT_DEFENCE_ICONS[] = {"deffireicon", "defwatericon", "def
 
 assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 
-// The twelve compared values, in window order, of the hero or of an item (same field names).
+// The twelve compared values, in window order, of the hero or of an item (same field names):
+// the four main stats, then the attacks and the defences in element order.
 template <class Values>
 std::array<int, EquipmentWindow::VALUES> compared(const Values& v) {
-    return {v.att,           v.def,
-            v.intel,         v.agi,
-            v.elem_att_fire, v.elem_att_water,
-            v.elem_att_air,  v.elem_att_earth,
-            v.elem_def_fire, v.elem_def_water,
-            v.elem_def_air,  v.elem_def_earth};
+    std::array<int, EquipmentWindow::VALUES> values{v.att, v.def, v.intel, v.agi};
+    std::size_t at = std::size(MAIN_STATS);
+    for (Element e : ELEMENTS) values[at++] = v.elemAtt[e];
+    for (Element e : ELEMENTS) values[at++] = v.elemDef[e];
+    return values;
 }
 
 ItemWindow* inventory() { return global::windows && global::windows->item_window ? global::windows->item_window.get() : nullptr; }

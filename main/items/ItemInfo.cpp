@@ -121,13 +121,11 @@ void ItemInfo::setItem(const Item& item) {
 
     // A group with no entry takes no room, so rows stack only as used.
     auto nextRowY = [this] { return FIRST_ROW_Y + ROW * static_cast<double>(rows); };
-    const std::array<int, 4> elemAtt{item.elem_att_fire, item.elem_att_water, item.elem_att_air, item.elem_att_earth};
     const double attY = nextRowY();
-    elem_stats = placeRow(elemAttBonuses, elemAtt, attY, attY, ELEM_TEXT_OFFSET);
+    elem_stats = placeRow(elemAttBonuses, item.elemAtt.inOrder(), attY, attY, ELEM_TEXT_OFFSET);
     if (elem_stats > 0) ++rows;
-    const std::array<int, 4> elemDef{item.elem_def_fire, item.elem_def_water, item.elem_def_air, item.elem_def_earth};
     const double defY = nextRowY();
-    elem_def_stats = placeRow(elemDefBonuses, elemDef, defY, defY, ELEM_TEXT_OFFSET);
+    elem_def_stats = placeRow(elemDefBonuses, item.elemDef.inOrder(), defY, defY, ELEM_TEXT_OFFSET);
     if (elem_def_stats > 0) ++rows;
 
     const double hpmpY = nextRowY();

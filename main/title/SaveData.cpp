@@ -128,7 +128,7 @@ void SaveData::saveItemTables() {
 
 void SaveData::saveHeroValues() {
     const Hero& hero = *global::hero;
-    for (const keys::HeroValueKey& value : keys::HERO_VALUES) global::saveData->set(value.key, hero.*value.field);
+    for (const keys::HeroValueKey& value : keys::HERO_VALUES) global::saveData->set(value.key, value.of(hero));
 }
 
 void SaveData::saveEquipment() {

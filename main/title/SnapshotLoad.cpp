@@ -113,7 +113,7 @@ void SaveData::loadEquipment() {
 
 void SaveData::loadStats() {
     Hero& hero = *global::hero;
-    for (const keys::HeroValueKey& value : keys::HERO_VALUES) hero.*value.field = storedInt(value.key);
+    for (const keys::HeroValueKey& value : keys::HERO_VALUES) value.of(hero) = storedInt(value.key);
     if (global::windows) {
         global::windows->updateHud();
         global::windows->updateEquipmentWindow();

@@ -46,11 +46,18 @@ inline constexpr const char* CURRENT_STAT_GEMS = "current_stat_gems";
 inline constexpr const char* EQUIPMENT_TYPES = "equipment_types";
 inline constexpr const char* EQUIPMENT_IDS = "equipment_ids";
 
-// The hero's sixteen saved values, in the order the snapshot writes them.
+// A key names either one of the hero's plain values (`field`) or one element of the
+// elemental attacks or defences (`elements` and `element`).
 struct HeroValueKey {
     const char* key;
-    int Hero::*field;
+    int Hero::*field = nullptr;
+    ElementValues Hero::*elements = nullptr;
+    Element element = Element::FIRE;
+
+    int& of(Hero& hero) const { return field ? hero.*field : (hero.*elements)[element]; }
+    int of(const Hero& hero) const { return field ? hero.*field : (hero.*elements)[element]; }
 };
+// The hero's sixteen saved values, in the order the snapshot writes them.
 // clang-format off
 inline constexpr std::array<HeroValueKey, 16> HERO_VALUES = {{
     {.key = "hp", .field = &Hero::hp},
@@ -61,14 +68,14 @@ inline constexpr std::array<HeroValueKey, 16> HERO_VALUES = {{
     {.key = "def", .field = &Hero::def},
     {.key = "agi", .field = &Hero::agi},
     {.key = "intel", .field = &Hero::intel},
-    {.key = "elem_att_fire", .field = &Hero::elem_att_fire},
-    {.key = "elem_att_water", .field = &Hero::elem_att_water},
-    {.key = "elem_att_air", .field = &Hero::elem_att_air},
-    {.key = "elem_att_earth", .field = &Hero::elem_att_earth},
-    {.key = "elem_def_fire", .field = &Hero::elem_def_fire},
-    {.key = "elem_def_water", .field = &Hero::elem_def_water},
-    {.key = "elem_def_air", .field = &Hero::elem_def_air},
-    {.key = "elem_def_earth", .field = &Hero::elem_def_earth},
+    {.key = "elem_att_fire", .elements = &Hero::elemAtt, .element = Element::FIRE},
+    {.key = "elem_att_water", .elements = &Hero::elemAtt, .element = Element::WATER},
+    {.key = "elem_att_air", .elements = &Hero::elemAtt, .element = Element::AIR},
+    {.key = "elem_att_earth", .elements = &Hero::elemAtt, .element = Element::EARTH},
+    {.key = "elem_def_fire", .elements = &Hero::elemDef, .element = Element::FIRE},
+    {.key = "elem_def_water", .elements = &Hero::elemDef, .element = Element::WATER},
+    {.key = "elem_def_air", .elements = &Hero::elemDef, .element = Element::AIR},
+    {.key = "elem_def_earth", .elements = &Hero::elemDef, .element = Element::EARTH},
 }};
 // clang-format on
 

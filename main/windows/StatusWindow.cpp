@@ -5,6 +5,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "battle/Battle.h"
+#include "core/ElementValues.h"
 #include "core/Enemy.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
@@ -37,6 +38,25 @@ constexpr double PICTURE_Y = 6;
 constexpr double PICTURE_CELL = 35;  // a map cell, from the top border down to the first row of values
 constexpr double HP_TEXT_Y = 15.5;
 constexpr double BAR_Y = 26;
+
+// The panel's elemental columns: each element's attack over its defence, shown once the hero
+// carries that element's eye. Earth comes before air in both rows.
+struct ElementColumn {
+    Element element;
+    int eye;
+    const char* attIcon;
+    const char* defIcon;
+    Ptr<pf::TextField> StatusWindow::*att;
+    Ptr<pf::TextField> StatusWindow::*def;
+};
+// clang-format off
+const ElementColumn ELEMENT_COLUMNS[] = {
+    {.element = Element::FIRE,  .eye = EYE_INFERNO, .attIcon = "attfireicon",  .defIcon = "deffireicon",  .att = &StatusWindow::att_fire_text,  .def = &StatusWindow::def_fire_text},
+    {.element = Element::WATER, .eye = EYE_OCEANS,  .attIcon = "attwatericon", .defIcon = "defwatericon", .att = &StatusWindow::att_water_text, .def = &StatusWindow::def_water_text},
+    {.element = Element::EARTH, .eye = EYE_EARTH,   .attIcon = "attearthicon", .defIcon = "defearthicon", .att = &StatusWindow::att_earth_text, .def = &StatusWindow::def_earth_text},
+    {.element = Element::AIR,   .eye = EYE_SKY,     .attIcon = "attairicon",   .defIcon = "defairicon",   .att = &StatusWindow::att_air_text,   .def = &StatusWindow::def_air_text},
+};
+// clang-format on
 
 bool carries(int type, int id) {
     if (!global::game_items) return false;
@@ -119,27 +139,20 @@ StatusWindow::StatusWindow() {
     align(*gold_text, pf::TextAlign::Right);
 
     const char* baseIcons[] = {"atticon", "deficon", "inticon", "agiicon"};
-    const char* attackIcons[] = {"attfireicon", "attwatericon", "attearthicon", "attairicon"};
-    const char* defenceIcons[] = {"deffireicon", "defwatericon", "defearthicon", "defairicon"};
     for (int column = 0; column < 4; ++column) {
         const double step = SPACING * column;
         addIcon(baseIcons[column], ICON_X + step, BASE_ICON_Y);
-        addIcon(attackIcons[column], ICON_X + step, ATTACK_ICON_Y);
-        addIcon(defenceIcons[column], ICON_X + step, DEFENCE_ICON_Y);
+        addIcon(ELEMENT_COLUMNS[column].attIcon, ICON_X + step, ATTACK_ICON_Y);
+        addIcon(ELEMENT_COLUMNS[column].defIcon, ICON_X + step, DEFENCE_ICON_Y);
     }
     att_text = valueText(BASE_TEXT_X, BASE_TEXT_Y);
     def_text = valueText(BASE_TEXT_X + SPACING, BASE_TEXT_Y);
     intel_text = valueText(BASE_TEXT_X + 2 * SPACING, BASE_TEXT_Y);
     agi_text = valueText(BASE_TEXT_X + 3 * SPACING, BASE_TEXT_Y);
-    // Earth comes before air in both elemental rows.
-    att_fire_text = valueText(ELEMENT_TEXT_X, ATTACK_TEXT_Y);
-    att_water_text = valueText(ELEMENT_TEXT_X + SPACING, ATTACK_TEXT_Y);
-    att_earth_text = valueText(ELEMENT_TEXT_X + 2 * SPACING, ATTACK_TEXT_Y);
-    att_air_text = valueText(ELEMENT_TEXT_X + 3 * SPACING, ATTACK_TEXT_Y);
-    def_fire_text = valueText(ELEMENT_TEXT_X, DEFENCE_TEXT_Y);
-    def_water_text = valueText(ELEMENT_TEXT_X + SPACING, DEFENCE_TEXT_Y);
-    def_earth_text = valueText(ELEMENT_TEXT_X + 2 * SPACING, DEFENCE_TEXT_Y);
-    def_air_text = valueText(ELEMENT_TEXT_X + 3 * SPACING, DEFENCE_TEXT_Y);
+    for (int column = 0; column < 4; ++column)
+        this->*ELEMENT_COLUMNS[column].att = valueText(ELEMENT_TEXT_X + column * SPACING, ATTACK_TEXT_Y);
+    for (int column = 0; column < 4; ++column)
+        this->*ELEMENT_COLUMNS[column].def = valueText(ELEMENT_TEXT_X + column * SPACING, DEFENCE_TEXT_Y);
 
     treasureInfo = std::make_shared<pf::Container>();
     treasureInfo->visible = false;
@@ -214,14 +227,11 @@ void StatusWindow::showMonster(const Monster& monster) {
     reveal(*def_text, hasEye(EYE_ENDURANCE), std::to_string(kind.def));
     reveal(*intel_text, hasEye(EYE_INTELLIGENCE), std::to_string(kind.intel));
     reveal(*agi_text, hasEye(EYE_AGILITY), std::to_string(kind.agi));
-    reveal(*att_fire_text, hasEye(EYE_INFERNO), std::to_string(kind.elem_att_fire));
-    reveal(*def_fire_text, hasEye(EYE_INFERNO), std::to_string(kind.elem_def_fire));
-    reveal(*att_water_text, hasEye(EYE_OCEANS), std::to_string(kind.elem_att_water));
-    reveal(*def_water_text, hasEye(EYE_OCEANS), std::to_string(kind.elem_def_water));
-    reveal(*att_air_text, hasEye(EYE_SKY), std::to_string(kind.elem_att_air));
-    reveal(*def_air_text, hasEye(EYE_SKY), std::to_string(kind.elem_def_air));
-    reveal(*att_earth_text, hasEye(EYE_EARTH), std::to_string(kind.elem_att_earth));
-    reveal(*def_earth_text, hasEye(EYE_EARTH), std::to_string(kind.elem_def_earth));
+    for (const ElementColumn& column : ELEMENT_COLUMNS) {
+        const bool shown = hasEye(column.eye);
+        reveal(*(this->*column.att), shown, std::to_string(kind.elemAtt[column.element]));
+        reveal(*(this->*column.def), shown, std::to_string(kind.elemDef[column.element]));
+    }
     enemyInfo->visible = true;
 }
 

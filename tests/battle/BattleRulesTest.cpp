@@ -97,10 +97,10 @@ TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
         {"Goo, middle", STARTING_HERO, goo, ELEM_PLAIN, 0, {0.5}, 12},
         {"Air Strike on the Mad Bat", STARTING_HERO, bat, ELEM_AIR, 0, {0.5}, 19},  // 10 + 15 x 0.6
         {"a plain swing on the Mad Bat", STARTING_HERO, bat, ELEM_PLAIN, 0, {0.5}, 10},
-        {"a product is cut: 90 x 0.70 adds 62", {.att = 90, .elem_att_fire = 70}, {.def = 90}, ELEM_PLAIN, 0, {0.5}, 62},
+        {"a product is cut: 90 x 0.70 adds 62", {.att = 90, .elemAtt = {.fire = 70}}, {.def = 90}, ELEM_PLAIN, 0, {0.5}, 62},
         {"defence above attack deals 1", STARTING_HERO, {.def = 40}, ELEM_PLAIN, 0, {0.0}, 1},
-        {"a negative factor never subtracts", {.att = 20}, {.def = 10, .elem_def_air = 80}, ELEM_PLAIN, 0, {0.5}, 10},
-        {"each term is cut as it is added", {.att = 15, .elem_att_fire = 33, .elem_att_earth = 33}, {}, ELEM_PLAIN, 0, {0.5}, 23},
+        {"a negative factor never subtracts", {.att = 20}, {.def = 10, .elemDef = {.air = 80}}, ELEM_PLAIN, 0, {0.5}, 10},
+        {"each term is cut as it is added", {.att = 15, .elemAtt = {.fire = 33, .earth = 33}}, {}, ELEM_PLAIN, 0, {0.5}, 23},
         {"Amulet of Might before the spread", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_UP_10, {0.5}, 13},  // 13.2
         {"Gambler's Amulet wins above 0.5", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_GAMBLE_50, {0.6, 0.5}, 18},
         {"Gambler's Amulet loses at 0.5", STARTING_HERO, goo, ELEM_PLAIN, CHARM_DAMAGE_GAMBLE_50, {0.5, 0.5}, 6},
@@ -112,14 +112,38 @@ TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
     }
 }
 
+// Every element pairs an attack with the defence of the same element, and a strike's whole
+// extra factor goes to its own element only. Against a foe guarding one element by 40 a strike
+// of that element adds 100 x 0.6; a strike of any other element adds a full 100.
+TEST(Damage, EachElementMeetsItsOwnDefence) {
+    const Element elements[] = {Element::FIRE, Element::WATER, Element::AIR, Element::EARTH};
+    for (Element guarded : elements) {
+        SCOPED_TRACE(static_cast<int>(guarded));
+        FighterValues foe{};
+        foe.elemDef[guarded] = 40;
+        const FighterValues hero{.att = 100};
+        EXPECT_EQ(damageToEnemy(hero, foe, ELEM_PLAIN, 0, draws({0.5})), 100);
+        for (Element swing : elements)
+            EXPECT_EQ(damageToEnemy(hero, foe, static_cast<int>(swing), 0, draws({0.5})), swing == guarded ? 160 : 200)
+                << "swing " << static_cast<int>(swing);
+
+        FighterValues attacker{.att = 100};
+        attacker.elemAtt[guarded] = 50;
+        for (Element defended : elements) {
+            FighterValues target{};
+            target.elemDef[defended] = 20;
+            EXPECT_EQ(damageToHero(attacker, target, 0, [] { return 0.5; }), defended == guarded ? 130 : 150)
+                << "defended " << static_cast<int>(defended);
+        }
+    }
+}
+
 // Hero values as far out as a saved quest may hold them (a million either way): every hit
 // stays in an int, a stronger hero never hits for less, and a hopeless one still for 1.
 TEST(DamageToEnemy, HeroValuesAtTheSavedEndsStayInRange) {
     constexpr int FAR = 1'000'000;
-    const FighterValues strongest{
-        .att = FAR, .def = FAR, .elem_att_fire = FAR, .elem_att_water = FAR, .elem_att_air = FAR, .elem_att_earth = FAR};
-    const FighterValues weakest{
-        .att = -FAR, .elem_att_fire = FAR, .elem_att_water = FAR, .elem_att_air = FAR, .elem_att_earth = FAR};
+    const FighterValues strongest{.att = FAR, .def = FAR, .elemAtt = {.fire = FAR, .water = FAR, .air = FAR, .earth = FAR}};
+    const FighterValues weakest{.att = -FAR, .elemAtt = {.fire = FAR, .water = FAR, .air = FAR, .earth = FAR}};
     const FighterValues goo = valuesOf(kindNamed("Green Goo"));
     const int plain = damageToEnemy({.att = FAR}, goo, ELEM_PLAIN, 0, draws({0.0}));
     EXPECT_EQ(plain, GameMath::roundHalfUp((FAR - goo.def) * 0.8));
@@ -132,8 +156,7 @@ TEST(DamageToEnemy, HeroValuesAtTheSavedEndsStayInRange) {
         }
     }
     // The foe's side: a hero with nothing left to defend with takes a large hit, not a wrapped one.
-    const FighterValues exposed{
-        .def = -FAR, .elem_def_fire = -FAR, .elem_def_water = -FAR, .elem_def_air = -FAR, .elem_def_earth = -FAR};
+    const FighterValues exposed{.def = -FAR, .elemDef = {.fire = -FAR, .water = -FAR, .air = -FAR, .earth = -FAR}};
     EXPECT_GE(damageToHero(goo, exposed, 0, [] { return 0.0; }), FAR);
     EXPECT_EQ(damageToHero(goo, strongest, 0, [] { return 0.0; }), 1);
 }
@@ -152,7 +175,7 @@ TEST(DamageToHero, SpreadsThenTheFrightCharmAndAtLeastOne) {
         {"Goo, lowest spread", goo, STARTING_HERO, 0, 0.0, 2},  // 1.6 rounds to 2
         {"Goo, highest spread", goo, STARTING_HERO, 0, ALMOST_ONE, 2},
         {"attack below defence", {.att = 10}, STARTING_HERO, 0, 0.0, 1},
-        {"elemental attack over no defence", {.att = 100, .elem_att_fire = 50}, {.def = 50}, 0, 0.5, 100},
+        {"elemental attack over no defence", {.att = 100, .elemAtt = {.fire = 50}}, {.def = 50}, 0, 0.5, 100},
         {"Amulet of Fright after the spread", {.att = 118}, STARTING_HERO, CHARM_DAMAGE_TAKEN_DOWN_10, 0.5, 90},
         {"Amulet of Fright never below 1", {.att = 10}, STARTING_HERO, CHARM_DAMAGE_TAKEN_DOWN_10, 0.0, 1},
     };

@@ -65,14 +65,14 @@ TEST(ItemTables, EquipmentTablesMatchTheirCountsArtifactsAndColumnSums) {
         EXPECT_EQ(columnSum(table, [](const Item& i) { return i.agi; }), want.agi);
         EXPECT_EQ(columnSum(table, [](const Item& i) { return i.maxHP; }), want.maxHP);
         EXPECT_EQ(columnSum(table, [](const Item& i) { return i.maxMP; }), want.maxMP);
-        const std::array<int, 4> att = {columnSum(table, [](const Item& i) { return i.elem_att_fire; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_att_water; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_att_air; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_att_earth; })};
-        const std::array<int, 4> def = {columnSum(table, [](const Item& i) { return i.elem_def_fire; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_def_water; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_def_air; }),
-                                        columnSum(table, [](const Item& i) { return i.elem_def_earth; })};
+        const std::array<int, 4> att = {columnSum(table, [](const Item& i) { return i.elemAtt.fire; }),
+                                        columnSum(table, [](const Item& i) { return i.elemAtt.water; }),
+                                        columnSum(table, [](const Item& i) { return i.elemAtt.air; }),
+                                        columnSum(table, [](const Item& i) { return i.elemAtt.earth; })};
+        const std::array<int, 4> def = {columnSum(table, [](const Item& i) { return i.elemDef.fire; }),
+                                        columnSum(table, [](const Item& i) { return i.elemDef.water; }),
+                                        columnSum(table, [](const Item& i) { return i.elemDef.air; }),
+                                        columnSum(table, [](const Item& i) { return i.elemDef.earth; })};
         EXPECT_EQ(att, want.elem_att);
         EXPECT_EQ(def, want.elem_def);
         EXPECT_EQ(columnSum(table, [](const Item& i) { return i.hp_recover + i.mp_recover; }), 0);
@@ -110,8 +110,8 @@ TEST(ItemTables, ConsumablesEyesAndWingsHoldTheirValues) {
             SCOPED_TRACE(i.item_name);
             EXPECT_EQ(i.gold, 0);
             EXPECT_EQ(i.att + i.def + i.agi + i.intel + i.maxHP + i.maxMP, 0);
-            EXPECT_EQ(i.elem_att_fire + i.elem_att_water + i.elem_att_air + i.elem_att_earth, 0);
-            EXPECT_EQ(i.elem_def_fire + i.elem_def_water + i.elem_def_air + i.elem_def_earth, 0);
+            EXPECT_EQ(i.elemAtt.fire + i.elemAtt.water + i.elemAtt.air + i.elemAtt.earth, 0);
+            EXPECT_EQ(i.elemDef.fire + i.elemDef.water + i.elemDef.air + i.elemDef.earth, 0);
         }
     }
 }
@@ -126,25 +126,25 @@ TEST(ItemTables, SpotRowsKeepEveryColumnInPlace) {
     EXPECT_EQ(blade.att, 200);
     EXPECT_EQ(blade.maxHP, 80);
     EXPECT_EQ(blade.maxMP, 50);
-    EXPECT_EQ(blade.elem_att_earth, 10);
+    EXPECT_EQ(blade.elemAtt.earth, 10);
 
     const Item& crystal = *items._armor_head[12];
     EXPECT_EQ(crystal.item_name, "Crystal Helm");
     EXPECT_EQ(crystal.intel, 7);
     EXPECT_EQ(crystal.agi, 2);
-    EXPECT_EQ(crystal.elem_def_water, 30);
-    EXPECT_EQ(crystal.elem_def_earth, 30);
-    EXPECT_EQ(crystal.elem_def_fire + crystal.elem_def_air, 0);
+    EXPECT_EQ(crystal.elemDef.water, 30);
+    EXPECT_EQ(crystal.elemDef.earth, 30);
+    EXPECT_EQ(crystal.elemDef.fire + crystal.elemDef.air, 0);
 
     const Item& mage = *items._armor_legs[7];
     EXPECT_EQ(mage.item_name, "Mage Pants");
-    EXPECT_EQ((std::array{mage.elem_def_fire, mage.elem_def_water, mage.elem_def_air, mage.elem_def_earth}),
+    EXPECT_EQ((std::array{mage.elemDef.fire, mage.elemDef.water, mage.elemDef.air, mage.elemDef.earth}),
               (std::array{11, 21, 21, 16}));
 
     const Item& magma = *items._armor_boots[9];
     EXPECT_EQ(magma.item_name, "Magma Boots");
-    EXPECT_EQ(magma.elem_att_fire, 15);
-    EXPECT_EQ((std::array{magma.elem_def_fire, magma.elem_def_water, magma.elem_def_air, magma.elem_def_earth}),
+    EXPECT_EQ(magma.elemAtt.fire, 15);
+    EXPECT_EQ((std::array{magma.elemDef.fire, magma.elemDef.water, magma.elemDef.air, magma.elemDef.earth}),
               (std::array{20, 0, 0, 10}));
 
     const Item& dagger = *items._armor_offhand[6];

@@ -45,14 +45,14 @@ TEST(MonsterData, EveryColumnSumsToTheTableTotal) {
         {"gold", [](const Enemy& e) { return e.gold; }, 802},
         {"min_floor", [](const Enemy& e) { return e.min_floor; }, 1906},
         {"max_floor", [](const Enemy& e) { return e.max_floor; }, 2296},
-        {"elem_att_fire", [](const Enemy& e) { return e.elem_att_fire; }, 410},
-        {"elem_att_water", [](const Enemy& e) { return e.elem_att_water; }, 360},
-        {"elem_att_air", [](const Enemy& e) { return e.elem_att_air; }, 205},
-        {"elem_att_earth", [](const Enemy& e) { return e.elem_att_earth; }, 405},
-        {"elem_def_fire", [](const Enemy& e) { return e.elem_def_fire; }, 265},
-        {"elem_def_water", [](const Enemy& e) { return e.elem_def_water; }, 360},
-        {"elem_def_air", [](const Enemy& e) { return e.elem_def_air; }, 215},
-        {"elem_def_earth", [](const Enemy& e) { return e.elem_def_earth; }, 420},
+        {"elem_att_fire", [](const Enemy& e) { return e.elemAtt.fire; }, 410},
+        {"elem_att_water", [](const Enemy& e) { return e.elemAtt.water; }, 360},
+        {"elem_att_air", [](const Enemy& e) { return e.elemAtt.air; }, 205},
+        {"elem_att_earth", [](const Enemy& e) { return e.elemAtt.earth; }, 405},
+        {"elem_def_fire", [](const Enemy& e) { return e.elemDef.fire; }, 265},
+        {"elem_def_water", [](const Enemy& e) { return e.elemDef.water; }, 360},
+        {"elem_def_air", [](const Enemy& e) { return e.elemDef.air; }, 215},
+        {"elem_def_earth", [](const Enemy& e) { return e.elemDef.earth; }, 420},
         {"battle_mc_width", [](const Enemy& e) { return e.battle_mc_width; }, 5025},
         {"frame_height", [](const Enemy& e) { return e.frame_height; }, 940},
         {"attack_frames", [](const Enemy& e) { return e.attack_frames; }, 499},
@@ -63,8 +63,8 @@ TEST(MonsterData, EveryColumnSumsToTheTableTotal) {
     for (const Column& c : columns) EXPECT_EQ(columnSum(data, c.field), c.sum) << c.name;
 }
 
-// Kinds whose elemental defences differ per element: the record declares them fire, air,
-// water, earth, so these catch a column taken in the wrong order.
+// Kinds whose elemental values differ per element, worked out apart from the table: these catch
+// a value moved to another element.
 TEST(MonsterData, SpotRowsKeepTheirElementsApart) {
     MonsterData data;
     struct Row {
@@ -82,8 +82,8 @@ TEST(MonsterData, SpotRowsKeepTheirElementsApart) {
         const Enemy& e = *data.find(r.id);
         SCOPED_TRACE(r.name);
         EXPECT_EQ(e.enemy_name, r.name);
-        EXPECT_EQ((std::array{e.elem_att_fire, e.elem_att_water, e.elem_att_air, e.elem_att_earth}), r.att);
-        EXPECT_EQ((std::array{e.elem_def_fire, e.elem_def_water, e.elem_def_air, e.elem_def_earth}), r.def);
+        EXPECT_EQ((std::array{e.elemAtt.fire, e.elemAtt.water, e.elemAtt.air, e.elemAtt.earth}), r.att);
+        EXPECT_EQ((std::array{e.elemDef.fire, e.elemDef.water, e.elemDef.air, e.elemDef.earth}), r.def);
     }
 
     const Enemy& goo = *data.find(1);

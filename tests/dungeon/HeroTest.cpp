@@ -155,21 +155,21 @@ Item itemWith(int maxHP, int maxMP) {
     item.intel = 6;
     item.maxHP = maxHP;
     item.maxMP = maxMP;
-    item.elem_att_fire = 7;
-    item.elem_att_water = 8;
-    item.elem_att_air = 9;
-    item.elem_att_earth = 10;
-    item.elem_def_fire = 11;
-    item.elem_def_water = 12;
-    item.elem_def_air = 13;
-    item.elem_def_earth = 14;
+    item.elemAtt.fire = 7;
+    item.elemAtt.water = 8;
+    item.elemAtt.air = 9;
+    item.elemAtt.earth = 10;
+    item.elemDef.fire = 11;
+    item.elemDef.water = 12;
+    item.elemDef.air = 13;
+    item.elemDef.earth = 14;
     return item;
 }
 
 // The fourteen values an item adds, in one list to compare.
 std::vector<int> values(const Hero& h) {
-    return {h.att, h.def, h.agi, h.intel, h.maxHP, h.maxMP, h.elem_att_fire, h.elem_att_water, h.elem_att_air,
-            h.elem_att_earth, h.elem_def_fire, h.elem_def_water, h.elem_def_air, h.elem_def_earth};
+    return {h.att, h.def, h.agi, h.intel, h.maxHP, h.maxMP, h.elemAtt.fire, h.elemAtt.water, h.elemAtt.air,
+            h.elemAtt.earth, h.elemDef.fire, h.elemDef.water, h.elemDef.air, h.elemDef.earth};
 }
 
 TEST_F(HeroTest, ItemStatsAddAndSubtractAllFourteenValues) {

@@ -56,12 +56,18 @@ TEST_F(ItemInfoTest, RowsStackOnlyAsUsed) {
          .values = {{11, 30, "1"}, {45, 30, "2"}, {79, 30, "3"}, {113, 30, "4"}},
          .rows = 1},
         {.name = "elemental defence only",
-         .item = {.item_name = "", .elem_def_water = 10, .elem_def_earth = 5, .gold = 5, .desc = ""},
+         .item = {.item_name = "", .elemDef = {.water = 10, .earth = 5}, .gold = 5, .desc = ""},
          .values = {{19, 30, "10"}, {53, 30, "5"}},
          .rows = 1},
         {.name = "every group",
-         .item =
-             {.item_name = "", .att = 2, .maxHP = 50, .maxMP = 5, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""},
+         .item = {.item_name = "",
+                  .att = 2,
+                  .maxHP = 50,
+                  .maxMP = 5,
+                  .elemAtt = {.air = 7},
+                  .elemDef = {.fire = 3},
+                  .gold = 5,
+                  .desc = ""},
          .values = {{11, 30, "2"}, {19, 40, "7"}, {19, 50, "3"}, {3, 60, "MaxHP + 50"}, {73, 60, "MaxMP + 5"}},
          .rows = 4},
         {.name = "MaxMP alone",
@@ -81,7 +87,7 @@ TEST_F(ItemInfoTest, RowsStackOnlyAsUsed) {
 }
 
 TEST_F(ItemInfoTest, IconsSitBesideTheirValues) {
-    info.setItem({.item_name = "", .def = 4, .agi = 9, .elem_att_fire = 2, .elem_att_earth = 6, .desc = ""});
+    info.setItem({.item_name = "", .def = 4, .agi = 9, .elemAtt = {.fire = 2, .earth = 6}, .desc = ""});
     // Base entries: icon 8 left of the text and a unit lower; elemental ones 16 left, level.
     EXPECT_DOUBLE_EQ(info.baseBonuses[1].icon->x, 3);
     EXPECT_DOUBLE_EQ(info.baseBonuses[1].icon->y, 31);
@@ -108,8 +114,13 @@ TEST_F(ItemInfoTest, PriceEndsNearTheRightEdgeWhateverItsLength) {
 }
 
 TEST_F(ItemInfoTest, NextItemHidesTheLastOnesExtrasAndShrinksTheBack) {
-    info.setItem(
-        {.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = "All of it."});
+    info.setItem({.item_name = "Big",
+                  .att = 2,
+                  .maxHP = 50,
+                  .elemAtt = {.air = 7},
+                  .elemDef = {.fire = 3},
+                  .gold = 5,
+                  .desc = "All of it."});
     ASSERT_DOUBLE_EQ(info.info_back->height(), 84);
     info.setItem({.item_name = "Small", .def = 1, .gold = 5, .desc = "A little."});
     EXPECT_EQ(shownValues(info), (std::vector<Placed>{{11, 30, "1"}}));
@@ -120,7 +131,8 @@ TEST_F(ItemInfoTest, NextItemHidesTheLastOnesExtrasAndShrinksTheBack) {
 }
 
 TEST_F(ItemInfoTest, HiddenDetailsLeaveTheBareBackAndShowingFillsIt) {
-    const Item big{.item_name = "Big", .att = 2, .maxHP = 50, .elem_att_air = 7, .elem_def_fire = 3, .gold = 5, .desc = ""};
+    const Item big{
+        .item_name = "Big", .att = 2, .maxHP = 50, .elemAtt = {.air = 7}, .elemDef = {.fire = 3}, .gold = 5, .desc = ""};
     info.showItem(big);
     EXPECT_TRUE(info.itemDetails->visible);
     EXPECT_DOUBLE_EQ(info.info_back->height(), 84);

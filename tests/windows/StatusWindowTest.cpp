@@ -33,14 +33,14 @@ Ptr<Monster> testMonster() {
     kind->def = 13;
     kind->intel = 14;
     kind->agi = 15;
-    kind->elem_att_fire = 21;
-    kind->elem_def_fire = 31;
-    kind->elem_att_water = 22;
-    kind->elem_def_water = 32;
-    kind->elem_att_air = 23;
-    kind->elem_def_air = 33;
-    kind->elem_att_earth = 24;
-    kind->elem_def_earth = 34;
+    kind->elemAtt.fire = 21;
+    kind->elemDef.fire = 31;
+    kind->elemAtt.water = 22;
+    kind->elemDef.water = 32;
+    kind->elemAtt.air = 23;
+    kind->elemDef.air = 33;
+    kind->elemAtt.earth = 24;
+    kind->elemDef.earth = 34;
     monster->monster_ref = kind;
     return monster;
 }
