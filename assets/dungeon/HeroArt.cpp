@@ -2,6 +2,7 @@
 
 #include "assets/dungeon/DungeonPictures.h"
 #include "assets/dungeon/HeroLook.h"
+#include "assets/pixel/MapSprite.h"
 #include "assets/pixel/SheetBuilder.h"
 
 namespace assets::dungeon {
@@ -184,6 +185,7 @@ Canvas heroFrame(Facing facing, Pose pose) {
         profile(canvas, pose);
     canvas.outline(2);
     if (facing == Facing::Left) canvas.mirror();
+    pixel::finishForMap(canvas, false);
     return canvas;
 }
 
