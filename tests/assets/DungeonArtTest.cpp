@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/AssetLibrary.h"
+#include "assets/dungeon/HeroLook.h"
 
 namespace {
 
@@ -245,6 +246,38 @@ TEST(DungeonArtTest, TheVolcanoFloorsDrawingsJoinTheirNeighboursAndGlowElsewhere
             for (int y = 0; y < CELL; ++y)
                 for (int x = 0; x < CELL; ++x) differ += p->getPixel32(x, y) != q->getPixel32(x, y);
             EXPECT_GE(differ, 40) << names[a] << " and " << names[b] << " glow alike";
+        }
+    }
+}
+
+// Walking toward or away from the player, a stride swings a leg: its knee goes out to the
+// side, so some row of the legs sits off the line the standing leg keeps, not just shortened.
+// Each half of the cell holds one leg (the middle column in both, where a foot swings in); its
+// middle per row is where its trousers and boot are.
+TEST(DungeonArtTest, FrontAndBackStridesSwingALeg) {
+    // From below the swinging hands to the feet.
+    constexpr int W = 21, H = 34, HIP = 26, FOOT = 31;
+    using namespace assets::dungeon;
+    const std::set<std::uint32_t> legInks = {PANTS.light, PANTS.mid, PANTS.dark, BOOTS.light, BOOTS.mid, BOOTS.dark};
+    auto sheet = picture("herowalkframes");
+    auto middle = [&](int column, int row, int y, bool rightHalf) {
+        int sum = 0, count = 0;
+        for (int x = rightHalf ? W / 2 : 0; x <= (rightHalf ? W - 1 : W / 2); ++x)
+            if (legInks.count(sheet->getPixel32(column * W + x, row * H + y))) sum += x, ++count;
+        return count ? 2 * sum / count : -1;  // in half units
+    };
+    for (int row : {0, 3}) {
+        for (int stride : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << (row == 0 ? "facing down" : "facing up") << ", stride in column " << stride);
+            int off = 0;
+            for (bool rightHalf : {false, true}) {
+                const int standing = middle(0, row, FOOT - 3, rightHalf);
+                for (int y = HIP; y <= FOOT; ++y) {
+                    const int m = middle(stride, row, y, rightHalf);
+                    off += m >= 0 && std::abs(m - standing) >= 2;
+                }
+            }
+            EXPECT_GE(off, 2) << "no row of the legs leaves the standing line";
         }
     }
 }
