@@ -1,6 +1,8 @@
 #include "assets/pixel/MapSprite.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace assets::pixel {
 
@@ -26,7 +28,14 @@ bool footprint(const Canvas& cell, int& left, int& right, int& bottom) {
 void finishForMap(Canvas& cell, bool airborne) {
     int left = 0, right = 0, bottom = 0;
     if (!footprint(cell, left, right, bottom)) return;
-    cell.outline(MAP_RIM);
+    // The rim goes on whatever the figure leaves less than solid beside it: a haze or a glow
+    // about it must not leave a gap in the edge.
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (!cell.solid(x, y) && (cell.solid(x - 1, y) || cell.solid(x + 1, y) || cell.solid(x, y - 1) || cell.solid(x, y + 1)))
+                rim.emplace_back(x, y);
+    for (auto [x, y] : rim) cell.set(x, y, MAP_RIM);
     // A flat ellipse a little narrower than the figure, centred under it; it only darkens
     // ground the figure and its rim leave clear, so it never dims the figure itself.
     const int width = std::max(6, (right - left + 1) * 3 / 4);
