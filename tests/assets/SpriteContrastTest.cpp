@@ -11,10 +11,12 @@
 #include "assets/AssetLibrary.h"
 #include "core/MonsterData.h"
 #include "dungeon/AreaStyle.h"
+#include "support/ColourDifference.h"
 
 namespace {
 
 using assets::AssetLibrary;
+using hdtest::deltaE;
 
 constexpr int CELL = 35;
 constexpr int IDLE_CELLS = 4;
@@ -23,29 +25,6 @@ constexpr int LAST_FLOOR = 100;
 constexpr double READS = 20.0;
 // ... and a sprite reads when this share of its edge does.
 constexpr double LEAST_SHARE = 0.70;
-
-struct Lab {
-    double l, a, b;
-};
-
-double linear(std::uint32_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-Lab toLab(std::uint32_t argb) {
-    const double r = linear((argb >> 16) & 0xFF), g = linear((argb >> 8) & 0xFF), bl = linear(argb & 0xFF);
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
-    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
-    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
-}
-
-double deltaE(std::uint32_t p, std::uint32_t q) {
-    const Lab a = toLab(p), b = toLab(q);
-    return std::sqrt((a.l - b.l) * (a.l - b.l) + (a.a - b.a) * (a.a - b.a) + (a.b - b.b) * (a.b - b.b));
-}
 
 // Solid as the pictures count it: a glow or a shadow under half cover is not part of the shape.
 bool solid(const pf::BitmapData& picture, int x, int y) {
