@@ -172,9 +172,9 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     // Neck and head: drawn before the shell, so pulled in it vanishes under the rim.
     double reach = 2 + 5 * hit - 9 * wind + (pose.sway ? 1 : 0);
     Point neck = turn({bx - 10, by});
-    double hx = neck.x - 1 - reach, hy = neck.y - 3 + 2 * hit + wind;
+    double hx = neck.x - 1 - reach, hy = neck.y - 4 + 2 * hit + wind;
     f.limb(neck.x, neck.y, hx + 2, hy, 3.5, 'a');
-    f.ellipse(hx, hy, 3.5, 3, 'a');
+    f.ellipse(hx, hy, 4, 3.5, 'a');
     double open = pose.act > 0 ? hit : 0;
     if (open > 0.25) {
         f.polygon({{hx - 1, hy + 0.5}, {hx - 6, hy - 1 - 2.5 * open}, {hx - 6, hy + 2 + 2.5 * open}}, 'm');
@@ -203,7 +203,7 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     for (int i = 0; i <= 16; ++i) {
         const double t = 3.14159265358979 * i / 16;
         // The dome flattens a little as the shell lands.
-        dome.push_back(turn({bx + (12 + hit) * std::cos(t), by - (11 - 2 * hit) * std::sin(t)}));
+        dome.push_back(turn({bx + (12 + hit) * std::cos(t), by - (12 - 2 * hit) * std::sin(t)}));
     }
     f.polygon(dome, 'b');
     f.polygon({turn({bx - 12, by - 1}), turn({bx + 13, by - 1}), turn({bx + 13, by + 2}), turn({bx - 12, by + 2})}, 'r');
@@ -227,12 +227,14 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     }
     shadeAway(f, 'b', 'B', 2, "bBcC");
     Palette palette;
-    palette.shaded('a', pixel::opaque(0x8A9A62))
-        .flat('A', pixel::opaque(0x6A7A46))
-        .shaded('b', softRamp(0x6A5428))
-        .flat('B', softRamp(0x6A5428).dark)
-        .shaded('c', pixel::opaque(0x9A8638))
-        .flat('C', pixel::opaque(0x7A6A2A))
+    // Pale leathery skin and amber plates ringed in dark brown, so it stands off the swamp's
+    // olive mud and reeds.
+    palette.shaded('a', pixel::opaque(0xB0AC90))
+        .flat('A', pixel::opaque(0x807C64))
+        .shaded('b', softRamp(0x5A3E1C))
+        .flat('B', softRamp(0x5A3E1C).dark)
+        .shaded('c', pixel::opaque(0xC89440))
+        .flat('C', pixel::opaque(0x5A3A18))
         .shaded('r', pixel::opaque(0xC8B070))
         .flat('R', pixel::opaque(0x9A8650))
         .flat('h', pixel::opaque(0xE0D8C0))
