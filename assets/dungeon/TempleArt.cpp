@@ -56,12 +56,14 @@ public:
                     const int dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
                     const bool axis = dx == 0 || dy == 0, diagonal = std::abs(dx) == std::abs(dy);
                     const bool ray = d2 >= 16 && ((axis && d2 <= 42) || (diagonal && d2 <= 26));
-                    if (d2 <= 10 || ray) canvas.set(x, y, d2 <= 10 && dx + dy < -2 ? BRIGHT : (d2 <= 10 && dx + dy > 2) ? GOLD_DARK : GOLD);
+                    if (d2 <= 10 || ray)
+                        canvas.set(x, y, d2 <= 10 && dx + dy < -2 ? BRIGHT : (d2 <= 10 && dx + dy > 2) ? GOLD_DARK : GOLD);
                 }
             // The cut: a shadow one unit down and right of every gilded unit, where stone shows.
             for (int y = cy + 7; y >= cy - 7; --y)
                 for (int x = cx + 7; x >= cx - 7; --x)
-                    if (canvas.get(x, y) == 0 && (canvas.get(x - 1, y - 1) >> 24) && canvas.get(x - 1, y - 1) != STONE_DARK) canvas.set(x, y, STONE_DARK);
+                    if (canvas.get(x, y) == 0 && (canvas.get(x - 1, y - 1) >> 24) && canvas.get(x - 1, y - 1) != STONE_DARK)
+                        canvas.set(x, y, STONE_DARK);
         } else {
             // An old crack with moss rooted in it.
             int x = 19;

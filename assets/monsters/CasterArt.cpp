@@ -392,8 +392,9 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
     // A heavy cloak trimmed in gold, narrow at the shoulders and sweeping out wide to the ground.
     robe(f, b, ground, 11, pose, 'b', 4);
     f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5, 3, 'b');  // hunched shoulders
-    f.polygon({{b.hip.x - 11, ground - 2}, {b.hip.x + 11, ground - 2}, {b.hip.x + 11.5, ground}, {b.hip.x - 11.5 - 2 * hit, ground}},
-              'g');
+    f.polygon(
+        {{b.hip.x - 11, ground - 2}, {b.hip.x + 11, ground - 2}, {b.hip.x + 11.5, ground}, {b.hip.x - 11.5 - 2 * hit, ground}},
+        'g');
     f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 3, ground - 2, 'g');
     // The far hand on the staff.
     f.ellipse(staffX + 0.5, b.shoulder.y + 5, 1.6, 1.6, 'a');

@@ -33,7 +33,8 @@ void finishForMap(Canvas& cell, bool airborne) {
     std::vector<std::pair<int, int>> rim;
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x)
-            if (!cell.solid(x, y) && (cell.solid(x - 1, y) || cell.solid(x + 1, y) || cell.solid(x, y - 1) || cell.solid(x, y + 1)))
+            if (!cell.solid(x, y) &&
+                (cell.solid(x - 1, y) || cell.solid(x + 1, y) || cell.solid(x, y - 1) || cell.solid(x, y + 1)))
                 rim.emplace_back(x, y);
     for (auto [x, y] : rim) cell.set(x, y, MAP_RIM);
     // A flat ellipse a little narrower than the figure, centred under it; it only darkens
