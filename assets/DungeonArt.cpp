@@ -21,6 +21,8 @@ void registerArea(AssetLibrary& library, Area area) {
     registerCanvas(library, symbols.floor, [art] { return art->floor(0); });
     for (std::size_t i = 0; i < symbols.floorDetails.size(); ++i)
         registerCanvas(library, symbols.floorDetails[i], [art, i] { return art->floor(static_cast<int>(i) + 1); });
+    for (std::size_t i = 0; i < symbols.floorVariants.size(); ++i)
+        registerCanvas(library, symbols.floorVariants[i], [art, i] { return art->plainFloor(static_cast<int>(i) + 1); });
     for (std::size_t i = 0; i < symbols.wallDetails.size(); ++i)
         registerCanvas(library, symbols.wallDetails[i], [art, i] { return art->wallDetail(static_cast<int>(i) + 1); });
     for (int sides = 0; sides < dungeon::SIDE_MASKS; ++sides)

@@ -17,6 +17,10 @@ struct TextFormat {
     bool bold = false;
     TextAlign align = TextAlign::Left;
     double leading = 0;  // extra space between lines
+    // A rim one unit wide around the letters in edgeColor (0xRRGGBB), so light text reads
+    // over light ground.
+    bool edged = false;
+    std::uint32_t edgeColor = 0x000000;
 
     bool operator==(const TextFormat&) const = default;
     // Whether text in this format lays out as in `other`: everything but the colour counts.

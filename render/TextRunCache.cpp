@@ -1,5 +1,6 @@
 #include "render/TextRunCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -33,16 +34,49 @@ TextRunCache& TextRunCache::shared() {
 
 const TextRunCache::Entry& TextRunCache::run(const pf::TextFormat& format, double deviceSize,
                                               const std::string& text) {
-    Key key{format.font, std::lround(deviceSize * 4), format.bold, format.color & 0xFFFFFF, text};
+    const std::int64_t edge = format.edged ? static_cast<std::int64_t>(format.edgeColor & 0xFFFFFF) : -1;
+    Key key{format.font, std::lround(deviceSize * 4), format.bold, format.color & 0xFFFFFF, edge, text};
     auto found = runs_.find(key);
     if (found == runs_.end()) {
         pf::FontLibrary& fonts = pf::FontLibrary::shared();
         Entry entry{.image = fonts.renderLine(format.font, deviceSize, format.bold, format.color, text),
                     .overhang = fonts.lineOverhang(format.font, deviceSize, format.bold)};
+        if (format.edged && entry.image) {
+            // One unit of the field, in device pixels.
+            const int radius = std::max(1, static_cast<int>(std::lround(deviceSize / format.size)));
+            entry.image = edged(*entry.image, format.edgeColor, radius);
+            entry.overhang += radius;
+            entry.inset = radius;
+        }
         found = runs_.emplace(std::move(key), std::move(entry)).first;
     }
     found->second.lastFrame = frame_;
     return found->second;
+}
+
+Ptr<pf::BitmapData> TextRunCache::edged(const pf::BitmapData& letters, std::uint32_t rgb, int radius) {
+    const int w = letters.width(), h = letters.height();
+    auto out = std::make_shared<pf::BitmapData>(w + 2 * radius, h + 2 * radius);
+    for (int y = 0; y < out->height(); ++y)
+        for (int x = 0; x < out->width(); ++x) {
+            // The edge is as solid as the most solid letter pixel within the radius.
+            std::uint32_t cover = 0;
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                    if (dx * dx + dy * dy <= radius * radius + radius)
+                        cover = std::max(cover, letters.getPixel32(x - radius + dx, y - radius + dy) >> 24);
+            if (cover == 0) continue;
+            const std::uint32_t letter = letters.getPixel32(x - radius, y - radius);
+            const std::uint32_t la = letter >> 24;
+            // The letter over its edge, neither premultiplied.
+            const std::uint32_t alpha = la + cover * (255 - la) / 255;
+            auto channel = [&](int shift) {
+                const std::uint32_t l = (letter >> shift) & 0xFF, e = (rgb >> shift) & 0xFF;
+                return ((l * la * 255 + e * cover * (255 - la)) / (alpha * 255)) << shift;
+            };
+            out->setPixel32(x, y, (alpha << 24) | channel(16) | channel(8) | channel(0));
+        }
+    return out;
 }
 
 std::vector<PlacedRun> TextRunCache::place(const pf::TextField& field, const pf::Matrix& matrix) {
@@ -59,7 +93,9 @@ std::vector<PlacedRun> TextRunCache::place(const pf::TextField& field, const pf:
         const Ptr<pf::BitmapData>& image = line.image;
         if (!image) continue;
         const double drawnWidth = image->width() * squeeze;
-        const double x = matrix.tx + matrix.sx * field.lineX(i) + share * (matrix.sx * field.lineWidth(i) - drawnWidth);
+        const double drawnInset = line.inset * squeeze;
+        const double x = matrix.tx + matrix.sx * field.lineX(i) - drawnInset +
+                         share * (matrix.sx * field.lineWidth(i) - (drawnWidth - 2 * drawnInset));
         const double y = matrix.ty + matrix.sy * field.lineY(i) - line.overhang;
         const bool squeezed = std::abs(squeeze - 1) > 1e-6;
         placed.push_back({image, pf::Matrix{squeezed ? squeeze : 1, 1, std::round(x), std::round(y)}});

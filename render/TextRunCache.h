@@ -31,13 +31,17 @@ public:
     std::size_t size() const { return runs_.size(); }
 
 private:
-    using Key = std::tuple<std::string, long, bool, std::uint32_t, std::string>;
+    // Font, device size in quarters, bold, colour, edge colour (or none), text.
+    using Key = std::tuple<std::string, long, bool, std::uint32_t, std::int64_t, std::string>;
     struct Entry {
         Ptr<pf::BitmapData> image;
         int overhang = 0;  // device rows of the image above the line's top
+        int inset = 0;     // device columns of the image left of the line's start (an edge)
         std::uint64_t lastFrame = 0;
     };
     const Entry& run(const pf::TextFormat& format, double deviceSize, const std::string& text);
+    // The line's letters ringed by `radius` device pixels of the colour 0xRRGGBB.
+    static Ptr<pf::BitmapData> edged(const pf::BitmapData& letters, std::uint32_t rgb, int radius);
 
     std::map<Key, Entry> runs_;
     std::uint64_t frame_ = 0;

@@ -27,6 +27,11 @@ public:
     Canvas wallFace(int code) const;
     // The floor: 0 plain, 1 and on the floors with a detail.
     virtual Canvas floor(int variant) const = 0;
+    // Another drawing of the plain floor, from 1, its edges the plain floor's own.
+    virtual Canvas plainFloor(int drawing) const {
+        (void)drawing;
+        return floor(0);
+    }
     // A wall detail, from 1, laid over a face.
     virtual Canvas wallDetail(int number) const = 0;
     virtual Canvas stairs() const = 0;

@@ -33,6 +33,9 @@ struct AreaSymbols {
     std::array<std::string, 4> walls;  // by wall code 1 to 4
     std::string floor;
     std::vector<std::string> floorDetails;
+    // Other drawings of the plain floor, whose edges match it; the floor builder lays them by
+    // position so that a busy floor shows no grid.
+    std::vector<std::string> floorVariants;
     std::vector<std::string> wallDetails;
     std::string stairs;
 };

@@ -17,6 +17,9 @@ constexpr Argb ROCK_BRIGHT = 0xFFBC9C78;
 constexpr Argb ROCK_LIGHT = 0xFFA08060;
 constexpr Argb ROCK = 0xFF705038;
 constexpr Argb ROCK_DARK = 0xFF402818;
+// The bedded slabs on top are a cooler, greyer stone than the soil they stand in, so the
+// walls read as rock from above and not as more ground.
+constexpr Argb SLAB = 0xFFA89A88;
 constexpr Argb LINE = 0xFF2A180C;
 constexpr Argb ROOT = pixel::ROOTS;
 constexpr Argb AMBER_LIGHT = 0xFFF8D070;
@@ -106,10 +109,10 @@ protected:
         switch (rim) {
             case Rim::Front: return depth == 3 ? (notch ? ROCK_LIGHT : ROCK_BRIGHT) : depth == 2 ? ROCK : ROCK_DARK;
             case Rim::Back:
-            case Rim::Left: return depth == 1 && !notch ? ROCK_BRIGHT : ROCK_LIGHT;
-            case Rim::Right: return depth == 1 ? ROCK : (notch ? ROCK : ROCK_LIGHT);
+            case Rim::Left: return depth == 1 && !notch ? ROCK_BRIGHT : SLAB;
+            case Rim::Right: return depth == 1 ? ROCK : (notch ? ROCK_LIGHT : SLAB);
         }
-        return ROCK_LIGHT;
+        return SLAB;
     }
 
     // Flat slabs of bedded rock rather than cobbles: wide, low plates split by dark clefts,
@@ -122,9 +125,9 @@ protected:
         const double grit = rock_.at(x, t + 40);
         if (grit > 0.95) return ROCK;
         switch (c.id % 3) {
-            case 0: return ROCK_LIGHT;
-            case 1: return (x + t) % 5 == 0 ? ROCK_BRIGHT : ROCK_LIGHT;
-            default: return c.dy > 3.0 ? ROCK : ROCK_LIGHT;
+            case 0: return SLAB;
+            case 1: return (x + t) % 5 == 0 ? ROCK_BRIGHT : SLAB;
+            default: return c.dy > 3.0 ? ROCK_LIGHT : SLAB;
         }
     }
 

@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <tuple>
 
 #include "assets/dungeon/DungeonPictures.h"
 #include "assets/dungeon/HeroLook.h"
+#include "assets/pixel/MapSprite.h"
 #include "assets/pixel/SheetBuilder.h"
 
 namespace assets::dungeon {
@@ -84,8 +86,9 @@ int swing(Pose pose) { return pose == Pose::StrideFirst ? 1 : pose == Pose::Stri
 // The body sinks a unit as the legs open on a stride and stands tall as they pass.
 int headTop(Pose pose) { return striding(pose) ? 2 : 1; }
 
-// Facing down or up: the legs side by side, the leading one lifted with its knee bent, the
-// arms swinging against them, the one swung back shorter as it goes behind him.
+// Facing down or up: the legs side by side, the leading one swung up with its knee bent out
+// and its sole showing, the arms swinging against them, the one swung back shorter as it goes
+// behind him.
 void frontOrBack(Canvas& canvas, Pose pose, bool back) {
     int top = headTop(pose);
     int hip = top + 22;
@@ -93,10 +96,13 @@ void frontOrBack(Canvas& canvas, Pose pose, bool back) {
     // On a stride the leading foot is well off the ground; passing, the other one comes through
     // a little lower.
     bool leftUp = s > 0 || pose == Pose::PassSecond, rightUp = s < 0 || pose == Pose::PassFirst;
-    auto lift = [&](bool up) { return up ? (striding(pose) ? 3 : 1) : 0; };
-    for (auto [x, up] : {std::pair{LEFT + 3, leftUp}, {LEFT + 8, rightUp}}) {
+    auto lift = [&](bool up) { return up ? (striding(pose) ? 4 : 1) : 0; };
+    for (auto [x, up, outward] : {std::tuple{LEFT + 3, leftUp, -1}, {LEFT + 8, rightUp, 1}}) {
         int foot = FEET - lift(up);
-        leg(canvas, {x, hip}, {x, hip + 3}, {x, foot}, 0, false);
+        const bool swung = up && striding(pose);
+        // The swung leg bends: its knee out to the side, the foot swinging in under him.
+        leg(canvas, {x, hip}, {x + (swung ? outward : 0), hip + (swung ? 2 : 4)}, {x - (swung ? outward : 0), foot}, 0, false);
+        if (swung) canvas.fillRect(x, foot, 3, 1, BELT);
     }
     int body = top + 11;
     // The cape behind: a glimpse at the shoulders from the front, all of it from the back.
@@ -184,6 +190,7 @@ Canvas heroFrame(Facing facing, Pose pose) {
         profile(canvas, pose);
     canvas.outline(2);
     if (facing == Facing::Left) canvas.mirror();
+    pixel::finishForMap(canvas, false);
     return canvas;
 }
 

@@ -47,15 +47,23 @@ public:
             canvas.set(9, 30, MOSS);
             canvas.set(14, 28, MOSS);
         } else if (number == 2) {
-            // A sun worked in gold leaf into the stone.
+            // A sun carved into the stone and laid with gold leaf: a round boss, lit on its
+            // upper left, and eight solid rays, each cut in with its shadow on the lower right
+            // so the whole reads as worked into the wall, not as scattered specks.
             const int cx = 23, cy = 21;
-            for (int y = cy - 6; y <= cy + 6; ++y)
-                for (int x = cx - 6; x <= cx + 6; ++x) {
-                    int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                    bool ring = d2 >= 6 && d2 <= 12, ray = d2 >= 20 && d2 <= 36 && (x == cx || y == cy || std::abs(x - cx) == std::abs(y - cy));
-                    if (ring || ray) canvas.set(x, y, (x + y) % 3 == 0 ? GOLD_DARK : GOLD);
+            for (int y = cy - 7; y <= cy + 7; ++y)
+                for (int x = cx - 7; x <= cx + 7; ++x) {
+                    const int dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
+                    const bool axis = dx == 0 || dy == 0, diagonal = std::abs(dx) == std::abs(dy);
+                    const bool ray = d2 >= 16 && ((axis && d2 <= 42) || (diagonal && d2 <= 26));
+                    if (d2 <= 10 || ray)
+                        canvas.set(x, y, d2 <= 10 && dx + dy < -2 ? BRIGHT : (d2 <= 10 && dx + dy > 2) ? GOLD_DARK : GOLD);
                 }
-            canvas.set(cx, cy, GOLD);
+            // The cut: a shadow one unit down and right of every gilded unit, where stone shows.
+            for (int y = cy + 7; y >= cy - 7; --y)
+                for (int x = cx + 7; x >= cx - 7; --x)
+                    if (canvas.get(x, y) == 0 && (canvas.get(x - 1, y - 1) >> 24) && canvas.get(x - 1, y - 1) != STONE_DARK)
+                        canvas.set(x, y, STONE_DARK);
         } else {
             // An old crack with moss rooted in it.
             int x = 19;

@@ -23,13 +23,18 @@ double TileNoise::at(int x, int y) const {
     return unit(mixBits(static_cast<std::uint32_t>(wrap(x, PERIOD)), static_cast<std::uint32_t>(wrap(y, PERIOD)), seed_));
 }
 
-double TileNoise::smooth(int x, int y, int step) const {
+double TileNoise::smooth(int x, int y, int step) const { return smoothWithin(x, y, step, 0); }
+
+double TileNoise::smoothWithin(int x, int y, int step, int drawing) const {
     int lattice = PERIOD / step;
     int px = wrap(x, PERIOD), py = wrap(y, PERIOD);
     int gx = px / step, gy = py / step;
     double fx = static_cast<double>(px % step) / step, fy = static_cast<double>(py % step) / step;
     auto node = [&](int i, int j) {
-        return unit(mixBits(static_cast<std::uint32_t>(wrap(i, lattice)), static_cast<std::uint32_t>(wrap(j, lattice)), seed_ + 77));
+        const int wi = wrap(i, lattice), wj = wrap(j, lattice);
+        const bool border = wi == 0 || wj == 0;
+        const std::uint32_t seed = seed_ + 77 + (border ? 0u : 7919u * static_cast<std::uint32_t>(drawing));
+        return unit(mixBits(static_cast<std::uint32_t>(wi), static_cast<std::uint32_t>(wj), seed));
     };
     double top = node(gx, gy) * (1 - fx) + node(gx + 1, gy) * fx;
     double bottom = node(gx, gy + 1) * (1 - fx) + node(gx + 1, gy + 1) * fx;

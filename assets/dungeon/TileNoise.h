@@ -12,6 +12,9 @@ public:
     double at(int x, int y) const;
     // Smooth noise in [0, 1): a lattice of `step` units blended linearly (step divides the period).
     double smooth(int x, int y, int step) const;
+    // The same smooth noise along the period's borders, its own inside for each drawing from 1
+    // (drawing 0 is smooth() itself): pieces drawn from different drawings still join.
+    double smoothWithin(int x, int y, int step, int drawing) const;
     // Distance from a point to the nearest and the second-nearest scattered seed point, seeds
     // one to a square of `step` units. Where the two are close lies a border between stones.
     struct Cells {

@@ -28,9 +28,7 @@ const TileNoise NOISE{83};
 class VolcanoArt : public AreaArt {
 public:
     Canvas floor(int variant) const override {
-        Canvas canvas(CELL, CELL);
-        for (int y = 0; y < CELL; ++y)
-            for (int x = 0; x < CELL; ++x) canvas.set(x, y, basaltAt(x, y));
+        Canvas canvas = basalt(0);
         if (variant == 1) {
             // A pool of lava, crusted dark at its rim, white-hot in its heart.
             canvas.fillEllipse(7, 10, 22, 15, BASALT_DEEP);
@@ -58,6 +56,10 @@ public:
         }
         return canvas;
     }
+
+    // The same plates, the heat under them glowing through other cracks: one piece repeated
+    // over a floor would show its glow on a grid.
+    Canvas plainFloor(int drawing) const override { return basalt(drawing); }
 
     Canvas wallDetail(int number) const override {
         Canvas canvas(CELL, CELL);
@@ -174,12 +176,19 @@ protected:
     }
 
 private:
+    Canvas basalt(int drawing) const {
+        Canvas canvas(CELL, CELL);
+        for (int y = 0; y < CELL; ++y)
+            for (int x = 0; x < CELL; ++x) canvas.set(x, y, basaltAt(x, y, drawing));
+        return canvas;
+    }
+
     // Plates of basalt with cracks between them; where the heat is near the cracks glow.
-    Argb basaltAt(int x, int y) const {
+    Argb basaltAt(int x, int y, int drawing) const {
         auto c = NOISE.cells(x, y, 7);
         double gap = c.second - c.nearest;
         if (gap < 1.0) {
-            double heat = NOISE.smooth(x, y, 5);
+            double heat = NOISE.smoothWithin(x, y, 5, drawing);
             if (heat > 0.76) return gap < 0.45 ? EMBER : LAVA;
             if (heat > 0.68) return LAVA_DARK;
             return BASALT_DEEP;

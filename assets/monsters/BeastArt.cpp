@@ -109,13 +109,13 @@ Canvas drawGiantFrog(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
-    // It crouches to wind up and rises on its legs as the tongue flies.
-    double bx = width / 2.0 + 2 + wind - 2 * hit, squash = 2 * wind - hit + (pose.rise ? -1 : 0);
+    // It crouches to wind up, then hops at the hero and lands squashed as the tongue flies.
+    double bx = width / 2.0 + 2 + wind - 6 * hit, squash = 2 * wind + 1.5 * hit + (pose.rise ? -1 : 0);
     double by = ground - 9 + squash;
     // Hind leg folded at the back, foot flat on the ground.
     f.ellipse(bx + 7, ground - 4, 5, 4 - wind * 0.5, 'a');
     f.limb(bx + 4, ground - 1, bx + 12, ground - 1, 2.5, 'a');
-    f.ellipse(bx, by, 11 + wind, 8 - wind, 'a');
+    f.ellipse(bx, by, 11 + wind + hit, 8 - wind - hit, 'a');
     f.ellipse(bx - 3, by + 3, 7, 4.5, 'c');
     // Throat sac swells while it winds up.
     if (wind > 0.3) f.ellipse(bx - 6, by + 4, 3 * wind + 1, 2.5 * wind + 1, 'c');
@@ -161,7 +161,7 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double wind = pose.windup(), hit = pose.strike();
     double ground = height - 3.0;
-    double bx = width / 2.0 + 3 + 2 * wind - 2 * hit, by = ground - 4 + pose.bob() * 0.5 - wind;
+    double bx = width / 2.0 + 3 + 2 * wind - 6 * hit, by = ground - 4 + pose.bob() * 0.5 - wind + hit;
     // The rock: the whole shell turns about its back foot, front up as it winds.
     const double tilt = (10.0 * wind - 4.0 * hit) * 3.14159265358979 / 180.0;
     const Point pivot{bx + 9, ground - 2};
@@ -170,11 +170,11 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
         return Point{pivot.x + dx * std::cos(tilt) - dy * std::sin(tilt), pivot.y + dx * std::sin(tilt) + dy * std::cos(tilt)};
     };
     // Neck and head: drawn before the shell, so pulled in it vanishes under the rim.
-    double reach = 2 + 9 * hit - 9 * wind + (pose.sway ? 1 : 0);
+    double reach = 2 + 5 * hit - 9 * wind + (pose.sway ? 1 : 0);
     Point neck = turn({bx - 10, by});
-    double hx = neck.x - 1 - reach, hy = neck.y - 3 + 2 * hit + wind;
+    double hx = neck.x - 1 - reach, hy = neck.y - 4 + 2 * hit + wind;
     f.limb(neck.x, neck.y, hx + 2, hy, 3.5, 'a');
-    f.ellipse(hx, hy, 3.5, 3, 'a');
+    f.ellipse(hx, hy, 4, 3.5, 'a');
     double open = pose.act > 0 ? hit : 0;
     if (open > 0.25) {
         f.polygon({{hx - 1, hy + 0.5}, {hx - 6, hy - 1 - 2.5 * open}, {hx - 6, hy + 2 + 2.5 * open}}, 'm');
@@ -202,7 +202,8 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     std::vector<Point> dome;
     for (int i = 0; i <= 16; ++i) {
         const double t = 3.14159265358979 * i / 16;
-        dome.push_back(turn({bx + 12 * std::cos(t), by - 11 * std::sin(t)}));
+        // The dome flattens a little as the shell lands.
+        dome.push_back(turn({bx + (12 + hit) * std::cos(t), by - (12 - 2 * hit) * std::sin(t)}));
     }
     f.polygon(dome, 'b');
     f.polygon({turn({bx - 12, by - 1}), turn({bx + 13, by - 1}), turn({bx + 13, by + 2}), turn({bx - 12, by + 2})}, 'r');
@@ -226,12 +227,14 @@ Canvas drawTortoise(int width, int height, const Pose& pose) {
     }
     shadeAway(f, 'b', 'B', 2, "bBcC");
     Palette palette;
-    palette.shaded('a', pixel::opaque(0x8A9A62))
-        .flat('A', pixel::opaque(0x6A7A46))
-        .shaded('b', softRamp(0x6A5428))
-        .flat('B', softRamp(0x6A5428).dark)
-        .shaded('c', pixel::opaque(0x9A8638))
-        .flat('C', pixel::opaque(0x7A6A2A))
+    // Pale leathery skin and amber plates ringed in dark brown, so it stands off the swamp's
+    // olive mud and reeds.
+    palette.shaded('a', pixel::opaque(0xB0AC90))
+        .flat('A', pixel::opaque(0x807C64))
+        .shaded('b', softRamp(0x5A3E1C))
+        .flat('B', softRamp(0x5A3E1C).dark)
+        .shaded('c', pixel::opaque(0xC89440))
+        .flat('C', pixel::opaque(0x5A3A18))
         .shaded('r', pixel::opaque(0xC8B070))
         .flat('R', pixel::opaque(0x9A8650))
         .flat('h', pixel::opaque(0xE0D8C0))

@@ -75,21 +75,24 @@ Canvas drawBlizzardMage(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     Body b = stance(width / 2.0 + 2, ground, 10, 9, 5, pose, 2);
-    // The staff: gripped in the near hand, raised to the sky, then thrust forward.
-    double angle = swingAngle(pose, CAST_REST, CAST_RAISED, CAST_THRUST);
+    // The staff: gripped in the near hand out before him (clear of the robe, so it shows on
+    // the map), raised to the sky, then thrust forward.
+    double angle = swingAngle(pose, CAST_REST + 30, CAST_RAISED, CAST_THRUST);
     Point shoulder{b.shoulder.x - 2, b.shoulder.y + 1};
     Point hand = along(shoulder, angle, 6);
     // Held upright beside the body at rest, tilting with the arm.
     double staffAngle = lerp(-90, -150, pose.strike()) + 20 * pose.windup();
     Point top = along(hand, staffAngle, 12), foot = along(hand, staffAngle + 180, 9);
     f.limb(b.shoulder.x + 4, b.shoulder.y + 1, b.shoulder.x + 5, b.shoulder.y + 7, 2.4, 'B');
-    robe(f, b, ground, 6, pose, 'b');
-    f.polygon({{b.hip.x - 6, ground - 2},
-               {b.hip.x + 6, ground - 2},
-               {b.hip.x + 6.5, ground},
-               {b.hip.x - 6.5 - 2 * pose.strike(), ground}},
-              'c');
-    f.line(b.shoulder.x - 1, b.shoulder.y, b.hip.x - 2, ground - 2, 'c');
+    // A robe flaring out to a hem that trails on the ground, ragged with frost: a straight
+    // band at the foot would stand him on a plinth.
+    robe(f, b, ground, 8, pose, 'b');
+    for (double x = b.hip.x - 8 - 2 * pose.strike(); x <= b.hip.x + 8; x += 1) {
+        const int i = static_cast<int>(x - b.hip.x + 20);
+        f.set(static_cast<int>(x), static_cast<int>(ground) - (i % 3 == 0 ? 1 : 0), 'B');
+        if (i % 4 == 1) f.set(static_cast<int>(x), static_cast<int>(ground) - 1, 'c');
+    }
+    f.line(b.shoulder.x - 1, b.shoulder.y, b.hip.x - 3, ground - 2, 'c');
     hood(f, b.head, 4.5, 'b', 'i', true);
     // A white beard below the hood.
     f.polygon({{b.head.x - 4, b.head.y + 2}, {b.head.x + 0, b.head.y + 2}, {b.head.x - 2, b.head.y + 8 + (pose.sway ? 1 : 0)}},
@@ -371,27 +374,37 @@ Canvas drawMerchant(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     double wind = pose.windup(), hit = pose.strike();
-    Body b = stance(width / 2.0 + 2, ground, 11, 9, 5, pose, 2);
-    // The great pack on his back, stacked with wares: a rolled rug, a lantern, a blade hilt.
-    double px = b.shoulder.x + 7, py = b.shoulder.y + 2;
-    f.rect(static_cast<int>(px - 4), static_cast<int>(py - 6), 9, 13, 'p');
-    f.ellipse(px + 0.5, py - 7, 5.5, 2, 'q');
-    f.line(px + 4, py - 12, px + 2, py - 7, 's');
-    f.rect(static_cast<int>(px - 3), static_cast<int>(py - 11), 2, 3, 'g');
-    f.line(px - 4, py - 1, px + 4, py - 1, 'k');
-    // A heavy cloak trimmed in gold, sweeping to the ground.
-    robe(f, b, ground, 9, pose, 'b', 6);
-    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 7, 3.5, 'b');  // hunched, heavy shoulders
-    f.polygon({{b.hip.x - 9, ground - 2}, {b.hip.x + 9, ground - 2}, {b.hip.x + 9.5, ground}, {b.hip.x - 9.5 - 2 * hit, ground}},
-              'g');
+    Body b = stance(width / 2.0 + 2, ground, 10, 8, 5, pose, 2);
+    // His staff of office, planted before him in the far hand: a tall gold-capped rod that
+    // rises over his hood, so even small he stands out from every robed thing below.
+    const double staffX = b.hip.x - 10 - hit, staffTop = b.head.y - 5;
+    f.limb(staffX + 1, ground, staffX, staffTop + 2, 1.6, 'c');
+    f.ellipse(staffX, staffTop, 2.6, 2.6, 'g');
+    f.set(static_cast<int>(staffX), static_cast<int>(staffTop), 'k');
+    // The sack on his back, round and tied at the neck, a rolled rug across it and a blade
+    // hilt poking out: a hump on his outline rather than a box.
+    double px = b.shoulder.x + 7, py = b.shoulder.y + 1;
+    f.ellipse(px, py, 4.5, 5.5, 'p');
+    f.ellipse(px - 0.5, py - 5.5, 2, 1.2, 'p');
+    f.limb(px - 5, py - 1, px + 4.5, py - 3, 2.2, 'q');
+    f.line(px + 2, py - 10, px + 1, py - 6, 's');
+    f.line(px - 4, py + 2, px + 4, py + 1, 'k');
+    // A heavy cloak trimmed in gold, narrow at the shoulders and sweeping out wide to the ground.
+    robe(f, b, ground, 11, pose, 'b', 4);
+    f.ellipse(b.shoulder.x, b.shoulder.y + 1, 5, 3, 'b');  // hunched shoulders
+    f.polygon(
+        {{b.hip.x - 11, ground - 2}, {b.hip.x + 11, ground - 2}, {b.hip.x + 11.5, ground}, {b.hip.x - 11.5 - 2 * hit, ground}},
+        'g');
     f.line(b.shoulder.x - 1, b.shoulder.y + 1, b.hip.x - 3, ground - 2, 'g');
+    // The far hand on the staff.
+    f.ellipse(staffX + 0.5, b.shoulder.y + 5, 1.6, 1.6, 'a');
     // Chains of coins across the chest and a fat purse at the belt.
     for (int i = 0; i < 4; ++i) f.set(static_cast<int>(b.shoulder.x - 3 + i * 2), static_cast<int>(b.shoulder.y + 3 + i), 'g');
     f.ellipse(b.hip.x - 3, b.hip.y + 2, 2.5, 2.5, 'c');
     f.set(static_cast<int>(b.hip.x - 3), static_cast<int>(b.hip.y), 'g');
-    // The hood hides all but a wide grin and two gold eyes.
+    // The hood, peaked and drooping back, hides all but a wide grin and two gold eyes.
     Point head = b.head;
-    f.polygon({{head.x - 1, head.y - 5}, {head.x + 7, head.y - 6 + (pose.sway ? 1 : 0)}, {head.x + 4, head.y}}, 'b');
+    f.polygon({{head.x - 2, head.y - 4}, {head.x + 3, head.y - 7 + (pose.sway ? 1 : 0)}, {head.x + 5, head.y - 2}}, 'b');
     f.ellipse(head.x, head.y, 5, 5, 'b');
     f.ellipse(head.x - 2, head.y + 0.5, 3, 3.5, 'k');
     f.rect(static_cast<int>(head.x - 4), static_cast<int>(head.y - 1), 2, 1, 'y');

@@ -98,7 +98,7 @@ Canvas drawGolem(int width, int height, const Pose& pose) {
     Figure f(width, height);
     double ground = height - 3.0;
     double wind = pose.windup(), hit = pose.strike();
-    double cx = width / 2.0 + 1 + wind - 2 * hit;
+    double cx = width / 2.0 + 1 + wind - 6 * hit;
     double shoulderY = ground - 22 + pose.bob() + 2 * hit;
     int x = static_cast<int>(cx), hip = static_cast<int>(ground) - 9, sy = static_cast<int>(shoulderY);
     // Long arms hanging clear of the body, fists by the knees; both go up together and come

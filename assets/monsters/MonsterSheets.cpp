@@ -1,4 +1,5 @@
 #include "assets/monsters/MonsterLooks.h"
+#include "assets/pixel/MapSprite.h"
 #include "assets/pixel/SheetBuilder.h"
 
 namespace assets::monsters {
@@ -14,8 +15,11 @@ Ptr<pf::BitmapData> drawBattleSheet(const MonsterLook& look) {
 
 Ptr<pf::BitmapData> drawMapPicture(const MonsterLook& look) {
     pixel::SheetBuilder sheet(MAP_CELL, look.frameHeight, MAP_CELLS, 1);
-    for (int cell = 0; cell < MAP_CELLS; ++cell)
-        sheet.place(cell, 0, *look.draw(MAP_CELL, look.frameHeight, idlePose(cell, look.flying)).data());
+    for (int cell = 0; cell < MAP_CELLS; ++cell) {
+        pixel::Canvas picture = look.draw(MAP_CELL, look.frameHeight, idlePose(cell, look.flying));
+        pixel::finishForMap(picture, look.flying);
+        sheet.place(cell, 0, *picture.data());
+    }
     return sheet.sheet();
 }
 

@@ -133,8 +133,12 @@ Canvas drawRedGoo(int width, int height, const Pose& pose) {
 Canvas drawSludgeBeast(int width, int height, const Pose& pose) {
     Figure f(width, height);
     SlimeBody b = slimeBody(width, height, pose, 14, 10);
-    b.ry += 2 * pose.windup();  // it rears before it falls on its prey
     const double wind = pose.windup(), hit = pose.strike();
+    // It rears before it falls on its prey, then throws its whole mass forward and lands
+    // spread flat on it.
+    b.ry += 2 * wind - 3 * hit;
+    b.rx += hit;
+    b.x -= 3 * hit;
     // The hump sits high at the back, the head low and forward.
     f.ellipse(b.x + 3, b.ground - b.ry * 1.25, b.rx * 0.8, b.ry * 1.05, 'a');
     slimeDome(f, b);

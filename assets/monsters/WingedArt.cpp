@@ -241,19 +241,26 @@ Canvas drawMutantMosquito(int width, int height, const Pose& pose) {
         .flat('w', pixel::opaque(0xFFC0A0))
         .flat('g', pixel::opaque(0x2A2A22));
     Canvas canvas = f.render(palette);
-    // Glassy wings over the body, a blur of two positions.
-    pixel::Argb wing = pixel::withAlpha(0xD8ECF8, 0xA0), vein = pixel::withAlpha(0x8098B0, 0xE0);
-    double wingTilt = buzzUp ? -9 : -4;
+    // Two long glassy wings rooted at the back of the thorax and swept back over the abdomen,
+    // the far one raised higher; they beat between raised and level every cell. Each is a
+    // narrow leaf of membrane with a dark rim and a vein down its middle.
+    pixel::Argb wing = pixel::withAlpha(0xD8ECF8, 0xA0), vein = pixel::withAlpha(0x6A8098, 0xE8);
+    const Point root{bx + 2, by - 2.5};
     for (int w = 0; w < 2; ++w) {
-        double wx = bx + 4 + w * 3, wy = by + wingTilt - 2 + w * 2;
-        for (int y = static_cast<int>(wy - 3); y <= static_cast<int>(wy + 3); ++y)
-            for (int x = static_cast<int>(wx - 6); x <= static_cast<int>(wx + 6); ++x) {
-                double dx = (x + 0.5 - wx) / 6.5, dy = (y + 0.5 - wy) / 2.8;
-                double d = dx * dx + dy * dy;
-                if (d <= 1.0) canvas.blend(x, y, d > 0.6 ? vein : wing);
+        const double degrees = (buzzUp ? 38 : 14) + (w == 0 ? 14 : 0);  // above the horizontal, sweeping back
+        const double radians = degrees * 3.14159265358979 / 180.0, along = 12 - 2 * w, across = 2.4;
+        const double ux = std::cos(radians), uy = -std::sin(radians);
+        const Point middle{root.x + ux * along / 2, root.y + uy * along / 2};
+        for (int y = static_cast<int>(middle.y - along); y <= static_cast<int>(middle.y + along); ++y)
+            for (int x = static_cast<int>(middle.x - along); x <= static_cast<int>(middle.x + along); ++x) {
+                const double px = x + 0.5 - middle.x, py = y + 0.5 - middle.y;
+                const double a = (px * ux + py * uy) / (along / 2), c = (-px * uy + py * ux) / across;
+                const double d = a * a + c * c;
+                if (d > 1.0) continue;
+                canvas.blend(x, y, d > 0.55 || std::abs(c) < 0.22 ? vein : wing);
             }
-        canvas.set(static_cast<int>(bx + 1), static_cast<int>(by - 2), pixel::opaque(0x3A3A30));
     }
+    canvas.set(static_cast<int>(root.x), static_cast<int>(root.y), pixel::opaque(0x3A3A30));
     if (pose.peak) impactStar(canvas, static_cast<int>(tip.x), static_cast<int>(tip.y), 3, pixel::opaque(0xFFE0E0));
     return canvas;
 }

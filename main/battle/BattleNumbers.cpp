@@ -22,7 +22,12 @@ double draw() { return pf::random().next(); }
 
 Ptr<pf::TextField> numberField(const std::string& text, int size, std::uint32_t colour, bool bold) {
     auto field = std::make_shared<pf::TextField>();
-    field->setFormat({.font = NUMBER_FONT, .size = static_cast<double>(size), .color = colour, .bold = bold});
+    field->setFormat({.font = NUMBER_FONT,
+                      .size = static_cast<double>(size),
+                      .color = colour,
+                      .bold = bold,
+                      .edged = true,
+                      .edgeColor = BattleRules::NUMBER_EDGE_COLOUR});
     field->selectable = false;
     field->mouseEnabled = false;
     field->setText(text);

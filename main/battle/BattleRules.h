@@ -57,5 +57,7 @@ int heroNumberSize(int damage);
 std::uint32_t enemyNumberColour(int element);
 bool enemyNumberBold(int element);
 inline constexpr std::uint32_t HERO_NUMBER_COLOUR = 0xDDDDDD;
+// Every number's colours are light: a dark rim keeps them readable over the temple's sand.
+inline constexpr std::uint32_t NUMBER_EDGE_COLOUR = 0x201008;
 
 }  // namespace BattleRules

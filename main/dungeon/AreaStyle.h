@@ -24,6 +24,9 @@ struct AreaStyle {
     std::string floor;         // the plain floor piece
     int floorDetailDie = 0;    // 0: the floor is always plain
     std::vector<std::string> floorDetails;  // replace the plain piece
+    // Other drawings of the plain piece with the same edges, laid by position (no die) so that
+    // no two neighbours repeat one drawing and the floor shows no grid.
+    std::vector<std::string> floorVariants;
     int wallDetailDie = 0;
     std::vector<std::string> wallDetails;   // drawn over the wall piece
     double wallDetailAlpha = 1;
@@ -35,6 +38,9 @@ struct AreaStyle {
 const std::vector<AreaStyle>& areaStyles();
 // The area a floor belongs to; floors past 100 count as the volcano, below 1 as the temple.
 int areaOfFloor(int floor);
+// Which drawing of the plain floor a cell takes (0 the plain piece, then floorVariants in
+// order), from its position alone, never the one of the cell on its left or above.
+int plainFloorDrawing(int row, int column, int left, int above, int drawings);
 const AreaStyle& areaStyleOfFloor(int floor);
 // The wall-top piece of an area for a wall whose neighbours on each side are (or are not) walls.
 const std::string& wallTopName(int area, bool right, bool left, bool below, bool above);

@@ -11,7 +11,7 @@ const std::vector<AreaStyle>& areaStyles() {
         {.area = AREA_EARTH_CAVE, .firstFloor = 20, .firstLayout = 41, .introMusic = BGM_EARTH_CAVE_INTRO, .wall = "twenty_wall", .wallLeft = "twenty_wall_left", .wallRight = "twenty_wall_right", .wallEnd = "twenty_wall_end", .floor = "twenty_floor", .floorDetailDie = 0, .floorDetails = {}, .wallDetailDie = 6, .wallDetails = {"twenty_wall_detail1", "twenty_wall_detail2"}, .wallDetailAlpha = 1, .detailsOnPlainWallOnly = false, .grassEdges = false, .stairs = "twenty_stairs"},
         {.area = AREA_SWAMP, .firstFloor = 40, .firstLayout = 61, .introMusic = BGM_SWAMP_INTRO, .wall = "forty_wall", .wallLeft = "forty_wall_left", .wallRight = "forty_wall_right", .wallEnd = "forty_wall_end", .floor = "forty_floor", .floorDetailDie = 6, .floorDetails = {"forty_floor_detail1", "forty_floor_detail2", "forty_floor_detail3"}, .wallDetailDie = 4, .wallDetails = {"forty_wall_detail1", "forty_wall_detail2", "forty_wall_detail3", "forty_wall_detail4"}, .wallDetailAlpha = 1, .detailsOnPlainWallOnly = true, .grassEdges = true, .stairs = "fortystairs"},
         {.area = AREA_CATACOMBS, .firstFloor = 60, .firstLayout = 21, .introMusic = BGM_CATACOMBS_INTRO, .wall = "sixty_wall", .wallLeft = "sixty_wall_left", .wallRight = "sixty_wall_right", .wallEnd = "sixty_wall_end", .floor = "sixty_floor", .floorDetailDie = 12, .floorDetails = {"sixty_floor_detail1", "sixty_floor_detail2", "sixty_floor_detail3"}, .wallDetailDie = 12, .wallDetails = {"sixty_wall_detail1", "sixty_wall_detail2", "sixty_wall_detail3", "sixty_wall_detail4", "sixty_wall_detail5", "sixty_wall_detail6"}, .wallDetailAlpha = 1, .detailsOnPlainWallOnly = false, .grassEdges = false, .stairs = "sixty_stairs"},
-        {.area = AREA_VOLCANO, .firstFloor = 80, .firstLayout = 81, .introMusic = BGM_VOLCANO_INTRO, .wall = "eighty_wall", .wallLeft = "eighty_wall_left", .wallRight = "eighty_wall_right", .wallEnd = "eighty_wall_end", .floor = "eighty_floor", .floorDetailDie = 12, .floorDetails = {"eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"}, .wallDetailDie = 8, .wallDetails = {"eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"}, .wallDetailAlpha = 0.6, .detailsOnPlainWallOnly = false, .grassEdges = false, .stairs = "eighty_stairs"},
+        {.area = AREA_VOLCANO, .firstFloor = 80, .firstLayout = 81, .introMusic = BGM_VOLCANO_INTRO, .wall = "eighty_wall", .wallLeft = "eighty_wall_left", .wallRight = "eighty_wall_right", .wallEnd = "eighty_wall_end", .floor = "eighty_floor", .floorDetailDie = 12, .floorDetails = {"eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"}, .floorVariants = {"eighty_floor_b", "eighty_floor_c", "eighty_floor_d"}, .wallDetailDie = 8, .wallDetails = {"eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"}, .wallDetailAlpha = 0.6, .detailsOnPlainWallOnly = false, .grassEdges = false, .stairs = "eighty_stairs"},
     };
     return rows;
 }
@@ -59,6 +59,19 @@ int areaOfFloor(int floor) {
 }
 
 const AreaStyle& areaStyleOfFloor(int floor) { return areaStyles()[areaOfFloor(floor)]; }
+
+int plainFloorDrawing(int row, int column, int left, int above, int drawings) {
+    if (drawings <= 1) return 0;
+    // A scrambled pick, so that the drawings follow no pattern of their own; stepped on past
+    // the neighbours' (with three drawings or more there is always one left).
+    auto h = static_cast<unsigned>(row) * 0x9E3779B1u ^ static_cast<unsigned>(column) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    int drawing = static_cast<int>(h % static_cast<unsigned>(drawings));
+    for (int tries = 0; tries < drawings && (drawing == left || drawing == above); ++tries) drawing = (drawing + 1) % drawings;
+    return drawing;
+}
 
 const std::string& wallTopName(int area, bool right, bool left, bool below, bool above) {
     area = std::clamp(area, 0, AREA_COUNT - 1);

@@ -1,5 +1,6 @@
 #include "dungeon/Tileset.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -103,11 +104,24 @@ bool grassEdgeHolds(const GrassEdge& edge, const TilesetData::Grid& grid, int ro
            !wallAt(grid, row + edge.openRow2, column + edge.openColumn2);
 }
 
+// The drawing of the plain floor each cell of the row above took, and the one on the left;
+// -1 where a wall or a detail lies.
+struct FloorDrawings {
+    std::array<int, TilesetData::SIZE> above{};
+    int left = -1;
+};
+
 // One cell of the ground: the wall-face or floor piece with its details and grass edges.
+
 void drawGroundPiece(const TilesetData::Grid& grid, int row, int column, const AreaStyle& style, PieceCache& pieces,
-                     pf::BitmapData& cell) {
+                     FloorDrawings& drawings, pf::BitmapData& cell) {
+    int& drawn = drawings.above[static_cast<std::size_t>(column)];
+    const int above = drawn;
+    drawn = -1;
+    if (column == 0) drawings.left = -1;
     int code = grid[row][column];
     if (isWall(code)) {
+        drawings.left = -1;
         layOver(cell, pieces.get(wallPiece(style, code)));
         if (style.detailsOnPlainWallOnly && code != TilesetData::WALL) return;
         if (const std::string* detail = pieceOfRoll(style.wallDetails, rollDie(style.wallDetailDie)))
@@ -116,7 +130,14 @@ void drawGroundPiece(const TilesetData::Grid& grid, int row, int column, const A
     }
     const std::string* floor =
         style.floorDetailDie > 0 ? pieceOfRoll(style.floorDetails, rollDie(style.floorDetailDie)) : nullptr;
-    layOver(cell, pieces.get(floor ? *floor : style.floor));
+    if (floor) {
+        layOver(cell, pieces.get(*floor));
+        drawings.left = -1;
+    } else {
+        drawn = plainFloorDrawing(row, column, drawings.left, above, static_cast<int>(style.floorVariants.size()) + 1);
+        layOver(cell, pieces.get(drawn == 0 ? style.floor : style.floorVariants[static_cast<std::size_t>(drawn - 1)]));
+        drawings.left = drawn;
+    }
     if (!style.grassEdges || row == 0 || row == LAST || column == 0 || column == LAST) return;
     for (const GrassEdge& edge : GRASS_EDGES)
         if (grassEdgeHolds(edge, grid, row, column)) layOver(cell, pieces.get(edge.piece));
@@ -156,10 +177,12 @@ void Tileset::buildGround(const TilesetData::Grid& grid) {
     auto picture = std::make_shared<pf::BitmapData>(PICTURE_WIDTH, PICTURE_HEIGHT);
     pf::BitmapData cell(CELL, CELL);
     PieceCache pieces;
+    FloorDrawings drawings;
+    drawings.above.fill(-1);
     for (int row = 0; row <= LAST; ++row)
         for (int column = 0; column <= LAST; ++column) {
             cell.fillRect(tileRect, 0);
-            drawGroundPiece(grid, row, column, style, pieces, cell);
+            drawGroundPiece(grid, row, column, style, pieces, drawings, cell);
             picture->copyPixels(cell, tileRect, pf::Point{double(CELL * column), double(CELL * row + GROUND_OFFSET_Y)});
         }
     showPicture(picture);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/AssetLibrary.h"
+#include "assets/dungeon/HeroLook.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ const std::vector<AreaNames> AREAS = {
      .stairs = "sixty_stairs"},
     {.key = "eighty",
      .ground = {"eighty_wall", "eighty_wall_left", "eighty_wall_right", "eighty_wall_end", "eighty_floor", "eighty_floor_detail1", "eighty_floor_detail2",
-                "eighty_floor_detail3", "eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"},
+                "eighty_floor_detail3", "eighty_floor_b", "eighty_floor_c", "eighty_floor_d", "eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"},
      .tops = {"eighty_walltop_RLDU", "eighty_walltop_RLD", "eighty_walltop_RLU", "eighty_walltop_RL", "eighty_walltop_RDU", "eighty_walltop_RD",
               "eighty_walltop_RU", "eighty_walltop_R", "eighty_walltop_LDU", "eighty_walltop_LU", "eighty_walltop_LD", "eighty_walltop_L",
               "eighty_walltop_DU", "eighty_walltop_U", "eighty_walltop_D", "eighty_walltop_NONE"},
@@ -223,6 +225,60 @@ TEST(DungeonArtTest, FaceEndsShowOnlyOnTheSidesTheCodeNames) {
         EXPECT_EQ(column(*right, 0), column(*plain, 0)) << area.key;
         EXPECT_EQ(column(*end, 0), column(*left, 0)) << area.key;
         EXPECT_EQ(column(*end, CELL - 1), column(*right, CELL - 1)) << area.key;
+    }
+}
+
+// The volcano's plain floor is drawn four ways: the same plates and cracks (so any two lie
+// side by side without a seam: each starts on the plain piece's own first row and column),
+// the heat glowing through different cracks inside.
+TEST(DungeonArtTest, TheVolcanoFloorsDrawingsJoinTheirNeighboursAndGlowElsewhere) {
+    const std::vector<std::string> names = {"eighty_floor", "eighty_floor_b", "eighty_floor_c", "eighty_floor_d"};
+    auto plain = picture(names[0]);
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        auto p = picture(names[a]);
+        for (int i = 0; i < CELL; ++i) {
+            ASSERT_EQ(p->getPixel32(i, 0), plain->getPixel32(i, 0)) << names[a] << " first row, unit " << i;
+            ASSERT_EQ(p->getPixel32(0, i), plain->getPixel32(0, i)) << names[a] << " first column, unit " << i;
+        }
+        for (std::size_t b = a + 1; b < names.size(); ++b) {
+            auto q = picture(names[b]);
+            int differ = 0;
+            for (int y = 0; y < CELL; ++y)
+                for (int x = 0; x < CELL; ++x) differ += p->getPixel32(x, y) != q->getPixel32(x, y);
+            EXPECT_GE(differ, 40) << names[a] << " and " << names[b] << " glow alike";
+        }
+    }
+}
+
+// Walking toward or away from the player, a stride swings a leg: its knee goes out to the
+// side, so some row of the legs sits off the line the standing leg keeps, not just shortened.
+// Each half of the cell holds one leg (the middle column in both, where a foot swings in); its
+// middle per row is where its trousers and boot are.
+TEST(DungeonArtTest, FrontAndBackStridesSwingALeg) {
+    // From below the swinging hands to the feet.
+    constexpr int W = 21, H = 34, HIP = 26, FOOT = 31;
+    using namespace assets::dungeon;
+    const std::set<std::uint32_t> legInks = {PANTS.light, PANTS.mid, PANTS.dark, BOOTS.light, BOOTS.mid, BOOTS.dark};
+    auto sheet = picture("herowalkframes");
+    auto middle = [&](int column, int row, int y, bool rightHalf) {
+        int sum = 0, count = 0;
+        for (int x = rightHalf ? W / 2 : 0; x <= (rightHalf ? W - 1 : W / 2); ++x)
+            if (legInks.count(sheet->getPixel32(column * W + x, row * H + y))) sum += x, ++count;
+        return count ? 2 * sum / count : -1;  // in half units
+    };
+    for (int row : {0, 3}) {
+        for (int stride : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << (row == 0 ? "facing down" : "facing up") << ", stride in column " << stride);
+            int off = 0;
+            for (bool rightHalf : {false, true}) {
+                const int standing = middle(0, row, FOOT - 3, rightHalf);
+                for (int y = HIP; y <= FOOT; ++y) {
+                    const int m = middle(stride, row, y, rightHalf);
+                    off += m >= 0 && std::abs(m - standing) >= 2;
+                }
+            }
+            EXPECT_GE(off, 2) << "no row of the legs leaves the standing line";
+        }
     }
 }
 

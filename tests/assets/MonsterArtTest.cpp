@@ -220,4 +220,39 @@ TEST(MonsterArtTest, DeepKindsCarryMoreDetailThanShallowOnes) {
     EXPECT_GE(deepSum / deep.size(), 1.75 * shallowSum / shallow.size());
 }
 
+// Where a cell's body is: its rear (the rightmost solid column; the kinds face left) and the
+// top of its back, the highest solid row over the rear quarter of the cell's width, clear of
+// the tongues, jaws and sparks at the front.
+struct Extent {
+    int rear = -1, backTop = 1 << 20;
+};
+
+Extent extentOf(const Pixels& pixels, int width) {
+    Extent e;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        if ((pixels[i] >> 24) == 0xFF) e.rear = std::max(e.rear, static_cast<int>(i) % width);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+        if ((pixels[i] >> 24) == 0xFF && x >= e.rear - width / 4) e.backTop = std::min(e.backTop, y);
+    }
+    return e;
+}
+
+// The heavy kinds attack with the whole body: on the hit the body has come at least five
+// units toward the hero (its rear with it, so it is not just a neck or a tongue reaching)
+// and it lands squashed, lower than it stood.
+TEST(MonsterArtTest, HeavyKindsLungeWithTheirWholeBodyAndSquash) {
+    const std::set<std::string> heavy = {"Giant Frog", "Tortoise", "Sludge Beast", "Golem"};
+    int checked = 0;
+    for (const auto& kind : everyKind()) {
+        if (!heavy.count(kind->enemy_name)) continue;
+        ++checked;
+        const Extent standing = extentOf(sheetCell(*kind, 0), kind->cellWidth());
+        const Extent hit = extentOf(sheetCell(*kind, kind->damage_frame - 1), kind->cellWidth());
+        EXPECT_GE(standing.rear - hit.rear, 5) << kind->enemy_name << " rear " << standing.rear << " to " << hit.rear;
+        EXPECT_GT(hit.backTop, standing.backTop) << kind->enemy_name << " back " << standing.backTop << " to " << hit.backTop;
+    }
+    EXPECT_EQ(checked, static_cast<int>(heavy.size())) << "a heavy kind was renamed";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/AssetLibrary.h"
+#include "support/ColourDifference.h"
 
 namespace {
 
@@ -50,6 +51,37 @@ TEST(SceneryContrastTest, WallTopsStandOffTheGroundWithoutOutshiningIt) {
         const double gap = meanLuminance(c.top) - meanLuminance(c.floor);
         EXPECT_GE(gap, c.least) << c.top << " over " << c.floor;
         EXPECT_LE(gap, c.most) << c.top << " over " << c.floor;
+    }
+}
+
+namespace {
+
+// The mean colour of a picture's solid pixels, in Lab.
+hdtest::Lab meanLab(const std::string& symbol) {
+    const auto picture = AssetLibrary::instance().bitmapData(symbol);
+    hdtest::Lab sum{0, 0, 0};
+    int count = 0;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            const std::uint32_t p = picture->getPixel32(x, y);
+            if ((p >> 24) != 0xFF) continue;
+            const hdtest::Lab lab = hdtest::toLab(p);
+            sum = {sum.l + lab.l, sum.a + lab.a, sum.b + lab.b};
+            ++count;
+        }
+    return count ? hdtest::Lab{sum.l / count, sum.a / count, sum.b / count} : sum;
+}
+
+}  // namespace
+
+// The earth cave's walls seen from above are rock on soil, both brown: besides value they
+// must part in colour, or a top reads as more ground. Every one of its sixteen tops, the lone
+// pillar (all rim) too.
+TEST(SceneryContrastTest, EarthCaveTopsPartFromTheSoilInColour) {
+    const hdtest::Lab soil = meanLab("twenty_floor");
+    for (const char* sides : {"RLDU", "RLD", "RLU", "RL", "RUD", "RD", "RU", "R", "LUD", "LU", "LD", "L", "UD", "U", "D", "NONE"}) {
+        const std::string top = std::string("twenty_top_") + sides;
+        EXPECT_GE(hdtest::deltaE(meanLab(top), soil), 10.0) << top;
     }
 }
 

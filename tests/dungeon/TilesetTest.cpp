@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "core/GameConstants.h"
 #include "core/MonsterData.h"
@@ -212,6 +213,40 @@ void paintArea(const AreaColours& a) {
     paintSymbol(p + (temple ? "_wallright" : "_wall_right"), a.right);
     paintSymbol(p + (temple ? "_wallend" : "_wall_end"), a.end);
     paintSymbol(p + "_floor", a.plain);
+    // The plain floor's other drawings are the plain floor.
+    for (const std::string& drawing : areaStyleOfFloor(a.floor).floorVariants) paintSymbol(drawing, a.plain);
+}
+
+// The volcano's plain floor comes in four drawings of one pattern; laid over an open floor no
+// cell repeats the drawing beside it or above it, and every drawing is used, so the glow of
+// one drawing never lines up into a grid.
+TEST_F(TilesetTest, PlainVolcanoCellsNeverRepeatTheirNeighboursDrawing) {
+    const AreaColours& volcano = AREAS[AREA_VOLCANO];
+    paintArea(volcano);
+    const auto& drawings = areaStyleOfFloor(volcano.floor).floorVariants;
+    ASSERT_GE(drawings.size(), 2u);
+    for (std::size_t i = 0; i < drawings.size(); ++i) paintSymbol(drawings[i], 0xFF00C100u + static_cast<std::uint32_t>(i));
+    char open[11][12];
+    for (int r = 0; r < 11; ++r) {
+        for (int c = 0; c < 11; ++c) open[r][c] = r == 0 || c == 0 || r == 10 || c == 10 ? '#' : '.';
+        open[r][11] = '\0';
+    }
+    for (int floor : {80, 93, 100}) {
+        SCOPED_TRACE("floor " + std::to_string(floor));
+        global::current_floor = floor;
+        game.random().setFallback(0.99);  // no floor details
+        auto layer = std::make_shared<Tileset>();
+        layer->createFloor(gridOf(open, true), Tileset::LAYER_FLOOR);
+        auto at = [&](int r, int c) { return pixel(*layer, 35 * c + 17, 35 * r + 26 + 17); };
+        std::set<std::uint32_t> used;
+        for (int r = 1; r < 10; ++r)
+            for (int c = 1; c < 10; ++c) {
+                used.insert(at(r, c));
+                if (c > 1) EXPECT_NE(at(r, c), at(r, c - 1)) << "row " << r << " column " << c << " repeats its left";
+                if (r > 1) EXPECT_NE(at(r, c), at(r - 1, c)) << "row " << r << " column " << c << " repeats the one above";
+            }
+        EXPECT_EQ(used.size(), drawings.size() + 1);
+    }
 }
 
 TEST_F(TilesetTest, GroundPiecesByWallCodeAndArea) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleRules.h"
 #include "platform/Container.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -101,6 +102,76 @@ TEST(TextRunCacheTest, OtherFacesDrawFromTheirOwnAscent) {
     EXPECT_EQ(s.field->lineHeight(), 52);
     EXPECT_EQ(capital.bottom, 2 + 40);
     EXPECT_EQ(capital.top, 2 + 40 - 22);
+}
+
+// The battle's numbers are light on purpose; over the temple's sand only their dark rim keeps
+// them readable. At the window's scales the rim rings every letter one unit wide and leaves
+// the letters where a plain field puts them.
+TEST(TextRunCacheTest, AnEdgedNumberIsRingedInDarkWithItsLettersInPlace) {
+    constexpr std::uint32_t SAND = 0xFFC8A878;
+    auto draw = [](std::uint32_t colour, bool edged, double scale) {
+        pf::TextFormat f = format("Arial", 14);
+        f.color = colour;
+        f.bold = true;
+        f.edged = edged;
+        f.edgeColor = BattleRules::NUMBER_EDGE_COLOUR;
+        auto stage = scaledField(f, "48", scale).stage;
+        pf::BitmapData out(stage->stageWidth(), stage->stageHeight(), true, 0);
+        render::drawStageSoftware(*stage, out, SAND);
+        return out;
+    };
+    auto channel = [](std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    auto near = [&](std::uint32_t a, std::uint32_t b, int by) {
+        return std::abs(channel(a, 16) - channel(b, 16)) <= by && std::abs(channel(a, 8) - channel(b, 8)) <= by &&
+               std::abs(channel(a, 0) - channel(b, 0)) <= by;
+    };
+    auto dark = [&](std::uint32_t c) { return channel(c, 16) + channel(c, 8) + channel(c, 0) < 3 * 0x50; };
+    struct Box {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+        void add(int x, int y) {
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    };
+    const std::uint32_t colours[] = {BattleRules::enemyNumberColour(0), BattleRules::enemyNumberColour(1),
+                                     BattleRules::enemyNumberColour(2), BattleRules::enemyNumberColour(3),
+                                     BattleRules::enemyNumberColour(4), BattleRules::HERO_NUMBER_COLOUR};
+    for (double scale : {1.0, 2.0}) {
+        for (std::uint32_t colour : colours) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", colour " << std::hex << colour);
+            const pf::BitmapData plain = draw(colour, false, scale), edged = draw(colour, true, scale);
+            const std::uint32_t ink = 0xFF000000u | colour;
+            Box plainLetters, edgedLetters, rim;
+            int unringed = 0, rimOnPlain = 0;
+            const int reach = static_cast<int>(scale) + 1;
+            for (int y = 0; y < edged.height(); ++y)
+                for (int x = 0; x < edged.width(); ++x) {
+                    rimOnPlain += dark(plain.getPixel32(x, y));
+                    // Letters by their solid cores: antialiased pixels take the ground's colour.
+                    if (near(plain.getPixel32(x, y), ink, 2)) plainLetters.add(x, y);
+                    if (dark(edged.getPixel32(x, y))) rim.add(x, y);
+                    if (!near(edged.getPixel32(x, y), ink, 2)) continue;
+                    edgedLetters.add(x, y);
+                    // A letter pixel at the letter's border has the rim within reach.
+                    bool border = false, ringed = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) border = border || near(edged.getPixel32(x + dx, y + dy), SAND, 24);
+                    for (int dy = -reach; dy <= reach; ++dy)
+                        for (int dx = -reach; dx <= reach; ++dx) ringed = ringed || dark(edged.getPixel32(x + dx, y + dy));
+                    unringed += border && !ringed;
+                }
+            EXPECT_EQ(rimOnPlain, 0) << "a plain field has no dark pixels over sand";
+            ASSERT_GE(edgedLetters.right, 0);
+            EXPECT_EQ(unringed, 0);
+            EXPECT_EQ(edgedLetters.left, plainLetters.left);
+            EXPECT_EQ(edgedLetters.top, plainLetters.top);
+            EXPECT_EQ(edgedLetters.right, plainLetters.right);
+            EXPECT_EQ(edgedLetters.bottom, plainLetters.bottom);
+            EXPECT_LT(rim.left, edgedLetters.left);
+            EXPECT_GT(rim.right, edgedLetters.right);
+            EXPECT_LT(rim.top, edgedLetters.top);
+            EXPECT_GT(rim.bottom, edgedLetters.bottom);
+        }
+    }
 }
 
 }  // namespace

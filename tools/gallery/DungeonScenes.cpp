@@ -7,6 +7,7 @@
 #include "assets/AssetLibrary.h"
 #include "assets/dungeon/DungeonPictures.h"
 #include "assets/dungeon/DungeonSymbols.h"
+#include "dungeon/AreaStyle.h"
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
 #include "platform/Shape.h"
@@ -97,6 +98,9 @@ Ptr<pf::BitmapData> groundLayer(const Grid& g, const AreaRules& rules, Draws& dr
     auto& library = assets::AssetLibrary::instance();
     const auto& symbols = assets::dungeon::symbolsOf(rules.area);
     auto picture = std::make_shared<pf::BitmapData>(CELL * SIZE, 420);
+    // The plain floor's drawings as the builder lays them: by position, never the neighbour's.
+    std::array<std::array<int, SIZE>, SIZE> drawn{};
+    for (auto& row : drawn) row.fill(-1);
     for (int r = 0; r < SIZE; ++r)
         for (int c = 0; c < SIZE; ++c) {
             pf::BitmapData scratch(CELL, CELL);
@@ -111,7 +115,13 @@ Ptr<pf::BitmapData> groundLayer(const Grid& g, const AreaRules& rules, Draws& dr
             } else {
                 int k = rules.floorChance ? draws.upTo(rules.floorChance) : 0;
                 bool detailed = k >= 1 && k <= static_cast<int>(symbols.floorDetails.size());
-                scratch.copyPixels(*library.bitmapData(detailed ? symbols.floorDetails[k - 1] : symbols.floor), {0, 0, CELL, CELL}, {0, 0});
+                std::string plain = symbols.floor;
+                if (!detailed) {
+                    const int drawings = static_cast<int>(symbols.floorVariants.size()) + 1;
+                    drawn[r][c] = plainFloorDrawing(r, c, c > 0 ? drawn[r][c - 1] : -1, r > 0 ? drawn[r - 1][c] : -1, drawings);
+                    if (drawn[r][c] > 0) plain = symbols.floorVariants[static_cast<std::size_t>(drawn[r][c] - 1)];
+                }
+                scratch.copyPixels(*library.bitmapData(detailed ? symbols.floorDetails[k - 1] : plain), {0, 0, CELL, CELL}, {0, 0});
                 if (rules.area == Area::Swamp) addGrassEdges(scratch, g, r, c);
             }
             picture->copyPixels(scratch, {0, 0, CELL, CELL}, {static_cast<double>(CELL * c), static_cast<double>(CELL * r + 26)});
