@@ -82,10 +82,12 @@ void hashTree(Hasher& h, const pf::DisplayObject& object) {
 }
 
 void hashHero(Hasher& h, const Hero& hero) {
+    const int stepFacing = hero.walk.stepFacing();
+    const int stepFrame = hero.walk.stepFrameIndex();
     for (int value : {hero.hp, hero.mp, hero.att, hero.def, hero.intel, hero.agi, hero.maxHP, hero.maxMP,
                       hero.elem_att_fire, hero.elem_att_water, hero.elem_att_air, hero.elem_att_earth,
                       hero.elem_def_fire, hero.elem_def_water, hero.elem_def_air, hero.elem_def_earth, hero.grid_x,
-                      hero.grid_y, hero.facing, hero.walk.stepFacing(), hero.walk.stepFrameIndex(), hero.stair_timer}) {
+                      hero.grid_y, hero.facing, stepFacing, stepFrame, hero.stair_timer}) {
         h.number(value);
     }
     for (const auto& item : hero.all_equipment) {

@@ -34,8 +34,7 @@ protected:
         drawLayout(ROOM, room);
         loadLayout(ROOM);
         openQuestLayer();
-        hero().walk.reset();  // a case before may have left the hero mid-step, or held
-        hero().freeze_movement.releaseAll();
+        hero().freeze_movement.releaseAll();  // a case before may have left the hero held
         ASSERT_EQ(heroCell(), HERO);
     }
 
