@@ -185,7 +185,7 @@ bool Autoplay::tapAlong(pf::Stage& stage, const BotMap& map, BotMap::Cell goal) 
 bool Autoplay::walkOn(pf::Stage& stage) {
     const Ptr<Hero>& hero = global::hero;
     const Ptr<FloorHolder>& view = global::floorHolder;
-    if (!hero || !view || view->moving || view->findingPath || hero->freeze_movement) return false;
+    if (!hero || !view || hero->walk.following() || view->findingPath || hero->freeze_movement) return false;
     BotMap map;
     if (!map.read([this](const MapObject& m) { return fightCost(m); }, STEP_COST)) return false;
 
@@ -313,8 +313,7 @@ void Autoplay::beforeFrame(Session& session) {
     if (handleWingsPrompt(stage) || handleShop(stage) || handlePack(stage)) return;
     if (answerWindows(stage)) return;
     const Ptr<Hero>& hero = global::hero;
-    if (!hero || hero->freeze_movement || !global::floorHolder || global::floorHolder->moving ||
-        global::floorHolder->findingPath) {
+    if (!hero || hero->freeze_movement || !global::floorHolder || hero->walk.following() || global::floorHolder->findingPath) {
         return;
     }
     if (zoomOut(stage)) return;

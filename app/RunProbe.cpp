@@ -85,7 +85,8 @@ void hashHero(Hasher& h, const Hero& hero) {
     for (int value : {hero.hp, hero.mp, hero.att, hero.def, hero.intel, hero.agi, hero.maxHP, hero.maxMP}) h.number(value);
     for (Element e : ELEMENTS) h.number(hero.elemAtt[e]);
     for (Element e : ELEMENTS) h.number(hero.elemDef[e]);
-    for (int value : {hero.grid_x, hero.grid_y, hero.facing, hero.walk, hero.walkFrame, hero.stair_timer}) h.number(value);
+    for (int value : {hero.grid_x, hero.grid_y, hero.facing, hero.walk.stepFacing(), hero.walk.stepFrameIndex(), hero.stair_timer})
+        h.number(value);
     for (const auto& item : hero.all_equipment) {
         h.number(item ? item->_type : -1);
         h.number(item ? item->_id : -1);

@@ -66,10 +66,10 @@ private:
 // One pass per slice under a clock that says every pass took a whole budget; the work of a
 // search is its passes times the nodes it scans.
 long searchWork(FloorHolder& view, Cell hero, Cell tapped) {
-    view.getMovePath(hero, tapped);
+    view.startPathSearch(hero, tapped);
     long passes = 0;
     while (view.findingPath) {
-        view.updateGetMovePath();
+        view.continuePathSearch();
         ++passes;
     }
     return passes * static_cast<long>(view.list.size());
@@ -101,8 +101,8 @@ void pathSearchWorstCase(benchmark::State& state) {
     const WorstCase worst = findWorstCase(registry);
     const Ptr<FloorHolder> view = registry.enter(worst.layout);
     for (auto _ : state) {
-        view->getMovePath(worst.hero, worst.tapped);
-        while (view->findingPath) view->updateGetMovePath();
+        view->startPathSearch(worst.hero, worst.tapped);
+        while (view->findingPath) view->continuePathSearch();
         benchmark::DoNotOptimize(view->path.data());
     }
     state.SetLabel("layout " + std::to_string(worst.layout) + ", " + std::to_string(view->list.size()) + " nodes, " +

@@ -28,15 +28,15 @@ Cell farthestCell(FloorHolder& view, Cell from) {
     for (int column = 0; column < FloorHolder::GRID_SIZE; ++column)
         for (int row = 0; row < FloorHolder::GRID_SIZE; ++row) {
             if (!view.tileAt({column, row}).isAGoodPath() || Cell{column, row} == from) continue;
-            view.getMovePath(from, {column, row});
-            while (view.findingPath) view.updateGetMovePath();
+            view.startPathSearch(from, {column, row});
+            while (view.findingPath) view.continuePathSearch();
             if (view.path.size() > longest) {
                 longest = view.path.size();
                 farthest = {column, row};
             }
         }
-    view.movePath.clear();
-    view.moving = false;
+    global::hero->walk.clearPath();
+    global::hero->walk.stop();
     return farthest;
 }
 
@@ -76,8 +76,8 @@ PacedWalk::PacedWalk() : ends_{heroCell(), farthestCell(*global::floorHolder, he
 void PacedWalk::step() {
     FloorHolder& view = *global::floorHolder;
     // A tap at the far end whenever the walk is over, as a player crossing the room would.
-    if (!view.moving && !view.findingPath) {
-        view.getMovePath(heroCell(), ends_[next_]);
+    if (!global::hero->walk.following() && !view.findingPath) {
+        view.startPathSearch(heroCell(), ends_[next_]);
         next_ = 1 - next_;
         ++walks_;
     }

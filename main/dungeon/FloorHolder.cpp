@@ -162,8 +162,8 @@ void FloorHolder::touchUp(pf::PointerEvent&) {
     if (touching && !infoActivated && global::hero && !global::hero->freeze_movement && !global::battle) {
         if (WindowClass* windows = questLayer()) windows->closeTreasureWindowForTap();
         fadeHighlights();
-        movePath.clear();
-        getMovePath(heroCell(*global::hero), target);
+        global::hero->walk.clearPath();
+        startPathSearch(heroCell(*global::hero), target);
     }
     touching = false;
 }
@@ -197,26 +197,10 @@ void FloorHolder::lookAtTarget() {
 void FloorHolder::update() {
     if (touching && !infoActivated && ++touchTime >= HOLD_TIME) lookAtTarget();
     if (findingPath) {
-        updateGetMovePath();
+        continuePathSearch();
         return;
     }
-    if (moving) updateMovement();
-}
-
-void FloorHolder::updateMovement() {
-    if (midMove) return;
-    if (movePath.empty()) {
-        moving = false;
-        return;
-    }
-    midMove = true;
-    const Cell next = movePath.front();
-    movePath.erase(movePath.begin());
-    const Cell here = heroCell(*hero_);
-    if (next.x == here.x)
-        hero_->walkTo(next.y < here.y ? Hero::WALK_UP : Hero::WALK_DOWN);
-    else
-        hero_->walkTo(next.x < here.x ? Hero::WALK_LEFT : Hero::WALK_RIGHT);
+    if (hero_) hero_->walk.nextStep();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -239,7 +223,7 @@ void FloorHolder::createTileArray() {
         }
 }
 
-void FloorHolder::getMovePath(Cell hero, Cell tapped) {
+void FloorHolder::startPathSearch(Cell hero, Cell tapped) {
     // A tap on the hero's own cell starts nothing and leaves a running search to finish.
     if (hero == tapped) return;
     pnt1 = hero;
@@ -253,7 +237,7 @@ void FloorHolder::getMovePath(Cell hero, Cell tapped) {
     findingPath = true;
 }
 
-void FloorHolder::updateGetMovePath() {
+void FloorHolder::continuePathSearch() {
     pf::Clock& clock = pf::clock();
     const double start = clock.nowMs();
     // At least one pass per slice, however slow the clock says the frame is.
@@ -294,7 +278,7 @@ double FloorHolder::distanceToGoal(Cell cell) const {
 bool FloorHolder::searchPass() {
     const int selected = selectClosest();
     if (selected < 0) {
-        setFoundMovePath(nullptr);
+        endPathSearch(nullptr);
         return false;
     }
     const PathNode grown = list[selected];
@@ -311,7 +295,7 @@ bool FloorHolder::searchPass() {
         if (next == pnt1) {
             list.resize(before);
             path = getPathFromList(list, from);
-            setFoundMovePath(&path);
+            endPathSearch(&path);
             return false;
         }
     }
@@ -319,18 +303,9 @@ bool FloorHolder::searchPass() {
     return true;
 }
 
-void FloorHolder::setFoundMovePath(const Path* found) {
-    if (found != nullptr) {
-        movePath = *found;
-        if (!movePath.empty()) moving = true;
-    }
+void FloorHolder::endPathSearch(const Path* found) {
+    if (found != nullptr && hero_) hero_->walk.follow(*found);
     findingPath = false;
-}
-
-bool FloorHolder::indexOfPntInArr(Cell cell, const std::vector<PathNode>& nodes) {
-    for (const PathNode& node : nodes)
-        if (node.x == cell.x && node.y == cell.y) return true;
-    return false;
 }
 
 FloorHolder::Path FloorHolder::getPathFromList(const std::vector<PathNode>& nodes, Cell cell) {

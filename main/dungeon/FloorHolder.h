@@ -4,6 +4,7 @@
 
 #include "assets/MapCell.h"
 #include "core/FloorGrid.h"
+#include "dungeon/GridCell.h"
 #include "dungeon/PathNode.h"
 #include "dungeon/Tile.h"
 #include "platform/Container.h"
@@ -18,7 +19,8 @@ class Tileset;
 // the hero and an invisible touch catcher, scaled by the zoom and moved as a camera that keeps
 // the hero in the middle of the logical stage. A press picks a cell and lights it; held for
 // HOLD_TIME frames it shows what stands there in the status panel; a release searches a path
-// from the hero to the cell, spread over frames, and the path is then walked cell by cell.
+// from the hero to the cell, spread over frames, and hands the path found to the hero's walk,
+// whose next step the view starts on each of its frames.
 //
 // The view lives across floors: the descent swaps its layers (removeOldStuff, addNewStuff)
 // and rebuilds the search grid (createTileArray). Passing effects that others add stay above
@@ -39,16 +41,9 @@ public:
     static constexpr double HERO_SCREEN_X = 275 - 17.5;
     static constexpr double HERO_SCREEN_Y = 200 - 17.5;
 
-    // A layout cell: x the column, y the row, both 0..10.
-    struct Cell {
-        int x = 0;
-        int y = 0;
-        bool operator==(const Cell&) const = default;
-    };
-    using Path = std::vector<Cell>;
+    using Cell = GridCell;
+    using Path = GridPath;
 
-    bool moving = false;       // a found path is being walked
-    bool midMove = false;      // a step is in progress
     bool findingPath = false;  // a search runs
     int touchTime = 0;
     bool touching = false;     // an accepted press has not been released yet
@@ -59,7 +54,6 @@ public:
     Ptr<pf::Container> flashHolderStairs;
     Ptr<pf::Shape> tileFlashStairs;
     Cell target;
-    Path movePath;  // the cells still to walk, the next one first
 
     // The search: the grid [column][row], its goal (the hero's cell) and root (the tapped
     // cell), the nodes in the order they were made, the nearest live node of the last
@@ -76,7 +70,7 @@ public:
     FloorHolder();
     ~FloorHolder() override;
 
-    // One frame: the long press, then a slice of the search or the next step of the walk.
+    // One frame: the long press, then a slice of the search or the walk's next step.
     void update();
     // The camera: the hero's sprite corner at (HERO_SCREEN_X, HERO_SCREEN_Y) at any zoom.
     void updatePosition();
@@ -88,16 +82,13 @@ public:
 
     void touchDown(pf::PointerEvent& event);
     void touchUp(pf::PointerEvent& event);
-    // Starts the next step of the walk, unless one is in progress.
-    void updateMovement();
 
     // Starts a search from the hero's cell to the tapped cell.
-    void getMovePath(Cell hero, Cell tapped);
+    void startPathSearch(Cell hero, Cell tapped);
     // One slice of the search: passes until the budget of the frame is spent or it ends.
-    void updateGetMovePath();
-    // Hands a found path (nullptr: none) to the walker.
-    void setFoundMovePath(const Path* found);
-    static bool indexOfPntInArr(Cell cell, const std::vector<PathNode>& nodes);
+    void continuePathSearch();
+    // Ends the search, handing a found path (nullptr: none) to the hero's walk.
+    void endPathSearch(const Path* found);
     // Reads a path back from the node of `cell` (a neighbour of the goal) to the root.
     static Path getPathFromList(const std::vector<PathNode>& nodes, Cell cell);
 

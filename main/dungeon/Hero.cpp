@@ -11,6 +11,8 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/AreaStyle.h"
+#include "dungeon/CellTrigger.h"
+#include "dungeon/FloorDescent.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Monster.h"
 #include "dungeon/Tileset.h"
@@ -19,8 +21,6 @@
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "title/SaveData.h"
-#include "title/StoreKeys.h"
-#include "title/StoredCounts.h"
 #include "windows/LayerCover.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
@@ -299,13 +299,12 @@ bool onGrid(int row, int column) {
 
 }  // namespace
 
-void Hero::walkTo(int command) {
+void Hero::takeStep(int command) {
     const WalkStep* step = stepOfCommand(command);
     if (step == nullptr) return;
     facing = step->facing;
-    if (tileWalkable(grid_y - 1 + step->dy, grid_x - 1 + step->dx)) {
-        walkFrame = 0;
-        walk = facing;
+    if (approachCell(grid_y - 1 + step->dy, grid_x - 1 + step->dx)) {
+        walk.beginStep(facing);
         // From the step's first frame the hero's cell is the one being entered.
         grid_x += step->dx;
         grid_y += step->dy;
@@ -316,18 +315,21 @@ void Hero::walkTo(int command) {
     updateHero();
 }
 
-void Hero::endWalk() {
-    if (!global::floorHolder) return;
-    global::floorHolder->midMove = false;
-    global::floorHolder->moving = false;
+void Hero::stepDue(GridCell next) {
+    const int hereX = grid_x - 1;
+    const int hereY = grid_y - 1;
+    if (next.x == hereX)
+        takeStep(next.y < hereY ? WALK_UP : WALK_DOWN);
+    else
+        takeStep(next.x < hereX ? WALK_LEFT : WALK_RIGHT);
 }
 
-bool Hero::tileWalkable(int row, int column) {
+bool Hero::approachCell(int row, int column) {
     const TilesetData& layouts = tileset_data ? *tileset_data : *global::game_tilesets;
     const int id = global::current_tileset;
     if (!onGrid(row, column) || global::battle || layouts._floor[id][row][column] != TilesetData::FLOOR) {
         // The walk goes on: the view tries the path's next cell in the next frame.
-        if (global::floorHolder) global::floorHolder->midMove = false;
+        walk.refuseStep();
         return false;
     }
     switch (layouts._floor_objects[id][row][column]) {
@@ -338,29 +340,35 @@ bool Hero::tileWalkable(int row, int column) {
                 return true;
             // A closed treasure is opened from beside it; an opened chest stays in the way.
             if (treasure && !treasure->gone) treasure->activateObject();
-            endWalk();
+            walk.stop();
             return false;
         }
         case TilesetData::SHOP:
             // The merchant is never walked into: he speaks, and his shop opens after.
             if (WindowClass* windows = questLayer()) windows->callShop();
-            endWalk();
+            walk.stop();
             return false;
         default: return true;
     }
 }
 
 void Hero::updateHero() {
-    if (global::floorHolder && !global::floorHolder->moving) triggerCell();
-    if (stepOfFacing(walk) != nullptr) stepFrame();
+    walk.frame();
     if (global::floorHolder) global::floorHolder->updatePosition();
 }
 
-bool Hero::fightMayStart() const {
-    if (global::stop_movement || global::battle || global::game_over || descending_) return false;
-    // Never under a message window: the final boss's opening words, say, come first.
+void Hero::standing() {
+    // Off the dungeon view (a test's bare hero) no cell triggers.
+    if (global::floorHolder) triggerCell();
+}
+
+TriggerHolds Hero::triggerHolds() const {
     const WindowClass* windows = questLayer();
-    return windows == nullptr || !windows->msg_window;
+    return {.stopMovement = global::stop_movement,
+            .fightRuns = global::battle,
+            .gameOver = global::game_over,
+            .descending = descending_,
+            .messageShown = windows != nullptr && windows->msg_window};
 }
 
 // Tested every frame while the hero stands, so a flag that holds a trigger back only delays it.
@@ -370,36 +378,38 @@ void Hero::triggerCell() {
     const int row = grid_y - 1;
     if (!onGrid(row, column)) return;
     const int code = layouts._floor_objects[global::current_tileset][row][column];
-    if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS) {
-        const auto monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
-        if (monster == nullptr || monster->gone || !fightMayStart()) return;
-        if (WindowClass* windows = questLayer()) {
-            // Nothing the options menu offers may run under a fight.
-            windows->closeMenuForFight();
-            windows->keepFightStart();
-        }
-        global::battle_instance = Battle::start(monster);
-        closeFoundPopUp();
-        closeItemScreens();
-    } else if (code == TilesetData::STAIRS && !global::stop_movement && !descending_) {
-        startDescent();
+    Ptr<Monster> monster;
+    if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS)
+        monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
+    switch (cellTrigger(code, monster != nullptr && !monster->gone, triggerHolds())) {
+        case CellTrigger::Fight: startFight(monster); break;
+        case CellTrigger::Descent: startDescent(); break;
+        case CellTrigger::Nothing: break;
     }
 }
 
-void Hero::stepFrame() {
-    const WalkStep& step = *stepOfFacing(walk);
-    if (walkFrame < WALK_FRAMES) {
-        showSheetCell((leg_switch ? LEG_ONE_COLUMN : LEG_TWO_COLUMN) + walkFrame / FIRST_CELL_FRAMES);
-        hero->x += step.dx * walkSpeed;
-        hero->y += step.dy * walkSpeed;
-        ++walkFrame;
-        return;
+void Hero::startFight(const Ptr<Monster>& monster) {
+    if (WindowClass* windows = questLayer()) {
+        // Nothing the options menu offers may run under a fight.
+        windows->closeMenuForFight();
+        windows->keepFightStart();
     }
+    global::battle_instance = Battle::start(monster);
+    closeFoundPopUp();
+    closeItemScreens();
+}
+
+void Hero::stepFrame(int walkFacing, int frame) {
+    const WalkStep& step = *stepOfFacing(walkFacing);
+    showSheetCell((leg_switch ? LEG_ONE_COLUMN : LEG_TWO_COLUMN) + frame / FIRST_CELL_FRAMES);
+    hero->x += step.dx * walkSpeed;
+    hero->y += step.dy * walkSpeed;
+}
+
+void Hero::stepEnded() {
     leg_switch = !leg_switch;
     showStanding();
-    walk = 0;
     correctPosition(grid_x, grid_y);
-    if (global::floorHolder) global::floorHolder->midMove = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -444,29 +454,8 @@ void Hero::goDownStairs() {
 
 namespace {
 
-int statGemsInMemory(int floor) {
-    auto found = global::statgemsfound.find(floor);
-    return found == global::statgemsfound.end() ? 0 : found->second;
-}
-
 void disposePicture(const Ptr<Tileset>& layer) {
     if (layer && layer->bitmap && layer->bitmap->bitmapData()) layer->bitmap->bitmapData()->dispose();
-}
-
-// Leaves floor `current_floor` for the next one: the count of the floor left goes to the
-// store, and the next floor's count comes from it (0 for a floor never entered). The caller
-// flushes once the quest's layers are back on the stage.
-void carryStatGemCounts() {
-    pf::LocalStore& store = *global::saveData;
-    pf::StoreValue counts = store.get(store_keys::STAT_GEMS_FOUND);
-    if (!counts.isArray()) counts = pf::StoreValue::array();
-    counts.set(static_cast<std::size_t>(global::current_floor), statGemsInMemory(global::current_floor));
-    ++global::current_floor;
-    const auto next = static_cast<std::size_t>(global::current_floor);
-    if (!counts.at(next).isNumber()) counts.set(next, 0);
-    store.set(store_keys::STAT_GEMS_FOUND, counts);
-    // Read the way Continue reads it: a damaged count must not make every treasure a gem.
-    global::statgemsfound[global::current_floor] = StoredCounts::gemsTakenOn(store, global::current_floor);
 }
 
 }  // namespace
@@ -499,7 +488,8 @@ void Hero::rebuildFloor() {
     for (const auto& layer : layers)
         if (layer) stage.removeChild(layer.get());
 
-    carryStatGemCounts();
+    // The quest leaves the floor; the store is flushed once the quest's layers are back.
+    global::current_floor = FloorDescent::leaveFloor(*global::saveData, global::current_floor, global::statgemsfound);
     // The status panel must not hold on to, nor go on showing, an object of the floor dropped.
     global::statusObject.reset();
     if (WindowClass* windows = questLayer()) windows->updateStatusWindow();
@@ -523,14 +513,14 @@ void Hero::arriveOnFloor() {
     global::stop_movement = false;
     if (WindowClass* windows = questLayer()) {
         windows->checkFloorsMedals();
-        if (global::current_tileset == TilesetData::SHOP_FLOOR_TILESET) windows->setShopInventory();
-        if (global::current_floor == 100) windows->callFinalBoss();
+        const FloorDescent::Arrival arrival = FloorDescent::arrivalOn(global::current_floor, global::current_tileset);
+        if (arrival.stockMerchant) windows->setShopInventory();
+        if (arrival.finalBoss) windows->callFinalBoss();
     }
     pf::frames().remove(&stair_timer);
     descending_ = false;
 
-    pf::LocalStore& store = *global::saveData;
-    store.set(store_keys::TOTAL_FLOORS, StoredCounts::oneMore(StoredCounts::floorsDescended(store)));
+    FloorDescent::countDescended(*global::saveData);
     // The snapshot's flush also takes the new count to the device.
     global::saveClass->temporarySave();
 }

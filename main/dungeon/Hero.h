@@ -7,29 +7,32 @@
 #include "core/ElementValues.h"
 #include "dungeon/Holds.h"
 #include "dungeon/TilesetData.h"
+#include "dungeon/Walk.h"
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
 struct Item;
+struct TriggerHolds;
 class FloorHolder;
+class Monster;
 
 // The one player character: its values, the eleven equipment slots, its cell and facing, its
-// stepping state, the two labels that rise over it on a gain of gold or MP, and the stairs
+// walk, the two labels that rise over it on a gain of gold or MP, and the stairs
 // curtain. The fights, the item screens, the HUD, the status panel and the store read its
 // fields directly.
 //
 // Invariant: every value but hp and mp is the starting value plus this quest's gem gains and
 // the banked bonuses plus the worn items other than the starting gear. Whoever changes a slot
 // keeps it so with removeItemStats for the item taken out and addItemStats for the one put in.
-class Hero : public pf::Container {
+class Hero : public pf::Container, private Walk::Listener {
 public:
     static constexpr int WALK_UP = 0;
     static constexpr int WALK_LEFT = 1;
     static constexpr int WALK_RIGHT = 2;
     static constexpr int WALK_DOWN = 3;
-    static constexpr int WALK_FRAMES = 6;
+    static constexpr int WALK_FRAMES = Walk::STEP_FRAMES;
     static constexpr int SPRITE_OFFSET_X = 29;
     static constexpr int SPRITE_OFFSET_Y = 15;
 
@@ -60,8 +63,8 @@ public:
     ElementValues elemDef{};  // elem_def_fire, ...
     std::array<Ptr<Item>, SLOT_COUNT> all_equipment{};
     bool leg_switch = false;
-    int walk = 0;
-    int walkFrame = 0;
+    // The path being walked and the step under way; the dungeon view hands it found paths.
+    Walk walk{*this};
     int grid_x = 5;  // column + 1
     int grid_y = 8;  // row + 1
     Ptr<TilesetData> tileset_data;
@@ -118,10 +121,10 @@ public:
 
     // One step by a walk command: turns to it, tests the cell ahead, starts the step or acts
     // on what stands there instead, then runs one frame of the hero at once.
-    void walkTo(int command);
+    void takeStep(int command);
     // Whether the hero may step onto the cell (layout row first, then column); a treasure is
     // opened and the merchant called instead of entered, and either ends the walk.
-    bool tileWalkable(int row, int column);
+    bool approachCell(int row, int column);
     // One frame: the cell's trigger while standing, the step in progress, the camera.
     void updateHero();
     // The descent's per-frame handler: the next floor built at frame 22 under the curtain,
@@ -135,12 +138,17 @@ public:
 
 private:
     void triggerCell();
-    bool fightMayStart() const;
+    TriggerHolds triggerHolds() const;
+    void startFight(const Ptr<Monster>& monster);
     void startDescent();
     void rebuildFloor();
     void arriveOnFloor();
-    void stepFrame();
-    void endWalk();
+
+    // What the walk reports.
+    void standing() override;
+    void stepDue(GridCell next) override;
+    void stepFrame(int facing, int frame) override;
+    void stepEnded() override;
 
     bool descending_ = false;
 

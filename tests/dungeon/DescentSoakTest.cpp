@@ -152,7 +152,7 @@ protected:
         for (int frame = 0; frame < CELL_FRAMES_LIMIT; ++frame) {
             ASSERT_NO_THROW(game.frames(1));
             const Cell at = heroCell();
-            if (at.x == next.x && at.y == next.y && !view().moving && !view().midMove && !view().findingPath) {
+            if (at.x == next.x && at.y == next.y && !hero().walk.following() && !hero().walk.stepping() && !view().findingPath) {
                 ASSERT_NO_THROW(game.frames(1));
                 return;
             }

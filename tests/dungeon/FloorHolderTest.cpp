@@ -139,7 +139,7 @@ TEST_F(DungeonView, ATapSearchesOnTheNextFrameAndWalksTheFoundPath) {
     EXPECT_EQ(view().flashHolder->alpha, 1);
     game.frames(1);
     EXPECT_FALSE(view().findingPath);
-    EXPECT_TRUE(view().moving);
+    EXPECT_TRUE(hero().walk.following());
     EXPECT_EQ(view().path, (FloorHolder::Path{OPEN}));
     // The highlight fades out over six frames once released.
     game.frames(5);
@@ -195,12 +195,10 @@ TEST_F(DungeonView, APressReleasedOverAWindowEndsThere) {
 }
 
 TEST_F(DungeonView, ATapOnTheHerosCellEmptiesThePathAndSearchesNothing) {
-    view().movePath = {OPEN, BELOW};
-    view().moving = true;
-    view().midMove = true;  // a step in progress finishes on its own
+    hero().walk.follow({OPEN, BELOW});
     tapCell(START);
     EXPECT_FALSE(view().findingPath);
-    EXPECT_TRUE(view().movePath.empty());
+    EXPECT_TRUE(hero().walk.path().empty());
     EXPECT_TRUE(pf::tweens().isTweening(view().flashHolder.get()));
 }
 
@@ -213,7 +211,7 @@ TEST_F(DungeonView, AMapTapClosesTheFoundPopUpOnlyOnceItCouldBeRead) {
     game.frames(1);
     tapCell(OPEN);
     game.frames(12);
-    EXPECT_TRUE(view().moving || heroCell() == OPEN);
+    EXPECT_TRUE(hero().walk.following() || heroCell() == OPEN);
     EXPECT_DOUBLE_EQ(layer.treasureWindow->y, 5);
     EXPECT_GT(layer.treasureTimeLeft(), 0);
     game.frames(WindowClass::TREASURE_READ_TIME);

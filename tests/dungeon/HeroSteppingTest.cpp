@@ -34,8 +34,7 @@ protected:
         drawLayout(ROOM, room);
         loadLayout(ROOM);
         openQuestLayer();
-        hero().walk = 0;  // a case before may have left the hero mid-step, or held
-        hero().freeze_movement.releaseAll();
+        hero().freeze_movement.releaseAll();  // a case before may have left the hero held
         ASSERT_EQ(heroCell(), HERO);
     }
 
@@ -76,7 +75,7 @@ TEST_F(HeroStepping, TheDescentStartsTheFrameAfterTheLastStepEnds) {
     const Cell stairs{4, 9};  // three cells right
     enterRoom('>', stairs);
     tapCell(stairs);
-    const int snapped = framesUntil([&] { return heroCell() == stairs && hero().walk == 0; });
+    const int snapped = framesUntil([&] { return heroCell() == stairs && hero().walk.stepFacing() == Walk::NO_STEP; });
     EXPECT_EQ(snapped, 2 + 6 * 3);
     EXPECT_FALSE(global::stop_movement);
     game.frames(1);
@@ -103,7 +102,7 @@ TEST_F(HeroStepping, AStepWalksTheSheetAndMovesASixthOfACellAFrame) {
     EXPECT_EQ(hero().hero->scrollRect->x, 0);  // standing
     EXPECT_EQ(hero().hero->x, 4 * 35 - Hero::SPRITE_OFFSET_X);
     EXPECT_EQ(heroCell(), (Cell{3, 9}));
-    EXPECT_FALSE(view().moving);
+    EXPECT_FALSE(hero().walk.following());
 }
 
 TEST_F(HeroStepping, TheCellAheadIsReadRowFirst) {
@@ -112,11 +111,16 @@ TEST_F(HeroStepping, TheCellAheadIsReadRowFirst) {
                                    "###########"};
     drawLayout(ROOM, ROWS);
     loadLayout(ROOM);
-    EXPECT_FALSE(hero().tileWalkable(2, 4));
-    EXPECT_TRUE(hero().tileWalkable(4, 2));
-    view().midMove = true;
-    EXPECT_FALSE(hero().tileWalkable(0, 4));
-    EXPECT_FALSE(view().midMove);  // a wall only ends the step, not the walk
+    EXPECT_FALSE(hero().approachCell(2, 4));
+    EXPECT_TRUE(hero().approachCell(4, 2));
+    // A wall only ends the step, not the walk.
+    putHeroOn({4, 1});
+    hero().walk.follow({{4, 0}, {5, 1}});
+    hero().walk.nextStep();
+    EXPECT_EQ(heroCell(), (Cell{4, 1}));
+    EXPECT_TRUE(hero().walk.following());
+    EXPECT_FALSE(hero().walk.stepping());
+    EXPECT_EQ(hero().walk.path(), (FloorHolder::Path{{5, 1}}));
 }
 
 TEST_F(HeroStepping, StepsTowardsTreasureAndTheMerchant) {
@@ -144,8 +148,7 @@ TEST_F(HeroStepping, StepsTowardsTreasureAndTheMerchant) {
             object->gone = c.gone;
         }
         hero().facing = TilesetData::FACING_RIGHT;
-        view().movePath = {target, {2, 8}};
-        view().moving = true;
+        hero().walk.follow({target, {2, 8}});
         game.frames(1);
         EXPECT_EQ(hero().facing, TilesetData::FACING_UP);
         // An entered cell is the hero's from the step's first frame.
@@ -153,8 +156,8 @@ TEST_F(HeroStepping, StepsTowardsTreasureAndTheMerchant) {
         // A closed treasure holds the hero while it opens, the merchant while he speaks.
         EXPECT_EQ(static_cast<bool>(hero().freeze_movement), c.code == 'S' || (c.code == '$' && !c.gone));
         if (!c.entered) {
-            EXPECT_FALSE(view().moving);
-            EXPECT_FALSE(view().midMove);
+            EXPECT_FALSE(hero().walk.following());
+            EXPECT_FALSE(hero().walk.stepping());
             EXPECT_EQ(heroCell(), HERO);
         }
     }
@@ -219,8 +222,8 @@ TEST_F(HeroStepping, ATapOnTheHerosCellStopsTheWalkAfterTheStepInProgress) {
     tapCell(heroCell());
     game.frames(10);
     EXPECT_EQ(heroCell(), (Cell{2, 9}));
-    EXPECT_EQ(hero().walk, 0);
-    EXPECT_FALSE(view().moving);
+    EXPECT_EQ(hero().walk.stepFacing(), Walk::NO_STEP);
+    EXPECT_FALSE(hero().walk.following());
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ TEST_F(PathSearch, TiesGrowTheNodeMadeFirst) {
     loadLayout(ROOM, false);
     // One pass per slice: every read of the clock is a whole budget later.
     game.clock().setStep(30);
-    view().getMovePath({1, 9}, {9, 1});
-    view().updateGetMovePath();
+    view().startPathSearch({1, 9}, {9, 1});
+    view().continuePathSearch();
     // The root's left and lower neighbours lie equally near the hero; left was made first.
     ASSERT_EQ(view().list.size(), 3u);
     EXPECT_DOUBLE_EQ(view().list[1].dist, view().list[2].dist);
-    view().updateGetMovePath();
+    view().continuePathSearch();
     ASSERT_EQ(view().closestTile, 1);
     ASSERT_EQ(view().list.size(), 5u);
     EXPECT_EQ((Cell{view().list[3].x, view().list[3].y}), (Cell{7, 1}));
@@ -202,19 +202,19 @@ TEST_F(PathSearch, ATapOnTheHerosOwnCellSearchesNothing) {
     drawLayout(ROOM, OPEN_ROOM);
     loadLayout(ROOM, false);
     const Cell hero = heroCell();
-    view().getMovePath(hero, hero);
+    view().startPathSearch(hero, hero);
     EXPECT_FALSE(view().findingPath);
     EXPECT_TRUE(view().list.empty());
 
     // Nor does it touch a search running over several frames: that one still finds its way.
     game.clock().setStep(30);  // one pass per slice
     const Cell tapped{9, 1};
-    view().getMovePath(hero, tapped);
-    view().updateGetMovePath();
+    view().startPathSearch(hero, tapped);
+    view().continuePathSearch();
     ASSERT_TRUE(view().findingPath);
-    view().getMovePath(hero, hero);
+    view().startPathSearch(hero, hero);
     EXPECT_TRUE(view().findingPath);
-    for (int slice = 0; slice < 500 && view().findingPath; ++slice) view().updateGetMovePath();
+    for (int slice = 0; slice < 500 && view().findingPath; ++slice) view().continuePathSearch();
     EXPECT_FALSE(view().findingPath);
     ASSERT_FALSE(view().path.empty());
     EXPECT_EQ(view().path.back(), tapped);

@@ -58,6 +58,8 @@ protected:
         if (pictures) global::new_floor_tops->createFloor(data._floor[id], Tileset::LAYER_TOPS);
         global::floorHolder = std::make_shared<FloorHolder>();
         global::floorHolder->createTileArray();
+        // A new view starts with no walk, as a quest's first floor does.
+        hero().walk.reset();
         global::game_stage->addChild(global::floorHolder);
     }
 
@@ -78,10 +80,10 @@ protected:
 
     // Runs a search to its end within one call, whatever the clock does; an empty path is none.
     FloorHolder::Path search(Cell from, Cell to, int* slices = nullptr) {
-        view().getMovePath(from, to);
+        view().startPathSearch(from, to);
         int count = 0;
         while (view().findingPath) {
-            view().updateGetMovePath();
+            view().continuePathSearch();
             ++count;
         }
         if (slices) *slices = count;

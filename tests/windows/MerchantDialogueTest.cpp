@@ -156,8 +156,7 @@ TEST(MerchantDialogue, OnANewQuestAStepTowardsHimOpensHisStockedShop) {
     ASSERT_LT(merchant.y + 1, TilesetData::SIZE);
     ASSERT_EQ(layouts._floor[id][merchant.y + 1][merchant.x], TilesetData::FLOOR) << "he is met from below";
     global::hero->setPosition(merchant.x + 1, merchant.y + 2);
-    global::floorHolder->movePath = {merchant};
-    global::floorHolder->moving = true;
+    global::hero->walk.follow({merchant});
     game.frames(1);
     EXPECT_EQ(global::hero->grid_y, merchant.y + 2) << "his cell is never entered";
     EXPECT_EQ(messageText(layer), DialogueLines::merchantLine(1));
