@@ -32,7 +32,8 @@ set(HD_LAYER_GUARD ${CMAKE_CURRENT_LIST_DIR}/layer-guard.sh)
 # so <SDL2/SDL.h> or a "../" path would otherwise compile anywhere. Every compile of the target
 # runs through cmake/layer-guard.sh, which checks the headers the preprocessor really opened
 # against the layer's record above and fails the compile, naming the source, the header, who
-# included it and the rule.
+# included it and the rule. A launcher of the build's own (CMAKE_CXX_COMPILER_LAUNCHER, such as
+# ccache) still runs, inside the guard.
 #
 # hd_layer_guard(<target> <layer>)
 function(hd_layer_guard target layer)
@@ -50,7 +51,7 @@ function(hd_layer_guard target layer)
   endif()
   set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
     ${HD_LAYER_GUARD} --layer=${layer} --source-dir=${PROJECT_SOURCE_DIR} --binary-dir=${CMAKE_BINARY_DIR}
-    --includes=${includes} --libraries=${libraries} --)
+    --includes=${includes} --libraries=${libraries} -- ${CMAKE_CXX_COMPILER_LAUNCHER})
   # A change to the guard checks every source again.
   get_target_property(sources ${target} SOURCES)
   set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${HD_LAYER_GUARD})

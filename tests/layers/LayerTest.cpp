@@ -75,6 +75,17 @@ const std::map<std::string, Rule>& rules() {
     return read;
 }
 
+const std::vector<std::string> LAYERS = {"platform", "assets", "main", "render", "app"};
+
+// Whether cmake/Layers.cmake gave a record for every layer, for an assertion to say so.
+testing::AssertionResult everyLayerHasItsRule() {
+    for (const std::string& layer : LAYERS)
+        if (!rules().count(layer))
+            return testing::AssertionFailure()
+                   << "no record for " << layer << " in " << (sourceRoot() / "cmake" / "Layers.cmake");
+    return testing::AssertionSuccess();
+}
+
 // The build's layer of a folder: the game's subsystems are all the one layer main.
 std::string buildLayer(const std::string& layer) { return GAME.count(layer) ? "main" : layer; }
 
@@ -244,6 +255,7 @@ std::optional<std::string> breachIn(const std::string& layer, const std::string&
 }
 
 TEST(LayerTest, TheRulesKnowUpSidewaysAndBelow) {
+    ASSERT_TRUE(everyLayerHasItsRule());
     struct Case {
         const char* layer;
         const char* line;
@@ -327,9 +339,10 @@ TEST(LayerTest, LogicalLinesKeepTheirPhysicalNumbers) {
 TEST(LayerTest, NoSourceIncludesAgainstTheLayers) {
     const fs::path root = sourceRoot();
     ASSERT_TRUE(fs::exists(root / "main" / "core")) << root;
+    ASSERT_TRUE(everyLayerHasItsRule());
     int read = 0;
     std::vector<std::string> breaches;
-    for (const char* layer : {"platform", "assets", "main", "render", "app"}) {
+    for (const std::string& layer : LAYERS) {
         for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
             const fs::path& file = entry.path();
             if (!entry.is_regular_file() || !isSource(file)) continue;
@@ -349,7 +362,6 @@ TEST(LayerTest, NoSourceIncludesAgainstTheLayers) {
         }
     }
     EXPECT_GT(read, 100) << "the layers' sources were not found under " << root;
-    EXPECT_EQ(rules().size(), 5u) << "the layers' rules were not found in cmake/Layers.cmake under " << root;
     for (const std::string& b : breaches) ADD_FAILURE() << b;
 }
 
