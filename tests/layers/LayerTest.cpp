@@ -310,7 +310,8 @@ TEST(LayerTest, TheRulesKnowUpSidewaysAndBelow) {
         {"core", "#import \"../app/Session.h\"", false, true},
         {"platform", "#include <SDL2/SDL.h>", false, false},
         // Absolute paths, even to a header the layer could reach.
-        {"core", "#include \"/work/main/dungeon/Hero.h\"", false, true},
+        // (The file exists, so the scan finds it "beside" the includer: the path must not pass for that.)
+        {"core", "#include \"/work/main/dungeon/Hero.h\"", true, true},
         {"app", "#include </usr/include/SDL2/SDL.h>", false, true},
         // Literals and comments are no directives, and do not swallow the one after them.
         {"core", "const char* s = \"#include <SDL2/SDL.h>\";", false, false},
@@ -323,6 +324,13 @@ TEST(LayerTest, TheRulesKnowUpSidewaysAndBelow) {
         SCOPED_TRACE(std::string(c.layer) + ": " + c.line);
         EXPECT_EQ(breachIn(c.layer, c.line, c.sameFolder).has_value(), c.breaks);
     }
+}
+
+// Every file of a layer is read, whatever its extension, but the build's and the docs' own.
+TEST(LayerTest, EveryFileAnIncludeCanNameIsRead) {
+    for (const char* name : {"Hero.h", "Hero.cpp", "Table.inl", "Colors.def", "Walk.ipp", "Steps.inc", "Bare"})
+        EXPECT_TRUE(isSource(name)) << name;
+    for (const char* name : {"CMakeLists.txt", "README.md", "next-game.html"}) EXPECT_FALSE(isSource(name)) << name;
 }
 
 // A breach is reported on the physical line its directive starts on.
