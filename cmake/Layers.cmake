@@ -15,3 +15,44 @@ function(hd_layer_root target name)
   endforeach()
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# What each layer may reach: the include roots of the layers below it, and the library families
+# whose system headers it may open. One record a line.
+# clang-format off
+set(HD_LAYER_RULES
+  "platform  INCLUDES platform                         LIBRARIES SDL2,X11,SQLite,JSON"
+  "assets    INCLUDES assets,platform                  LIBRARIES"
+  "main      INCLUDES main,assets,platform             LIBRARIES"
+  "render    INCLUDES render,platform                  LIBRARIES SDL2,X11"
+  "app       INCLUDES app,render,main,assets,platform  LIBRARIES SDL2,X11")
+# clang-format on
+set(HD_LAYER_GUARD ${CMAKE_CURRENT_LIST_DIR}/layer-guard.sh)
+
+# The build refuses what the roots alone cannot: /usr/include is always on the compiler's path,
+# so <SDL2/SDL.h> or a "../" path would otherwise compile anywhere. Every compile of the target
+# runs through cmake/layer-guard.sh, which checks the headers the preprocessor really opened
+# against the layer's record above and fails the compile, naming the source, the header, who
+# included it and the rule. A launcher of the build's own (CMAKE_CXX_COMPILER_LAUNCHER, such as
+# ccache) still runs, inside the guard.
+#
+# hd_layer_guard(<target> <layer>)
+function(hd_layer_guard target layer)
+  set(rule)
+  foreach(record ${HD_LAYER_RULES})
+    string(REGEX MATCH "^${layer} +INCLUDES +([^ ]*) +LIBRARIES *([^ ]*)$" found "${record}")
+    if(found)
+      set(rule ${record})
+      set(includes ${CMAKE_MATCH_1})
+      set(libraries ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+  if(NOT rule)
+    message(FATAL_ERROR "hd_layer_guard: no rule for the layer '${layer}' in HD_LAYER_RULES (cmake/Layers.cmake)")
+  endif()
+  set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+    ${HD_LAYER_GUARD} --layer=${layer} --source-dir=${PROJECT_SOURCE_DIR} --binary-dir=${CMAKE_BINARY_DIR}
+    --includes=${includes} --libraries=${libraries} -- ${CMAKE_CXX_COMPILER_LAUNCHER})
+  # A change to the guard checks every source again.
+  get_target_property(sources ${target} SOURCES)
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${HD_LAYER_GUARD})
+endfunction()

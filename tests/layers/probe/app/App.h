@@ -1,0 +1,2 @@
+#pragma once
+inline int appValue() { return 3; }

@@ -1,0 +1,2 @@
+#include "app/App.h"
+int appTwice() { return 2 * appValue(); }

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/Plat.h"
+inline int assetValue() { return platformValue() + 4; }

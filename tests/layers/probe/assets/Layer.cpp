@@ -1,0 +1,2 @@
+#include "assets/Asset.h"
+int assetTwice() { return 2 * assetValue(); }

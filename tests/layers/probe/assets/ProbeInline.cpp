@@ -1,0 +1,2 @@
+#include "ProbeInline.inl"
+int probeInline() { return probeInlineValue(); }

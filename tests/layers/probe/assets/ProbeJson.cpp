@@ -1,0 +1,2 @@
+#include <nlohmann/json.hpp>
+int probeJson() { return static_cast<int>(nlohmann::json::array().size()); }

@@ -1,0 +1,2 @@
+#include "../app/App.h"
+int probeRelativeUp() { return appValue(); }

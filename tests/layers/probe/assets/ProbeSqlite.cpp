@@ -1,0 +1,2 @@
+#include <sqlite3.h>
+int probeSqlite() { return SQLITE_OK; }

@@ -1,0 +1,2 @@
+#include "platform/Plat.h"
+int platformTwice() { return 2 * platformValue(); }

@@ -1,0 +1,2 @@
+#pragma once
+inline int platformValue() { return 1; }
