@@ -17,6 +17,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "proof/FileBytes.h"
+#include "proof/GameProcess.h"
 #include "support/RunFolder.h"
 #include "title/QuestFixture.h"
 
@@ -24,32 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the game's program with these arguments, its output going to `log`.
-pid_t startProgram(const std::vector<std::string>& args, const std::string& log) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out >= 0) {
-            dup2(out, STDOUT_FILENO);
-            dup2(out, STDERR_FILENO);
-        }
-        std::vector<char*> argv{const_cast<char*>(HD_GAME_PROGRAM)};
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(HD_GAME_PROGRAM, argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-// Waits for a started program: its exit code, or -1 when it did not end by itself.
-int waitProgram(pid_t child) {
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int runProgram(const std::vector<std::string>& args, const std::string& log) { return waitProgram(startProgram(args, log)); }
 
 // The numbers of a --report file by key; the digest, a text, is left out.
 std::map<std::string, long> readReport(const fs::path& path) {
@@ -106,7 +81,7 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
     };
     for (const char* frames : {"4000", "7000", "11000", "16000"}) {
         fs::remove_all(data);
-        ASSERT_EQ(runProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", frames, "--data-dir", data, "--report",
+        ASSERT_EQ(hdtest::runProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", frames, "--data-dir", data, "--report",
                               (folder / "first.json").string()},
                              (folder / "first.log").string()),
                   0)
@@ -134,7 +109,7 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
                                             << tapFrame << " down " << x << " " << y << "\n"
                                             << tapFrame << " up " << x << " " << y << "\nend " << end << "\n";
 
-    ASSERT_EQ(runProgram({"--replay", (folder / "continue.tape").string(), "--data-dir", data, "--report",
+    ASSERT_EQ(hdtest::runProgram({"--replay", (folder / "continue.tape").string(), "--data-dir", data, "--report",
                           (folder / "second.json").string()},
                          (folder / "second.log").string()),
               0)
@@ -165,13 +140,13 @@ TEST(QuestRelaunch, ASignalledProgramKeepsTheQuestAsItStood) {
     const hdtest::RunFolder run("hundred-deep-signalled");
     const fs::path folder = run.path();
     const std::string data = (folder / "data").string();
-    const pid_t child = startProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", "100000000", "--data-dir", data,
+    const pid_t child = hdtest::startProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", "100000000", "--data-dir", data,
                                       "--report", (folder / "report.json").string()},
                                      (folder / "run.log").string());
     ASSERT_GT(child, 0);
     usleep(4 * 1000 * 1000);  // some thousands of frames into play
     kill(child, SIGTERM);
-    ASSERT_EQ(waitProgram(child), 0) << hdtest::readBytes(folder / "run.log");
+    ASSERT_EQ(hdtest::waitProgram(child), 0) << hdtest::readBytes(folder / "run.log");
 
     std::map<std::string, long> report = readReport(folder / "report.json");
     ASSERT_GT(report["frames"], 0) << "no report was written";
