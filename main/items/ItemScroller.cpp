@@ -11,10 +11,10 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/ContentIcon.h"
 #include "items/ItemScrollIcon.h"
 #include "items/ShopRules.h"
 #include "platform/FrameDispatcher.h"
+#include "windows/ContentIcon.h"
 #include "windows/WindowClass.h"
 
 namespace {
