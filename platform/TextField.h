@@ -44,7 +44,6 @@ public:
     // only redrawn, and the same format again changes nothing.
     void setFormat(const TextFormat& format);
 
-    bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);

@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 
 #include "assets/audio/Tone.h"
 
@@ -42,7 +41,6 @@ struct Instrument {
     double legato = 0.9;
 };
 
-std::span<const Instrument> instruments();
 // The instrument of that id; Drums and unknown ids give the first melodic one.
 const Instrument& instrument(InstrumentId id);
 Role roleOf(InstrumentId id);

@@ -26,8 +26,6 @@ constexpr Instrument INSTRUMENTS[] = {
 
 }  // namespace
 
-std::span<const Instrument> instruments() { return INSTRUMENTS; }
-
 const Instrument& instrument(InstrumentId id) {
     for (const Instrument& candidate : INSTRUMENTS)
         if (candidate.id == id) return candidate;

@@ -66,8 +66,6 @@ protected:
     // Helpers for the areas' own drawing.
     static bool faceEndsLeft(int code) { return code == WALL_LEFT || code == WALL_END; }
     static bool faceEndsRight(int code) { return code == WALL_RIGHT || code == WALL_END; }
-    // Rows of a top piece that its front lip spans, or -1 when a wall lies below.
-    static int lipRow(int sides) { return (sides & SIDE_BELOW) ? -1 : CELL - 1 - ((sides & SIDE_ABOVE) ? 0 : TOP_SHIFT); }
 };
 
 const AreaArt& areaArt(Area area);

@@ -23,7 +23,6 @@ public:
     int height() const { return static_cast<int>(rows_.size()); }
     // The key at a point; '.' outside the sprite.
     char at(int x, int y) const;
-    bool opaqueAt(int x, int y) const { return at(x, y) != CLEAR; }
 
     // Left and right swapped.
     Sprite mirrored() const;

@@ -4,7 +4,6 @@
 #include "core/Audio.h"
 #include "core/global.h"
 #include "platform/Geometry.h"
-#include "windows/WindowClass.h"
 
 namespace battlekit {
 

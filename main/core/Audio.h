@@ -63,7 +63,6 @@ public:
     // While the game is paused no music starts: play_bgm stops what plays and only records the
     // id, which the resume then plays.
     void setMusicHeld(bool held) { musicHeld_ = held; }
-    bool musicHeld() const { return musicHeld_; }
 
 private:
     void stopMusic();

@@ -1,6 +1,5 @@
 #include "core/global.h"
 
-#include "battle/Battle.h"
 #include "core/Audio.h"
 #include "core/GameItems.h"
 #include "core/GameSpells.h"

@@ -10,7 +10,6 @@ struct ChestContent {
     Ptr<Item> item = nullptr;
     Ptr<Spell> spell = nullptr;
 
-    bool isSpell() const { return spell != nullptr; }
     bool empty() const { return !item && !spell; }
     bool isWings() const { return item && item->_type == ITEM_WINGS; }
     const std::string& name() const {

@@ -284,7 +284,8 @@ void EquipmentWindow::updateNewStats(const Ptr<Item>& item, bool fromSlot, bool 
         selItem->removeChild(equip_glow_one.get());
         selItem.reset();
     }
-    if (global::itemInfo) global::itemInfo->showItem(*item);
+    // The details sit low in the window; a tall item's rows close up to stay inside its frame.
+    if (global::itemInfo) global::itemInfo->showItem(*item, HEIGHT - global::itemInfo->y);
     if (item->_type == ITEM_WINGS || item->_type == ITEM_EYE) return;
 
     const auto now = heroValues();

@@ -1,5 +1,8 @@
 #include "items/ItemInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/AssetLibrary.h"
 #include "assets/ui/ItemScreenPictures.h"
 #include "core/Item.h"
@@ -69,8 +72,8 @@ ItemInfo::Bonus ItemInfo::addBonus(const std::string& iconSymbol) {
     return bonus;
 }
 
-void ItemInfo::showItem(const Item& item) {
-    setItem(item);
+void ItemInfo::showItem(const Item& item, double room) {
+    setItem(item, room);
     itemDetails->visible = true;
 }
 
@@ -107,20 +110,31 @@ int ItemInfo::placeRow(std::array<Bonus, 4>& group, const std::array<int, 4>& va
     return placed;
 }
 
-void ItemInfo::setItem(const Item& item) {
+void ItemInfo::setItem(const Item& item, double room) {
     item_desc->setText(item.desc);
     item_name->setText(item.item_name);
+    layOut(item, FIRST_ROW_Y, ROW, ANY_HEIGHT);
+    if (info_back->height() <= room || rows == 0) return;
+    // Too tall for the room its window leaves: the rows start right under a description of
+    // one line, then close up as far as they stay readable.
+    const double firstRowY = item_desc->numLines() == 1 ? FIRST_ROW_Y - ROW : FIRST_ROW_Y;
+    const double spare = room - (BASE_HEIGHT - FIRST_ROW_Y) - firstRowY;
+    const double pitch = std::clamp(std::floor(spare / rows), static_cast<double>(TIGHT_ROW), static_cast<double>(ROW));
+    layOut(item, firstRowY, pitch, room);
+}
+
+void ItemInfo::layOut(const Item& item, double firstRowY, double pitch, double room) {
     for (auto* group : {&baseBonuses, &elemAttBonuses, &elemDefBonuses})
         for (Bonus& bonus : *group) bonus.icon->visible = bonus.text->visible = false;
     item_maxHP->visible = item_maxMP->visible = false;
     gold_icon->visible = gold_text->visible = false;
     stats = hpmp_stats = elem_stats = elem_def_stats = rows = 0;
 
-    stats = placeRow(baseBonuses, {item.att, item.def, item.intel, item.agi}, FIRST_ROW_Y + 1, FIRST_ROW_Y, BASE_TEXT_OFFSET);
+    stats = placeRow(baseBonuses, {item.att, item.def, item.intel, item.agi}, firstRowY + 1, firstRowY, BASE_TEXT_OFFSET);
     if (stats > 0) rows = 1;
 
     // A group with no entry takes no room, so rows stack only as used.
-    auto nextRowY = [this] { return FIRST_ROW_Y + ROW * static_cast<double>(rows); };
+    auto nextRowY = [&] { return firstRowY + pitch * static_cast<double>(rows); };
     const double attY = nextRowY();
     elem_stats = placeRow(elemAttBonuses, item.elemAtt.inOrder(), attY, attY, ELEM_TEXT_OFFSET);
     if (elem_stats > 0) ++rows;
@@ -147,10 +161,11 @@ void ItemInfo::setItem(const Item& item) {
 
     gold_text->setText(std::to_string(item.gold));
     gold_text->x = priceTextX(item.gold);
-    gold_text->y = FIRST_ROW_Y + ROW * static_cast<double>(rows);
+    gold_text->y = nextRowY();
     gold_icon->x = gold_text->x - COIN_BEFORE_TEXT;
     gold_icon->y = gold_text->y + 1;
     gold_icon->visible = gold_text->visible = true;
 
-    setBackHeight(BASE_HEIGHT + ROW * rows);
+    // The back keeps the bare panel's room below the price, as far as its window leaves room.
+    setBackHeight(static_cast<int>(std::min(gold_text->y + (BASE_HEIGHT - FIRST_ROW_Y), room)));
 }

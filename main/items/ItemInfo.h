@@ -22,6 +22,8 @@ public:
     static constexpr int ROW = 10;
     static constexpr int FIRST_ROW_Y = 30;
     static constexpr int ENTRY_SPACING = 34;
+    static constexpr int TIGHT_ROW = 8;  // the closest the rows of a tall item come
+    static constexpr double ANY_HEIGHT = 1e9;
 
     // An icon and its value, one entry of a bonus row.
     struct Bonus {
@@ -31,10 +33,11 @@ public:
 
     ItemInfo();
 
-    // Fills the panel for an item (never a spell).
-    void setItem(const Item& item);
+    // Fills the panel for an item (never a spell). `room` is the height its window leaves
+    // below the panel's top: an item whose rows would reach further has them drawn closer.
+    void setItem(const Item& item, double room = ANY_HEIGHT);
     // Fills the panel for an item and shows its details.
-    void showItem(const Item& item);
+    void showItem(const Item& item, double room = ANY_HEIGHT);
     // Hides the details; the back shrinks to its bare height, so a tall item shown before
     // leaves no empty slate hanging below the window.
     void hideDetails();
@@ -65,5 +68,8 @@ private:
     Bonus addBonus(const std::string& iconSymbol);
     // Lays out one group's entries that are not 0 on a row of their own; returns how many.
     int placeRow(std::array<Bonus, 4>& group, const std::array<int, 4>& values, double iconY, double textY, double textOffset);
+    // Places the rows from `firstRowY` on, `pitch` apart, the price below them, and sizes the
+    // back, never taller than `room`.
+    void layOut(const Item& item, double firstRowY, double pitch, double room);
     void setBackHeight(int height);
 };

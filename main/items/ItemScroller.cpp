@@ -11,10 +11,11 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/ContentIcon.h"
+#include "items/ItemIcon.h"
 #include "items/ItemScrollIcon.h"
 #include "items/ShopRules.h"
 #include "platform/FrameDispatcher.h"
+#include "windows/ContentIcon.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -146,6 +147,15 @@ void ItemScroller::addPrice(const Item& item, int index) {
     auto coin = assets::AssetLibrary::instance().bitmap("goldicon");
     coin->scaleX = coin->scaleY = COIN_SCALE;
     coin->x = label->x - COIN_LEFT;
+    // A price too long for its icon's width (five digits) slides back over the icon, its coin
+    // closing up to the number, so it never reaches into the neighbour's.
+    const double iconLeft = FIRST_X + SPACING * static_cast<double>(index);
+    const double iconRight = iconLeft + ItemIcon::SIZE * global::itemScale;
+    const double overhang = label->x + label->lineX(0) + textWidth - iconRight;
+    if (overhang > 0) {
+        label->x -= overhang;
+        coin->x = std::max(iconLeft, coin->x - overhang);
+    }
     coin->y = PRICE_Y + COIN_DROP;
     coin->mouseEnabled = false;
     holder->addChild(label);

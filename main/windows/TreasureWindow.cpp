@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/global.h"
-#include "items/ContentIcon.h"
+#include "windows/ContentIcon.h"
 #include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
 

@@ -143,4 +143,49 @@ TEST_F(ItemInfoTest, HiddenDetailsLeaveTheBareBackAndShowingFillsIt) {
     EXPECT_DOUBLE_EQ(info.info_back->height(), 84) << "showing again sizes it to the item";
 }
 
+// A window with little room below the panel gets a tall item's rows closer together: first
+// they start under a description of one line, then they close up; what fits keeps its look.
+TEST_F(ItemInfoTest, ATallItemClosesUpToTheRoomItsWindowLeaves) {
+    const Item tall{.item_name = "Tall",
+                    .att = 2,
+                    .maxMP = 6,
+                    .elemAtt = {.air = 20},
+                    .elemDef = {.air = 30},
+                    .gold = 1300,
+                    .desc = "Light."};
+    Item twoLines = tall;
+    twoLines.desc = "A description long enough to need a second line in the panel.";
+    Item threeRows = tall;
+    threeRows.maxMP = 0;
+    const struct {
+        const char* name;
+        const Item& item;
+        double room;
+        double firstRowY;
+        double pitch;
+        double backHeight;
+    } cases[] = {
+        {.name = "room to spare", .item = tall, .room = ItemInfo::ANY_HEIGHT, .firstRowY = 30, .pitch = 10, .backHeight = 84},
+        {.name = "just enough room", .item = tall, .room = 84, .firstRowY = 30, .pitch = 10, .backHeight = 84},
+        {.name = "one-line description", .item = tall, .room = 75, .firstRowY = 20, .pitch = 10, .backHeight = 74},
+        {.name = "one-line description, less room", .item = tall, .room = 70, .firstRowY = 20, .pitch = 9, .backHeight = 70},
+        {.name = "two-line description", .item = twoLines, .room = 75, .firstRowY = 30, .pitch = 8, .backHeight = 75},
+        {.name = "three rows fit as they are", .item = threeRows, .room = 75, .firstRowY = 30, .pitch = 10, .backHeight = 74},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info.setItem(c.item, c.room);
+        const int rows = c.item.maxMP != 0 ? 4 : 3;
+        ASSERT_EQ(info.rows, rows);
+        EXPECT_EQ(info.item_desc->numLines(), &c.item == &twoLines ? 2 : 1);
+        EXPECT_DOUBLE_EQ(info.baseBonuses[0].text->y, c.firstRowY);
+        EXPECT_DOUBLE_EQ(info.elemAttBonuses[2].text->y, c.firstRowY + c.pitch);
+        EXPECT_DOUBLE_EQ(info.elemDefBonuses[2].text->y, c.firstRowY + 2 * c.pitch);
+        if (rows == 4) EXPECT_DOUBLE_EQ(info.item_maxMP->y, c.firstRowY + 3 * c.pitch);
+        EXPECT_DOUBLE_EQ(info.gold_text->y, c.firstRowY + rows * c.pitch);
+        EXPECT_DOUBLE_EQ(info.info_back->height(), c.backHeight);
+        EXPECT_LE(info.gold_text->y + info.gold_text->lineHeight(), info.info_back->height());
+    }
+}
+
 }  // namespace

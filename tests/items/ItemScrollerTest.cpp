@@ -13,6 +13,7 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
+#include "items/ItemIcon.h"
 #include "items/ItemScrollIcon.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/TextField.h"
@@ -414,6 +415,42 @@ TEST_F(ItemScrollerTest, PricesFollowTheModeAndTheCharm) {
         EXPECT_EQ(labels, (std::vector<std::string>{std::to_string(c.cheapPrice), std::to_string(c.dearPrice)}));
     }
     global::hero->all_equipment[10] = nullptr;
+}
+
+// The dearest item of the catalogue, bought or sold, shows its price and coin within the width
+// of its own icon, clear of the neighbours on either side; so does a five-digit price.
+TEST_F(ItemScrollerTest, TheDearestPriceAndItsCoinStayOverTheirIcon) {
+    Ptr<Item> dearest;
+    for (const auto& table : global::game_items->all_items)
+        for (const Ptr<Item>& item : table)
+            if (item && (!dearest || item->gold > dearest->gold)) dearest = item;
+    // And a price of five digits, longer than any the catalogue asks today.
+    auto fiveDigits = std::make_shared<Item>(*dearest);
+    fiveDigits->gold = 88888;
+    for (bool sell : {false, true}) {
+        SCOPED_TRACE(sell ? "sell" : "buy");
+        make(360, true, true, sell);
+        list->setItems({dearest, fiveDigits, dearest});
+        const double iconWidth = ItemIcon::SIZE * global::itemScale;
+        int prices = 0;
+        for (const auto& child : list->holder->children()) {
+            auto text = std::dynamic_pointer_cast<pf::TextField>(child);
+            if (!text || text->y != -12) continue;
+            const int index = prices++;
+            const double iconLeft = 10 + 70.0 * index;
+            // The coin is the picture added right after its price.
+            const auto& all = list->holder->children();
+            const auto at = std::find(all.begin(), all.end(), child);
+            ASSERT_NE(at + 1, all.end());
+            const pf::Rect coin = (*(at + 1))->getBounds(list->holder.get());
+            const double textLeft = text->x + text->lineX(0);
+            const double textRight = textLeft + text->textWidth();
+            EXPECT_GE(coin.x, iconLeft) << text->text();
+            EXPECT_LE(coin.x + coin.width, textLeft) << "the coin stays before the number";
+            EXPECT_LE(textRight, iconLeft + iconWidth) << text->text();
+        }
+        EXPECT_EQ(prices, 3);
+    }
 }
 
 TEST_F(ItemScrollerTest, DiscardedListLeavesNoFrameWork) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "QuestLayer.h"
@@ -85,13 +86,39 @@ TEST(ItemHosting, TheDetailsBackShrinksOnceNothingIsDescribed) {
     layer.updateItemWindow();
     layer.showItemWindow(tall);
     ASSERT_EQ(global::itemInfo->rows, 4);
-    ASSERT_DOUBLE_EQ(global::itemInfo->info_back->height(), 84);
+    ASSERT_DOUBLE_EQ(global::itemInfo->info_back->height(), 74);  // its rows closed up under a one-line description
 
     layer.closeEquipmentAndItems();
     layer.showItemWindow();
     EXPECT_FALSE(global::itemInfo->itemDetails->visible);
     EXPECT_DOUBLE_EQ(global::itemInfo->info_back->height(), ItemInfo::BASE_HEIGHT);
     EXPECT_LE(global::itemInfo->y + global::itemInfo->info_back->height(), layer.equip_window->winBack->height());
+}
+
+// Whatever the equipment window describes, the details panel ends inside the window's frame,
+// the tallest items (a bonus in each of the four rows) included.
+TEST(ItemHosting, EveryItemsDetailsStayInsideTheEquipmentFrame) {
+    QuestLayer game;
+    WindowClass& layer = game.windows();
+    const double frameBottom = layer.equip_window->winBack->height();
+    int tallest = 0;
+    for (const auto& table : global::game_items->all_items)
+        for (const Ptr<Item>& shown : table) {
+            if (!shown) continue;
+            shown->amount = 1;
+            layer.updateItemWindow();
+            layer.showItemWindow(shown);
+            SCOPED_TRACE(shown->item_name);
+            ASSERT_TRUE(global::itemInfo->itemDetails->visible);
+            tallest = std::max(tallest, global::itemInfo->rows);
+            const ItemInfo& info = *global::itemInfo;
+            EXPECT_LE(info.y + info.info_back->height(), frameBottom);
+            // The price stays on the back, below the last row.
+            EXPECT_LE(info.y + info.gold_text->y + info.gold_text->lineHeight(), info.y + info.info_back->height());
+            layer.closeEquipmentAndItems();
+            shown->amount = 0;
+        }
+    EXPECT_EQ(tallest, 4);
 }
 
 TEST(HelpWindows, EachShowsOncePerStoreAndKeepsItsFlag) {

@@ -1,4 +1,4 @@
-#include "items/ContentIcon.h"
+#include "windows/ContentIcon.h"
 
 #include "core/global.h"
 #include "items/ItemIcon.h"
