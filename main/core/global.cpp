@@ -42,5 +42,6 @@ void global::initialise(Ptr<pf::Stage> stage) {
 
 void global::shutdown() { resetValues(); }
 
-// Assigned field by field in declaration order, so each old object goes as its field resets.
+// Assigned part by part in State's order, each part field by field, so each old object goes as
+// its field resets.
 void global::resetValues() { state_ = State{}; }

@@ -29,28 +29,24 @@ void SaveData::resetEverything() {
         if (layer) layer->removeFromParent();
     if (global::itemInfo) global::itemInfo->removeFromParent();
 
-    global::hero = std::make_shared<Hero>();
-    global::windows = std::make_shared<WindowClass>();
-    global::game_items = std::make_shared<GameItems>();
-    global::game_spells = std::make_shared<GameSpells>();
-    global::game_tilesets = std::make_shared<TilesetData>();
-    global::game_monsters = std::make_shared<MonsterData>();
-    global::current_floor = 1;
-    global::floor_objects = {};
-    global::stage_mc = std::make_shared<pf::Container>();
-    global::statusObject.reset();
-    global::battle = false;
-    global::new_floor = std::make_shared<Tileset>();
-    global::new_floor_objects = std::make_shared<Tileset>();
-    global::new_floor_tops = std::make_shared<Tileset>();
-    global::stop_movement = false;
-    global::gold = 0;
-
-    // Nothing may point into the quest just dropped.
-    global::floorHolder.reset();
-    global::battle_instance.reset();
-    global::spell_cast.reset();
-    global::casting = false;
-    global::depressed_button.reset();
+    // The parts a quest owns are assigned whole. The new objects are built first, in the
+    // order the launch builds them; the old ones go as their parts are assigned, part by part
+    // (their destructors only take down their own handlers). Nothing may point into the quest
+    // just dropped: the fight, the spell, the dungeon view and the pressed button go empty.
+    Ptr<Hero> hero = std::make_shared<Hero>();
+    Ptr<WindowClass> windows = std::make_shared<WindowClass>();
+    global::Catalogues catalogues{.game_items = std::make_shared<GameItems>(),
+                                  .game_spells = std::make_shared<GameSpells>(),
+                                  .game_tilesets = std::make_shared<TilesetData>(),
+                                  .game_monsters = std::make_shared<MonsterData>()};
+    global::QuestLayers layers{.windows = std::move(windows),
+                               .stage_mc = std::make_shared<pf::Container>(),
+                               .new_floor = std::make_shared<Tileset>(),
+                               .new_floor_objects = std::make_shared<Tileset>(),
+                               .new_floor_tops = std::make_shared<Tileset>()};
+    // The next quest's start sets the gold; till then there is none.
+    global::quest = global::Quest{.hero = std::move(hero), .gold = 0};
+    global::questLayers = std::move(layers);
+    global::catalogues = std::move(catalogues);
     if (global::titleScreen) global::titleScreen->load_game = false;
 }
