@@ -47,8 +47,8 @@ public:
 
     // The registry in named parts, each a struct of the fields of one kind with their initial
     // values, written once. State holds one of each: initialise() and shutdown() assign a fresh
-    // State, and the reset after a quest assigns a fresh Quest, QuestLayers and Catalogues (see
-    // SaveData::resetEverything). A new field goes into the part it belongs to, with its default,
+    // State, and renewQuest() assigns a fresh Quest, QuestLayers and Catalogues (at launch, and
+    // in the reset after a quest, SaveData::resetEverything). A new field goes into the part it belongs to, with its default,
     // and gets its name below. Beside a field: who writes it, where one file does.
 
     // The running quest: the hero and the rules' state around him. Dropped whole by the reset.
@@ -156,11 +156,6 @@ private:
     static State state_;
 
 public:
-    // The parts themselves, for whoever assigns one whole.
-    static inline Quest& quest = state_.quest;
-    static inline QuestLayers& questLayers = state_.layers;
-    static inline Catalogues& catalogues = state_.catalogues;
-
     // The fields by the names the game uses, each an alias of its place in its part.
     static inline Ptr<Hero>& hero = state_.quest.hero;
     static inline int& current_floor = state_.quest.current_floor;
@@ -229,7 +224,15 @@ public:
     static void initialise(Ptr<pf::Stage> stage);
     // Empties every object field and puts every value back to its initial value.
     static void shutdown();
+    // Assigns a fresh Quest, QuestLayers and Catalogues, with a new hero, window manager,
+    // catalogues and floor layers, and every other field at its initial value: the launch and
+    // the reset after a quest both start from here. The other parts are untouched.
+    static void renewQuest();
 
 private:
     static void resetValues();
+
+    static inline Quest& quest = state_.quest;
+    static inline QuestLayers& questLayers = state_.layers;
+    static inline Catalogues& catalogues = state_.catalogues;
 };

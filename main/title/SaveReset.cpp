@@ -1,14 +1,9 @@
 // The reset after a quest: every quest-long singleton is replaced by a fresh one, and nothing
 // of the old quest goes on running or showing, so the next quest starts from the same tables
 // as the first one after launch.
-#include "core/GameItems.h"
-#include "core/GameSpells.h"
-#include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "dungeon/Tileset.h"
-#include "dungeon/TilesetData.h"
 #include "items/ItemInfo.h"
 #include "title/QuestStart.h"
 #include "title/SaveData.h"
@@ -29,24 +24,10 @@ void SaveData::resetEverything() {
         if (layer) layer->removeFromParent();
     if (global::itemInfo) global::itemInfo->removeFromParent();
 
-    // The parts a quest owns are assigned whole. The new objects are built first, in the
-    // order the launch builds them; the old ones go as their parts are assigned, part by part
-    // (their destructors only take down their own handlers). Nothing may point into the quest
-    // just dropped: the fight, the spell, the dungeon view and the pressed button go empty.
-    Ptr<Hero> hero = std::make_shared<Hero>();
-    Ptr<WindowClass> windows = std::make_shared<WindowClass>();
-    global::Catalogues catalogues{.game_items = std::make_shared<GameItems>(),
-                                  .game_spells = std::make_shared<GameSpells>(),
-                                  .game_tilesets = std::make_shared<TilesetData>(),
-                                  .game_monsters = std::make_shared<MonsterData>()};
-    global::QuestLayers layers{.windows = std::move(windows),
-                               .stage_mc = std::make_shared<pf::Container>(),
-                               .new_floor = std::make_shared<Tileset>(),
-                               .new_floor_objects = std::make_shared<Tileset>(),
-                               .new_floor_tops = std::make_shared<Tileset>()};
-    // The next quest's start sets the gold; till then there is none.
-    global::quest = global::Quest{.hero = std::move(hero), .gold = 0};
-    global::questLayers = std::move(layers);
-    global::catalogues = std::move(catalogues);
+    // A new hero, window manager, catalogues and floor layers; nothing may point into the quest
+    // just dropped: the fight, the spell, the dungeon view and the pressed button go empty. No
+    // gold until the next quest's start sets it.
+    global::renewQuest();
+    global::gold = 0;
     if (global::titleScreen) global::titleScreen->load_game = false;
 }
