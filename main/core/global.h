@@ -51,20 +51,22 @@ public:
     // in the reset after a quest, SaveData::resetEverything). A new field goes into the part it belongs to, with its default,
     // and gets its name below. Beside a field: who writes it, where one file does.
 
-    // The running quest: the hero and the rules' state around him. Dropped whole by the reset.
+    // The running quest: the hero and the rules' state around him. Renewed whole by renewQuest().
     struct Quest {
         Ptr<Hero> hero;
-        int current_floor = 1;        // Hero's descent; the title's floor pick and a snapshot set the start
-        bool battle = false;          // a fight runs (Battle starts it, BattleEnd ends it)
-        bool stop_movement = false;   // no fight and no descent may start on the hero's cell
-        int gold = 100;               // the quest start and a snapshot set it; Hero and the trades change it
+        int current_floor = 1;       // Hero's descent; the title's floor pick and a snapshot set the start
+        bool battle = false;         // a fight runs (Battle starts it, BattleEnd ends it)
+        bool stop_movement = false;  // no fight and no descent may start on the hero's cell
+        // The quest start and a snapshot set it; Hero and the trades change it; leaving in the
+        // middle of a fight puts back the gold it began with, to be saved so (QuestExits).
+        int gold = 100;
         Ptr<Battle> battle_instance;  // the fight started last (Hero starts it, BattleEnd lets it go)
         Ptr<Spell> spell_cast;        // the spell being cast in the running fight (the item-use rules)
         bool casting = false;         // a spell is being cast (the item-use rules, Battle, BattleEnd)
     };
 
     // The running quest's display: its window manager and the three layers of the floor.
-    // Dropped whole by the reset.
+    // Renewed whole by renewQuest().
     struct QuestLayers {
         Ptr<WindowClass> windows;                              // the in-quest window manager
         Ptr<pf::Container> stage_mc;                           // an empty layer kept above the window layer during a quest
@@ -78,7 +80,7 @@ public:
     };
 
     // The tables of items, spells, layouts and monsters. A quest marks them (what was found,
-    // what is sold), so the reset builds them anew.
+    // what is sold), so renewQuest() builds them anew.
     struct Catalogues {
         Ptr<GameItems> game_items;
         Ptr<GameSpells> game_spells;
