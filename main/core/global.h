@@ -31,9 +31,9 @@ struct Spell;
 // Object fields are shared pointers; an empty one is the game's "0, no object".
 //
 // C++ gives statics in different files no order, so nothing here is built until the entry
-// point calls initialise(), which builds the objects in the order below. shutdown() puts every
+// point calls initialise(), which builds the objects in a fixed order. shutdown() puts every
 // field back to its initial value (tests, and a second boot in the same process, start from
-// nothing); both reset the fields in their declaration order, releasing the old objects so.
+// nothing); both assign a fresh State, releasing the old objects part by part.
 class global {
 public:
     global() = delete;
@@ -45,123 +45,180 @@ public:
     static constexpr double itemScale = 1.5;  // scale of item and spell icons
     static constexpr int buttonPadding = 30;  // toolkit buttons' extra hit margin
 
-    // Every field of the registry with its initial value, written once: initialise() and
-    // shutdown() put them all back by assigning a fresh State. A new field goes here, with its
-    // default, and gets its name below.
-    struct State {
-        Ptr<Battle> battle_instance;  // the fight started last
-        Ptr<pf::Stage> STAGE;
-        Ptr<Spell> spell_cast;  // the spell being cast in the running fight
-        std::vector<Ptr<Item>> artifacts_found;  // artifacts newly found in the quest just escaped from
-        Ptr<pf::DisplayObject> depressed_button;  // the toolkit button last pressed
-        int current_tileset = 0;  // layout id of the current floor
-        Ptr<FloorHolder> floorHolder;  // the dungeon view of the running quest
+    // The registry in named parts, each a struct of the fields of one kind with their initial
+    // values, written once. State holds one of each: initialise() and shutdown() assign a fresh
+    // State, and renewQuest() assigns a fresh Quest, QuestLayers and Catalogues (at launch, and
+    // in the reset after a quest, SaveData::resetEverything). A new field goes into the part it belongs to, with its default,
+    // and gets its name below. Beside a field: who writes it, where one file does.
+
+    // The running quest: the hero and the rules' state around him. Renewed whole by renewQuest().
+    struct Quest {
         Ptr<Hero> hero;
-        Ptr<WindowClass> windows;  // the in-quest window manager
-        Ptr<WindowClass> global_windows;  // the title's window factory and layer
+        int current_floor = 1;       // Hero's descent; the title's floor pick and a snapshot set the start
+        bool battle = false;         // a fight runs (Battle starts it, BattleEnd ends it)
+        bool stop_movement = false;  // no fight and no descent may start on the hero's cell
+        // The quest start and a snapshot set it; Hero and the trades change it; leaving in the
+        // middle of a fight puts back the gold it began with, to be saved so (QuestExits).
+        int gold = 100;
+        Ptr<Battle> battle_instance;  // the fight started last (Hero starts it, BattleEnd lets it go)
+        Ptr<Spell> spell_cast;        // the spell being cast in the running fight (the item-use rules)
+        bool casting = false;         // a spell is being cast (the item-use rules, Battle, BattleEnd)
+    };
+
+    // The running quest's display: its window manager and the three layers of the floor.
+    // Renewed whole by renewQuest().
+    struct QuestLayers {
+        Ptr<WindowClass> windows;                              // the in-quest window manager
+        Ptr<pf::Container> stage_mc;                           // an empty layer kept above the window layer during a quest
+        Ptr<Tileset> new_floor;                                // ground layer of the current floor
+        Ptr<Tileset> new_floor_objects;                        // objects layer
+        Ptr<Tileset> new_floor_tops;                           // wall-tops layer
+        Ptr<FloorHolder> floorHolder;                          // the dungeon view of the running quest (QuestStart builds it)
+        std::array<FloorColumn, FLOOR_COLUMNS> floor_objects;  // [column][row]: the map object on each cell (Tileset)
+        Ptr<pf::DisplayObject> statusObject;                   // the map object whose status panel shows
+        Ptr<pf::DisplayObject> depressed_button;               // the toolkit button last pressed (WindowClass)
+    };
+
+    // The tables of items, spells, layouts and monsters. A quest marks them (what was found,
+    // what is sold), so renewQuest() builds them anew.
+    struct Catalogues {
         Ptr<GameItems> game_items;
         Ptr<GameSpells> game_spells;
         Ptr<TilesetData> game_tilesets;
         Ptr<MonsterData> game_monsters;
-        int current_floor = 1;
-        std::array<FloorColumn, FLOOR_COLUMNS> floor_objects;  // [column][row]: the map object on each cell
-        Ptr<pf::Container> stage_mc;  // an empty layer kept above the window layer during a quest
-        Ptr<pf::Container> game_stage;  // the 550 by 400 logical stage
+    };
+
+    // What a quest gathers that outlives the reset: read by the title after an escape, carried
+    // by the store, or cleared by the next quest's start (QuestStart) or loaded from a snapshot.
+    struct Findings {
+        int current_tileset = 0;                 // layout id of the current floor (Hero)
+        std::array<int, 6> stat_bonuses{};       // stat-gem gains of this quest, in stat order
+        std::map<int, bool> used_tilesets;       // by layout id: used in this quest
+        std::map<int, int> statgemsfound;        // by floor number; a missing floor counts as 0
+        bool art_found = false;                  // an artifact was found in this quest
+        std::vector<Ptr<Item>> artifacts_found;  // artifacts newly found in the quest just escaped from (QuestExits)
+        std::vector<Ptr<Spell>> spells_found;    // spells taken in the quest just escaped from (QuestExits)
+        bool game_over = false;                  // the hero fell (BattleEnd)
+        bool endingQuest = false;                // the quest is being left
+    };
+
+    // The display that lives as long as the program: the device stage and the layers above the quest.
+    struct Display {
+        Ptr<pf::Stage> STAGE;
+        Ptr<pf::Container> game_stage;       // the 550 by 400 logical stage
         Ptr<pf::Container> transition_fade;  // the unscaled fade layer above it
-        Ptr<pf::Shape> blackness;  // the fade's black rectangle
-        Ptr<pf::DisplayObject> statusObject;  // the map object whose status panel shows
-        bool battle = false;
-        Ptr<Tileset> new_floor;  // ground layer of the current floor
-        Ptr<Tileset> new_floor_objects;  // objects layer
-        Ptr<Tileset> new_floor_tops;  // wall-tops layer
-        bool stop_movement = false;  // no fight and no descent may start on the hero's cell
-        int gold = 100;
+        Ptr<pf::Shape> blackness;            // the fade's black rectangle
+        Ptr<WindowClass> global_windows;     // the title's window factory and layer
+        bool fade_mid_point = false;         // the fade is at black: the scene behind may change
+    };
+
+    // The program-long services.
+    struct Services {
         Ptr<pf::LocalStore> saveData;  // the store "MRKSaveData"
         Ptr<SaveData> saveClass;
         Ptr<TitleScreen> titleScreen;
-        bool fade_mid_point = false;
-        bool casting = false;
-        std::array<int, 6> stat_bonuses{};  // stat-gem gains of this quest, in stat order
-        bool game_over = false;
         Ptr<Audio> audio;
-        std::map<int, bool> used_tilesets;  // by layout id: used in this quest
-        bool mute = false;  // the M key's mute; never saved
-        std::map<int, int> statgemsfound;  // by floor number; a missing floor counts as 0
-        bool art_found = false;
-        std::vector<Ptr<Spell>> spells_found;  // spells taken in the quest just escaped from
+        Ptr<ItemInfo> itemInfo;
+    };
+
+    // The fitting of the logical stage to the device (Main's fitting pass writes them all).
+    struct Screen {
         int SCREEN_WIDTH = 550;
         int SCREEN_HEIGHT = 400;
         int SCREEN_LEFT = 0;
         int WINDOWS_SCREEN_WIDTH = 0;
         int WINDOWS_SCREEN_HEIGHT = 0;
-        Ptr<ItemInfo> itemInfo;
-        int frameCount = 0;
-        bool paused = false;
-        int pausedBGM_ID = 0;
-        bool helpWings = false;
-        bool helpShop = false;
-        bool helpHealth = false;
-        bool endingQuest = false;
+    };
+
+    // The session's own flags: pause, mute, the help prompts already shown.
+    struct Session {
+        int frameCount = 0;       // frames of the in-quest loop (WindowClass's frame loop)
+        bool paused = false;      // (Main)
+        int pausedBGM_ID = 0;     // the music asked for during the pause (Main)
+        bool mute = false;        // the M key's mute; never saved (Audio::setMuted)
+        bool helpWings = false;   // (TitleScreen)
+        bool helpShop = false;    // (TitleScreen)
+        bool helpHealth = false;  // (TitleScreen)
+    };
+
+    // One of each part. Assigning a fresh State releases the parts in this order, each part's
+    // objects in its declaration order.
+    struct State {
+        Display display;
+        Quest quest;
+        QuestLayers layers;
+        Catalogues catalogues;
+        Findings findings;
+        Services services;
+        Screen screen;
+        Session session;
     };
 
 private:
     static State state_;
 
 public:
-    // The fields by the names the game uses, each an alias of its place in the one State.
-    static inline Ptr<Battle>& battle_instance = state_.battle_instance;
-    static inline Ptr<pf::Stage>& STAGE = state_.STAGE;
-    static inline Ptr<Spell>& spell_cast = state_.spell_cast;
-    static inline std::vector<Ptr<Item>>& artifacts_found = state_.artifacts_found;
-    static inline Ptr<pf::DisplayObject>& depressed_button = state_.depressed_button;
-    static inline int& current_tileset = state_.current_tileset;
-    static inline Ptr<FloorHolder>& floorHolder = state_.floorHolder;
-    static inline Ptr<Hero>& hero = state_.hero;
-    static inline Ptr<WindowClass>& windows = state_.windows;
-    static inline Ptr<WindowClass>& global_windows = state_.global_windows;
-    static inline Ptr<GameItems>& game_items = state_.game_items;
-    static inline Ptr<GameSpells>& game_spells = state_.game_spells;
-    static inline Ptr<TilesetData>& game_tilesets = state_.game_tilesets;
-    static inline Ptr<MonsterData>& game_monsters = state_.game_monsters;
-    static inline int& current_floor = state_.current_floor;
-    static inline std::array<FloorColumn, FLOOR_COLUMNS>& floor_objects = state_.floor_objects;
-    static inline Ptr<pf::Container>& stage_mc = state_.stage_mc;
-    static inline Ptr<pf::Container>& game_stage = state_.game_stage;
-    static inline Ptr<pf::Container>& transition_fade = state_.transition_fade;
-    static inline Ptr<pf::Shape>& blackness = state_.blackness;
-    static inline Ptr<pf::DisplayObject>& statusObject = state_.statusObject;
-    static inline bool& battle = state_.battle;
-    static inline Ptr<Tileset>& new_floor = state_.new_floor;
-    static inline Ptr<Tileset>& new_floor_objects = state_.new_floor_objects;
-    static inline Ptr<Tileset>& new_floor_tops = state_.new_floor_tops;
-    static inline bool& stop_movement = state_.stop_movement;
-    static inline int& gold = state_.gold;
-    static inline Ptr<pf::LocalStore>& saveData = state_.saveData;
-    static inline Ptr<SaveData>& saveClass = state_.saveClass;
-    static inline Ptr<TitleScreen>& titleScreen = state_.titleScreen;
-    static inline bool& fade_mid_point = state_.fade_mid_point;
-    static inline bool& casting = state_.casting;
-    static inline std::array<int, 6>& stat_bonuses = state_.stat_bonuses;
-    static inline bool& game_over = state_.game_over;
-    static inline Ptr<Audio>& audio = state_.audio;
-    static inline std::map<int, bool>& used_tilesets = state_.used_tilesets;
-    static inline bool& mute = state_.mute;
-    static inline std::map<int, int>& statgemsfound = state_.statgemsfound;
-    static inline bool& art_found = state_.art_found;
-    static inline std::vector<Ptr<Spell>>& spells_found = state_.spells_found;
-    static inline int& SCREEN_WIDTH = state_.SCREEN_WIDTH;
-    static inline int& SCREEN_HEIGHT = state_.SCREEN_HEIGHT;
-    static inline int& SCREEN_LEFT = state_.SCREEN_LEFT;
-    static inline int& WINDOWS_SCREEN_WIDTH = state_.WINDOWS_SCREEN_WIDTH;
-    static inline int& WINDOWS_SCREEN_HEIGHT = state_.WINDOWS_SCREEN_HEIGHT;
-    static inline Ptr<ItemInfo>& itemInfo = state_.itemInfo;
-    static inline int& frameCount = state_.frameCount;
-    static inline bool& paused = state_.paused;
-    static inline int& pausedBGM_ID = state_.pausedBGM_ID;
-    static inline bool& helpWings = state_.helpWings;
-    static inline bool& helpShop = state_.helpShop;
-    static inline bool& helpHealth = state_.helpHealth;
-    static inline bool& endingQuest = state_.endingQuest;
+    // The fields by the names the game uses, each an alias of its place in its part.
+    static inline Ptr<Hero>& hero = state_.quest.hero;
+    static inline int& current_floor = state_.quest.current_floor;
+    static inline bool& battle = state_.quest.battle;
+    static inline bool& stop_movement = state_.quest.stop_movement;
+    static inline int& gold = state_.quest.gold;
+    static inline Ptr<Battle>& battle_instance = state_.quest.battle_instance;
+    static inline Ptr<Spell>& spell_cast = state_.quest.spell_cast;
+    static inline bool& casting = state_.quest.casting;
+
+    static inline Ptr<WindowClass>& windows = state_.layers.windows;
+    static inline Ptr<pf::Container>& stage_mc = state_.layers.stage_mc;
+    static inline Ptr<Tileset>& new_floor = state_.layers.new_floor;
+    static inline Ptr<Tileset>& new_floor_objects = state_.layers.new_floor_objects;
+    static inline Ptr<Tileset>& new_floor_tops = state_.layers.new_floor_tops;
+    static inline Ptr<FloorHolder>& floorHolder = state_.layers.floorHolder;
+    static inline std::array<FloorColumn, FLOOR_COLUMNS>& floor_objects = state_.layers.floor_objects;
+    static inline Ptr<pf::DisplayObject>& statusObject = state_.layers.statusObject;
+    static inline Ptr<pf::DisplayObject>& depressed_button = state_.layers.depressed_button;
+
+    static inline Ptr<GameItems>& game_items = state_.catalogues.game_items;
+    static inline Ptr<GameSpells>& game_spells = state_.catalogues.game_spells;
+    static inline Ptr<TilesetData>& game_tilesets = state_.catalogues.game_tilesets;
+    static inline Ptr<MonsterData>& game_monsters = state_.catalogues.game_monsters;
+
+    static inline int& current_tileset = state_.findings.current_tileset;
+    static inline std::array<int, 6>& stat_bonuses = state_.findings.stat_bonuses;
+    static inline std::map<int, bool>& used_tilesets = state_.findings.used_tilesets;
+    static inline std::map<int, int>& statgemsfound = state_.findings.statgemsfound;
+    static inline bool& art_found = state_.findings.art_found;
+    static inline std::vector<Ptr<Item>>& artifacts_found = state_.findings.artifacts_found;
+    static inline std::vector<Ptr<Spell>>& spells_found = state_.findings.spells_found;
+    static inline bool& game_over = state_.findings.game_over;
+    static inline bool& endingQuest = state_.findings.endingQuest;
+
+    static inline Ptr<pf::Stage>& STAGE = state_.display.STAGE;
+    static inline Ptr<pf::Container>& game_stage = state_.display.game_stage;
+    static inline Ptr<pf::Container>& transition_fade = state_.display.transition_fade;
+    static inline Ptr<pf::Shape>& blackness = state_.display.blackness;
+    static inline Ptr<WindowClass>& global_windows = state_.display.global_windows;
+    static inline bool& fade_mid_point = state_.display.fade_mid_point;
+
+    static inline Ptr<pf::LocalStore>& saveData = state_.services.saveData;
+    static inline Ptr<SaveData>& saveClass = state_.services.saveClass;
+    static inline Ptr<TitleScreen>& titleScreen = state_.services.titleScreen;
+    static inline Ptr<Audio>& audio = state_.services.audio;
+    static inline Ptr<ItemInfo>& itemInfo = state_.services.itemInfo;
+
+    static inline int& SCREEN_WIDTH = state_.screen.SCREEN_WIDTH;
+    static inline int& SCREEN_HEIGHT = state_.screen.SCREEN_HEIGHT;
+    static inline int& SCREEN_LEFT = state_.screen.SCREEN_LEFT;
+    static inline int& WINDOWS_SCREEN_WIDTH = state_.screen.WINDOWS_SCREEN_WIDTH;
+    static inline int& WINDOWS_SCREEN_HEIGHT = state_.screen.WINDOWS_SCREEN_HEIGHT;
+
+    static inline int& frameCount = state_.session.frameCount;
+    static inline bool& paused = state_.session.paused;
+    static inline int& pausedBGM_ID = state_.session.pausedBGM_ID;
+    static inline bool& mute = state_.session.mute;
+    static inline bool& helpWings = state_.session.helpWings;
+    static inline bool& helpShop = state_.session.helpShop;
+    static inline bool& helpHealth = state_.session.helpHealth;
 
     static constexpr const char* SAVE_NAME = "MRKSaveData";
 
@@ -169,7 +226,15 @@ public:
     static void initialise(Ptr<pf::Stage> stage);
     // Empties every object field and puts every value back to its initial value.
     static void shutdown();
+    // Assigns a fresh Quest, QuestLayers and Catalogues, with a new hero, window manager,
+    // catalogues and floor layers, and every other field at its initial value: the launch and
+    // the reset after a quest both start from here. The other parts are untouched.
+    static void renewQuest();
 
 private:
     static void resetValues();
+
+    static inline Quest& quest = state_.quest;
+    static inline QuestLayers& questLayers = state_.layers;
+    static inline Catalogues& catalogues = state_.catalogues;
 };

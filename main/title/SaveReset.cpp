@@ -1,14 +1,9 @@
 // The reset after a quest: every quest-long singleton is replaced by a fresh one, and nothing
 // of the old quest goes on running or showing, so the next quest starts from the same tables
 // as the first one after launch.
-#include "core/GameItems.h"
-#include "core/GameSpells.h"
-#include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "dungeon/Tileset.h"
-#include "dungeon/TilesetData.h"
 #include "items/ItemInfo.h"
 #include "title/QuestStart.h"
 #include "title/SaveData.h"
@@ -29,28 +24,10 @@ void SaveData::resetEverything() {
         if (layer) layer->removeFromParent();
     if (global::itemInfo) global::itemInfo->removeFromParent();
 
-    global::hero = std::make_shared<Hero>();
-    global::windows = std::make_shared<WindowClass>();
-    global::game_items = std::make_shared<GameItems>();
-    global::game_spells = std::make_shared<GameSpells>();
-    global::game_tilesets = std::make_shared<TilesetData>();
-    global::game_monsters = std::make_shared<MonsterData>();
-    global::current_floor = 1;
-    global::floor_objects = {};
-    global::stage_mc = std::make_shared<pf::Container>();
-    global::statusObject.reset();
-    global::battle = false;
-    global::new_floor = std::make_shared<Tileset>();
-    global::new_floor_objects = std::make_shared<Tileset>();
-    global::new_floor_tops = std::make_shared<Tileset>();
-    global::stop_movement = false;
+    // A new hero, window manager, catalogues and floor layers; nothing may point into the quest
+    // just dropped: the fight, the spell, the dungeon view and the pressed button go empty. No
+    // gold until the next quest's start sets it.
+    global::renewQuest();
     global::gold = 0;
-
-    // Nothing may point into the quest just dropped.
-    global::floorHolder.reset();
-    global::battle_instance.reset();
-    global::spell_cast.reset();
-    global::casting = false;
-    global::depressed_button.reset();
     if (global::titleScreen) global::titleScreen->load_game = false;
 }
