@@ -28,31 +28,31 @@ void WindowClass::callShop() {
 }
 
 void WindowClass::determineMsgWindow() {
-    newMessageWindow(DialogueLines::merchantLine(global::current_floor));
-    msgCloseFunction = [this] { openShopWindow(); };
+    messages_.newMessageWindow(DialogueLines::merchantLine(global::current_floor));
+    messages_.msgCloseFunction = [this] { openShopWindow(); };
     hideUIButtons();
 }
 
 void WindowClass::callFinalBoss() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_ARRIVAL);
-    msgCloseFunction = [this] { FBTwo(); };
+    messages_.newMessageWindow(DialogueLines::FINAL_BOSS_ARRIVAL);
+    messages_.msgCloseFunction = [this] { FBTwo(); };
 }
 
 void WindowClass::FBTwo() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_CHALLENGE);
+    messages_.newMessageWindow(DialogueLines::FINAL_BOSS_CHALLENGE);
     giveFocusBack();
 }
 
 void WindowClass::defeatedFinalBoss() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
+    messages_.newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
     // From here to the escape nothing may be opened: a save now would keep a floor 100 with
     // neither boss nor stairs.
     if (global::hero) global::hero->freeze_movement.take(&final_hold_);
     hideUIButtons();
     if (championEarned())
-        msgCloseFunction = [this] { FBFive(); };
+        messages_.msgCloseFunction = [this] { FBFive(); };
     else
-        msgCloseFunction = [this] { FBFour(); };
+        messages_.msgCloseFunction = [this] { FBFour(); };
 }
 
 void WindowClass::giveBossReward() {
@@ -71,13 +71,13 @@ void WindowClass::FBFour() {
     playSe(SE_ARTIFACT_JINGLE);
     giveBossReward();
     updateItemWindow();
-    newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
-    msgCloseFunction = [this] { FBFive(); };
+    messages_.newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
+    messages_.msgCloseFunction = [this] { FBFive(); };
 }
 
 void WindowClass::FBFive() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_FAREWELL);
-    msgCloseFunction = [this] { FBSix(); };
+    messages_.newMessageWindow(DialogueLines::FINAL_BOSS_FAREWELL);
+    messages_.msgCloseFunction = [this] { FBSix(); };
 }
 
 void WindowClass::FBSix() {

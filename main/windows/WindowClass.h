@@ -10,6 +10,7 @@
 #include "platform/Events.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
+#include "windows/MessageService.h"
 
 class EquipmentWindow;
 class ItemWindow;
@@ -35,7 +36,7 @@ public:
     using TapHandler = pf::PointerHandler;
     static constexpr std::uint32_t TEXT_COLOR = 0x220000;
     static constexpr int BUTTON_ART_HEIGHT = 30;
-    static constexpr int TREASURE_TIME = 100;  // frames the "You found:" pop-up stays
+    static constexpr int TREASURE_TIME = 100;      // frames the "You found:" pop-up stays
     static constexpr int TREASURE_READ_TIME = 30;  // frames it stays whatever the map is tapped
     static constexpr double ZOOM_MIN = 0.75;
     static constexpr double ZOOM_MAX = 1.75;
@@ -57,22 +58,16 @@ public:
     static Ptr<pf::TextField> averiaTextField(const std::string& text, int size = 16, std::uint32_t color = TEXT_COLOR);
     // Kind 1 is the small "fixed" face; any other kind the device font. Sizes itself to the text.
     static Ptr<pf::TextField> customTextField(const std::string& text, int kind = 1, int size = 8,
-                                               std::uint32_t color = TEXT_COLOR);
+                                              std::uint32_t color = TEXT_COLOR);
 
-    // ---- Message windows and the confirmation ----
-    // A window with the message and an OK, centred 50 units above the middle, freezing the hero
-    // until its OK. A caller wanting something after the OK sets msgCloseFunction after this call.
-    void newMessageWindow(const std::string& message);
-    // The OK of a message window: closes the window the tapped OK belongs to, then runs its follow-up.
-    void msgOKClick(pf::PointerEvent& event);
-    void defaultMsgCloseFunction();
+    // ---- Message windows (MessageService) and the confirmation ----
+    MessageService& messages() { return messages_; }
+    const MessageService& messages() const { return messages_; }
     void createAYSWindow();
     // Shows "Are You Sure?" (unless a fight runs) and attaches the two handlers under `key`;
     // a handler pair attached under a key already attached is not attached again.
     void areYouSure(TapHandler yes, TapHandler no, const void* key);
 
-    std::function<void()> msgCloseFunction;
-    Ptr<pf::Container> msg_window;  // the newest message window shown
     Ptr<pf::Container> AYSwindow;
     Ptr<pf::Container> yes_button;
     Ptr<pf::Container> no_button;
@@ -119,10 +114,10 @@ public:
     Ptr<pf::TextField> floor_text;
     Ptr<pf::TextField> gold_text;
     Ptr<pf::Bitmap> gold_icon;
-    Ptr<pf::Container> gold_in_shop;  // the gold's place over the shop, in layer units
-    Ptr<pf::Shape> gold_plate;  // a dark plate under the gold while it stands over the shop
-    void fitGoldPlate();        // sizes the plate to the coin and the figures shown
-    Ptr<pf::Container> hud;  // the hudd picture with the bars and their texts
+    Ptr<pf::Container> gold_in_shop;   // the gold's place over the shop, in layer units
+    Ptr<pf::Shape> gold_plate;         // a dark plate under the gold while it stands over the shop
+    void fitGoldPlate();               // sizes the plate to the coin and the figures shown
+    Ptr<pf::Container> hud;            // the hudd picture with the bars and their texts
     Ptr<pf::Container> hero_hp_stuff;  // the HP fill; its width shows the share of HP left
     Ptr<pf::Container> hero_mp_stuff;
     Ptr<pf::TextField> hero_hp_text;
@@ -245,7 +240,7 @@ public:
     bool grant_boss_medal = false;  // medal 28 waits for the escape after the final boss
     int current_gained_medals = 0;
     std::vector<Ptr<pf::Container>> gained_medal_window;  // the pop-ups showing, oldest first
-    int medal_timer = 0;  // shared by all pop-ups of this manager
+    int medal_timer = 0;                                  // shared by all pop-ups of this manager
 
     // The parts the tests and the gallery look at.
     const Ptr<pf::Shape>& hpBlinkOverlay() const { return hero_hp_white; }
@@ -259,15 +254,7 @@ public:
     int treasureTimeLeft() const { return treasureWinTime; }
 
 private:
-    // A message window and the follow-up its OK runs. The newest one's follow-up lives in
-    // msgCloseFunction, where callers set it; an older one keeps its own here.
-    struct OpenMessage {
-        Ptr<pf::Container> window;
-        std::function<void()> followUp;
-        int height = 0;
-    };
-    std::vector<OpenMessage> openMessages_;
-    void closeMessage(pf::Container* window);
+    MessageService messages_{*this};
 
     // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
     // pack's counts, as they were when the fight began.
@@ -309,7 +296,6 @@ private:
     void placeGold();
     void placeGroups();
     void placeWindows();
-    static void placeMessage(pf::Container& window, int height);
     // A window centred on the layer, cut to whole units, as the toolkit's framed windows are.
     struct CentredWindow {
         Ptr<pf::Container> window;
@@ -341,8 +327,8 @@ private:
     static double storedZoom();
     static void storeZoom(double zoom);
 
-    Ptr<pf::Container> helpWindow(int width, int height, const std::string& title, const std::string& body,
-                                  pf::Rect bodyBox, void (WindowClass::*onOk)());
+    Ptr<pf::Container> helpWindow(int width, int height, const std::string& title, const std::string& body, pf::Rect bodyBox,
+                                  void (WindowClass::*onOk)());
     void openHelp(const Ptr<pf::Container>& window, bool& flag, const std::string& storeKey);
     void closeHelp(const Ptr<pf::Container>& window);
     // Whether a window that put the buttons away, other than this one, is still open.

@@ -195,9 +195,9 @@ TEST(ResizedLayer, OpenWindowsStayWholeOnTheNewScreen) {
         game.frames(1);
         game.resize(r.now);
         game.frames(1);
-        ASSERT_TRUE(layer.msg_window);
-        expectWhole(*layer.msg_window, "the merchant's greeting");
-        game.tapCentre(*layer.msg_window->getChildAt(layer.msg_window->numChildren() - 1));
+        ASSERT_TRUE(layer.messages().msg_window);
+        expectWhole(*layer.messages().msg_window, "the merchant's greeting");
+        game.tapCentre(*layer.messages().msg_window->getChildAt(layer.messages().msg_window->numChildren() - 1));
         ASSERT_TRUE(layer.shopShowing());
         // The shop's panel rises a little above the top by design, its gold plate past the
         // right edge: its width lies across the new screen.

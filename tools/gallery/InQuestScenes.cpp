@@ -85,8 +85,8 @@ void mutedFloor(pf::Stage& stage) {
 
 void questLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
-    layer.newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
-    layer.msg_window->y -= 40;
+    layer.messages().newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
+    layer.messages().msg_window->y -= 40;
     layer.AYSwindow->visible = true;
     layer.AYSwindow->y += 70;
     global::statusObject = std::make_shared<pf::Container>();
