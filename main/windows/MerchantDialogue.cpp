@@ -62,7 +62,7 @@ void WindowClass::giveBossReward() {
             ++blade->found;
         }
     }
-    grant_boss_medal = true;
+    medals_.grant_boss_medal = true;
 }
 
 bool WindowClass::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&final_hold_); }

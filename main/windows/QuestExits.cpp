@@ -31,9 +31,9 @@ constexpr int LAST_FLOOR = 100;
 
 // The quest's layers leave the logical stage; the title comes back under them.
 void takeQuestLayersOff() {
-    for (const Ptr<pf::DisplayObject>& layer : {Ptr<pf::DisplayObject>(global::floorHolder),
-                                                Ptr<pf::DisplayObject>(global::windows),
-                                                Ptr<pf::DisplayObject>(global::stage_mc)})
+    for (const Ptr<pf::DisplayObject>& layer :
+         {Ptr<pf::DisplayObject>(global::floorHolder), Ptr<pf::DisplayObject>(global::windows),
+          Ptr<pf::DisplayObject>(global::stage_mc)})
         if (layer) layer->removeFromParent();
 }
 
@@ -217,7 +217,7 @@ void WindowClass::keepQuestForQuit() {
     if (wait_for_wings_exit || finalWordsUnderWay()) {
         // The wings are spread, or the final boss fell: the escape the player has earned. His
         // gift comes with words the player may not have read yet.
-        if (finalWordsUnderWay() && !grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION)) giveBossReward();
+        if (finalWordsUnderWay() && !medals_.grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION)) giveBossReward();
         bankEscape();
         checkEscapeMedals();
         return;

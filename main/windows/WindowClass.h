@@ -10,6 +10,7 @@
 #include "platform/Events.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
+#include "windows/MedalAwards.h"
 #include "windows/MessageService.h"
 
 class EquipmentWindow;
@@ -223,24 +224,14 @@ public:
     Ptr<pf::DisplayObject> wings_animation;
     int wings_animation_frame = 0;
 
-    // ---- Medals (MedalChecks.cpp, MedalPopups.cpp) ----
-    // Each check grants, in its order, every medal of its group whose deed is done and that
-    // was never earned: the store marks it and flushes, and its pop-up shows.
-    void checkGoldMedal();
-    void checkFloorsMedals();
-    void checkBattleMedals(int damage);  // one hit by the hero, after every modifier
-    void checkAssassinMedal();
-    void checkEscapeMedals();  // the escape save, before the reset
-    // The "New Medal!" pop-up: slides down from above the stage, rests, rises and goes. It
-    // lives on the logical stage and keeps this manager alive until it has gone, so it
-    // finishes over the title after the quest's reset.
-    void gainMedal(int id);
-    void updateMedalWindow(const Ptr<pf::Container>& popup);
-
-    bool grant_boss_medal = false;  // medal 28 waits for the escape after the final boss
-    int current_gained_medals = 0;
-    std::vector<Ptr<pf::Container>> gained_medal_window;  // the pop-ups showing, oldest first
-    int medal_timer = 0;                                  // shared by all pop-ups of this manager
+    // ---- Medals (MedalAwards) ----
+    MedalAwards& medals() { return medals_; }
+    // The checks stay callable on the manager, as the hero, the fight and the shop call them.
+    void checkGoldMedal() { medals_.checkGoldMedal(); }
+    void checkFloorsMedals() { medals_.checkFloorsMedals(); }
+    void checkBattleMedals(int damage) { medals_.checkBattleMedals(damage); }
+    void checkAssassinMedal() { medals_.checkAssassinMedal(); }
+    void checkEscapeMedals() { medals_.checkEscapeMedals(); }
 
     // The parts the tests and the gallery look at.
     const Ptr<pf::Shape>& hpBlinkOverlay() const { return hero_hp_white; }
@@ -255,6 +246,7 @@ public:
 
 private:
     MessageService messages_{*this};
+    MedalAwards medals_{*this};
 
     // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
     // pack's counts, as they were when the fight began.

@@ -124,7 +124,7 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
         const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN);
         EXPECT_EQ(blade->amount, c.blades);
         EXPECT_EQ(blade->found, c.blades);
-        EXPECT_EQ(layer.grant_boss_medal, !c.championBefore);
+        EXPECT_EQ(layer.medals().grant_boss_medal, !c.championBefore);
         EXPECT_EQ(game.playsOf(SE_ARTIFACT_JINGLE), c.blades);
         EXPECT_EQ(game.playsOf(SE_WINGS), 1);
         EXPECT_TRUE(layer.wait_for_wings_exit);
