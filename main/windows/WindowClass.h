@@ -11,6 +11,7 @@
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "windows/MedalAwards.h"
+#include "windows/MerchantDialogue.h"
 #include "windows/MessageService.h"
 
 class EquipmentWindow;
@@ -182,15 +183,11 @@ public:
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
     // A step into the merchant's cell: his greeting for the floor, then his shop.
     void callShop();
-    void determineMsgWindow();
-    // Floor 100: his words on arrival, then his challenge.
-    void callFinalBoss();
-    void FBTwo();
-    // His defeat: disbelief, the reward on the first win, the farewell and the way home.
-    void defeatedFinalBoss();
-    void FBFour();
-    void FBFive();
-    void FBSix();
+    // The merchant's and final boss's lines (MerchantDialogue). The two calls the hero and the
+    // fight make stay here as forwarders.
+    MerchantDialogue& dialogue() { return dialogue_; }
+    void callFinalBoss() { dialogue_.callFinalBoss(); }
+    void defeatedFinalBoss() { dialogue_.defeatedFinalBoss(); }
     void setShopInventory();
     void openShopWindow();
     void closeShop();
@@ -247,6 +244,7 @@ public:
 private:
     MessageService messages_{*this};
     MedalAwards medals_{*this};
+    MerchantDialogue dialogue_{*this};
 
     // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
     // pack's counts, as they were when the fight began.
@@ -261,9 +259,6 @@ private:
     void restoreFightStart();
     // The escape's store writes, from the artifacts banked to the flush.
     void bankEscape();
-    // The final boss's gift with his words, the Blade of the Chosen, until medal 28 is earned.
-    void giveBossReward();
-    bool finalWordsUnderWay() const;
 
     static void buttonDown(pf::PointerEvent& event);
     static void buttonUp(pf::PointerEvent& event);
@@ -346,9 +341,8 @@ private:
     Ptr<pf::Clip> invButton;
     Ptr<pf::Clip> pressedUIButton;
     int treasureWinTime = 0;
-    // Keys of the holds the merchant's shop and the final boss's last words keep on the hero.
+    // The key of the hold the merchant's shop keeps on the hero.
     const char merchant_hold_ = 0;
-    const char final_hold_ = 0;
     bool initiated_ = false;
     bool listeningForUiRelease_ = false;
 };
