@@ -30,9 +30,9 @@ struct Spell;
 // click sound, text fields in the game's two faces) serves every screen; the title keeps one
 // manager as its layer and factory (global_windows) and never initiates it. The registry's
 // `windows` is the in-quest layer: initiate() builds the top bar, the HUD, the three button
-// groups, the status panel and every in-quest window, and registers masterUpdate, the quest's
-// frame loop. The layer itself never takes a tap, so taps wherever no visible window or button
-// lies fall through to the dungeon view below.
+// groups, the status panel and every in-quest window; the quest's start then runs its frame
+// loop (QuestLoop) on it. The layer itself never takes a tap, so taps wherever no visible
+// window or button lies fall through to the dungeon view below.
 class WindowClass : public pf::Container {
 public:
     using TapHandler = pf::PointerHandler;
@@ -198,8 +198,10 @@ public:
     // A fight starting behind the options menu takes it down with its confirmations.
     void closeMenuForFight();
 
-    // ---- The frame loop ----
-    void masterUpdate();
+    // ---- What the quest's frame loop (main/title/QuestLoop) steps ----
+    void blinkHp();
+    // The "You found:" pop-up's countdown; it closes when the count runs out.
+    void countDownTreasureWindow();
     void updateItemAnimation();
     void notEnoughMP();
     void updateNEMP();
@@ -329,7 +331,6 @@ private:
     // One cell of a 45 by 45 animation sheet, shown through its clipping window.
     static void showCell(pf::DisplayObject& sheet, int cell);
     Ptr<pf::DisplayObject> animationOverHero(const std::string& sheet);
-    void blinkHp();
 
     Ptr<pf::Shape> hero_hp_white;
     Ptr<pf::Container> uiButtonsLeft;

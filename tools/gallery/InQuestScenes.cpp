@@ -15,6 +15,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
+#include "title/QuestLoop.h"
 #include "title/TitleScreen.h"
 #include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
@@ -62,6 +63,7 @@ WindowClass& bootLayer(pf::Stage& stage) {
     global::game_stage->addChild(global::windows);
     global::helpShop = true;
     layer.initiate();
+    QuestLoop::start(global::windows);
     global::current_floor = 12;
     global::gold = 1234;
     global::hero->hp = 320;
