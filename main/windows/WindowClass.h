@@ -40,10 +40,6 @@ public:
     static constexpr int BUTTON_ART_HEIGHT = 30;
     static constexpr int TREASURE_TIME = 100;      // frames the "You found:" pop-up stays
     static constexpr int TREASURE_READ_TIME = 30;  // frames it stays whatever the map is tapped
-    static constexpr double ZOOM_MIN = 0.75;
-    static constexpr double ZOOM_MAX = 1.75;
-    static constexpr double ZOOM_STEP = 0.25;
-    static constexpr double ZOOM_FIRST = 1.5;  // before the player ever zoomed
     static constexpr double STATUS_HIDDEN_X = -164;
     static constexpr int SLIDE_FRAMES = 6;
 
@@ -313,6 +309,7 @@ private:
     void zoomInClick();
     void zoomOutDown(pf::PointerEvent& event);
     void zoomOutClick();
+    // The level the store keeps (ZoomLevels), the first one without a store.
     static double storedZoom();
     static void storeZoom(double zoom);
 

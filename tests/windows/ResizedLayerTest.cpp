@@ -15,6 +15,7 @@
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/ZoomLevels.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void tapEveryControl(ResizedQuest& game) {
     WindowClass& layer = game.layer();
     const double zoom = game.zoom();
     game.tapCentre(*layer.zoomOutButton());
-    EXPECT_EQ(game.zoom(), zoom - WindowClass::ZOOM_STEP) << "zoom out";
+    EXPECT_EQ(game.zoom(), zoom - ZoomLevels::STEP) << "zoom out";
     game.tapCentre(*layer.zoomInButton());
     EXPECT_EQ(game.zoom(), zoom) << "zoom in";
 
