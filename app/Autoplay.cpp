@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
+#include "windows/ZoomLevels.h"
 
 namespace app {
 namespace {
@@ -127,7 +128,7 @@ bool Autoplay::zoomOut(pf::Stage& stage) {
     // The whole floor in sight, so that every cell can be tapped.
     WindowClass* windows = global::windows.get();
     if (zoomed_ || !windows || !global::floorHolder || windows->uiDisabled) return false;
-    if (global::floorHolder->scaleX <= WindowClass::ZOOM_MIN + 1e-9) {
+    if (global::floorHolder->scaleX <= ZoomLevels::MIN + 1e-9) {
         zoomed_ = true;
         return false;
     }

@@ -368,7 +368,7 @@ TriggerHolds Hero::triggerHolds() const {
             .fightRuns = global::battle,
             .gameOver = global::game_over,
             .descending = descending_,
-            .messageShown = windows != nullptr && windows->msg_window};
+            .messageShown = windows != nullptr && windows->messages().msg_window};
 }
 
 // Tested every frame while the hero stands, so a flag that holds a trigger back only delays it.

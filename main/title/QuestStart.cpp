@@ -13,6 +13,7 @@
 #include "dungeon/TilesetData.h"
 #include "platform/LocalStore.h"
 #include "title/BankedProgress.h"
+#include "title/QuestLoop.h"
 #include "title/SaveData.h"
 #include "title/StoreKeys.h"
 #include "title/TitleScreen.h"
@@ -45,6 +46,7 @@ void QuestStart::endQuestGroup() {
 void QuestStart::startNewQuest() {
     beginQuestGroup();
     global::windows->initiate();
+    QuestLoop::start(global::windows);
     global::stat_bonuses = {};
     global::used_tilesets.clear();
     global::gold = START_GOLD;
@@ -54,6 +56,7 @@ void QuestStart::startNewQuest() {
 void QuestStart::continueQuest() {
     beginQuestGroup();
     global::windows->initiate();
+    QuestLoop::start(global::windows);
     if (global::titleScreen) global::titleScreen->load_game = true;
     global::saveClass->loadData();
     global::audio->play_bgm(continueMusic(global::current_floor));

@@ -69,10 +69,10 @@ void SaveData::tellPlayer(const std::string& message) {
     // On the layer the player is looking at: the quest's while it is on the stage, otherwise
     // the title's. Between frames no layer is half taken off, so this is the top one.
     if (global::windows && global::windows->initiated() && global::windows->parent()) {
-        global::windows->newMessageWindow(message);
+        global::windows->messages().newMessageWindow(message);
     } else if (global::titleScreen && global::global_windows) {
         global::titleScreen->showMessage(message);
     } else if (global::global_windows) {
-        global::global_windows->newMessageWindow(message);
+        global::global_windows->messages().newMessageWindow(message);
     }
 }

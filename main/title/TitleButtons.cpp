@@ -101,7 +101,7 @@ void TitleScreen::disableButtons() {
     }
 }
 
-bool TitleScreen::messageOpen() const { return global::global_windows && global::global_windows->msg_window; }
+bool TitleScreen::messageOpen() const { return global::global_windows && global::global_windows->messages().msg_window; }
 
 void TitleScreen::showMessage(const std::string& message) {
     WindowClass& layer = *global::global_windows;
@@ -109,9 +109,9 @@ void TitleScreen::showMessage(const std::string& message) {
         disableButtons();
         rearmAfterMessage_ = true;
     }
-    layer.newMessageWindow(message);
-    layer.msgCloseFunction = [this, &layer] {
-        layer.defaultMsgCloseFunction();
+    layer.messages().newMessageWindow(message);
+    layer.messages().msgCloseFunction = [this, &layer] {
+        layer.messages().defaultMsgCloseFunction();
         if (!rearmAfterMessage_ || messageOpen()) return;
         rearmAfterMessage_ = false;
         enableButtons();

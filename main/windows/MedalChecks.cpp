@@ -1,4 +1,4 @@
-// The window manager's medal checks: each is called where its deed can happen and grants
+// The medal checks: each is called where its deed can happen and grants
 // every medal of its group that is due, in its order.
 #include <array>
 
@@ -7,7 +7,7 @@
 #include "platform/LocalStore.h"
 #include "title/Medal.h"
 #include "title/StoredCounts.h"
-#include "windows/WindowClass.h"
+#include "windows/MedalAwards.h"
 
 namespace {
 
@@ -47,39 +47,44 @@ constexpr std::array<Threshold, 3> TOTAL_FLOOR_MEDALS = {{
 }};
 // clang-format on
 
-// Once in the player's history: the store marks it and flushes before the pop-up shows.
-void grant(WindowClass& windows, int medal, bool deedDone) {
-    if (!deedDone || Medal::earned(medal)) return;
-    Medal::record(medal);
-    windows.gainMedal(medal);
-}
-
-template <std::size_t N>
-void grantReached(WindowClass& windows, const std::array<Threshold, N>& medals, long long value) {
-    for (const Threshold& step : medals) grant(windows, step.medal, value >= step.atLeast);
-}
-
 bool carriesEye(int eye) {
     if (!global::game_items) return false;
     const Ptr<Item> record = global::game_items->find(ITEM_EYE, eye);
     return record && record->amount >= 1;
 }
 
+// Every medal of the group whose value has been reached, in the group's order.
+template <std::size_t N, typename Grant>
+void eachReached(const std::array<Threshold, N>& medals, long long value, Grant grant) {
+    for (const Threshold& step : medals) grant(step.medal, value >= step.atLeast);
+}
+
 }  // namespace
 
-void WindowClass::checkGoldMedal() { grantReached(*this, GOLD_MEDALS, global::gold); }
+// Once in the player's history: the store marks it and flushes before the pop-up shows.
+void MedalAwards::grant(int medal, bool deedDone) {
+    if (!deedDone || Medal::earned(medal)) return;
+    Medal::record(medal);
+    gainMedal(medal);
+}
 
-void WindowClass::checkFloorsMedals() { grantReached(*this, FLOOR_MEDALS, global::current_floor); }
+auto MedalAwards::granter() {
+    return [this](int medal, bool deedDone) { grant(medal, deedDone); };
+}
 
-void WindowClass::checkBattleMedals(int damage) { grantReached(*this, DAMAGE_MEDALS, damage); }
+void MedalAwards::checkGoldMedal() { eachReached(GOLD_MEDALS, global::gold, granter()); }
 
-void WindowClass::checkAssassinMedal() { grant(*this, MEDAL_SHADOW_HUNTER, true); }
+void MedalAwards::checkFloorsMedals() { eachReached(FLOOR_MEDALS, global::current_floor, granter()); }
 
-void WindowClass::checkEscapeMedals() {
-    grant(*this, MEDAL_CAVE_CHAMPION, grant_boss_medal);
+void MedalAwards::checkBattleMedals(int damage) { eachReached(DAMAGE_MEDALS, damage, granter()); }
+
+void MedalAwards::checkAssassinMedal() { grant(MEDAL_SHADOW_HUNTER, true); }
+
+void MedalAwards::checkEscapeMedals() {
+    grant(MEDAL_CAVE_CHAMPION, grant_boss_medal);
     grant_boss_medal = false;
-    for (int eye = EYE_LIFE; eye <= EYE_EARTH; ++eye) grant(*this, MEDAL_EYE_LIFE + eye - EYE_LIFE, carriesEye(eye));
-    grantReached(*this, ESCAPED_ARTIFACT_MEDALS, static_cast<long long>(global::artifacts_found.size()));
+    for (int eye = EYE_LIFE; eye <= EYE_EARTH; ++eye) grant(MEDAL_EYE_LIFE + eye - EYE_LIFE, carriesEye(eye));
+    eachReached(ESCAPED_ARTIFACT_MEDALS, static_cast<long long>(global::artifacts_found.size()), granter());
     const long long descended = global::saveData ? StoredCounts::floorsDescended(*global::saveData) : 0;
-    grantReached(*this, TOTAL_FLOOR_MEDALS, descended);
+    eachReached(TOTAL_FLOOR_MEDALS, descended, granter());
 }

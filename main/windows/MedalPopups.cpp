@@ -1,4 +1,4 @@
-// The "New Medal!" pop-ups. They share one timer per window manager: every pop-up showing
+// The "New Medal!" pop-ups. They share one timer per window manager's medals: every pop-up showing
 // adds one to it each frame, so the thresholds scale with their number and a batch leaves
 // together; a grant while others show restarts the timer and they all slide down again.
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "core/SoundIds.h"
 #include "platform/FrameDispatcher.h"
 #include "title/Medal.h"
+#include "windows/MedalAwards.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -35,9 +36,9 @@ Ptr<pf::TextField> label(const std::string& text, int size, double height) {
 
 }  // namespace
 
-void WindowClass::gainMedal(int id) {
+void MedalAwards::gainMedal(int id) {
     playSe(SE_MEDAL_GAINED);
-    auto popup = newWindow(POPUP_X, -POPUP_HEIGHT, POPUP_WIDTH, POPUP_HEIGHT);
+    auto popup = WindowClass::newWindow(POPUP_X, -POPUP_HEIGHT, POPUP_WIDTH, POPUP_HEIGHT);
     // A notice, not a window: taps pass through it to whatever lies below.
     popup->mouseEnabled = false;
     popup->mouseChildren = false;
@@ -75,10 +76,10 @@ void WindowClass::gainMedal(int id) {
     if (global::game_stage) global::game_stage->addChild(popup);
     // Outside the quest's handler group: the reset after an escape must not cut it short.
     pf::frames().addToGroup(
-        pf::RUN_GROUP, popup.get(), [this, popup] { updateMedalWindow(popup); }, shared_from_this());
+        pf::RUN_GROUP, popup.get(), [this, popup] { updateMedalWindow(popup); }, owner_.shared_from_this());
 }
 
-void WindowClass::updateMedalWindow(const Ptr<pf::Container>& popup) {
+void MedalAwards::updateMedalWindow(const Ptr<pf::Container>& popup) {
     ++medal_timer;
     const int n = current_gained_medals;
     if (medal_timer <= DESCENT_FRAMES * n) {

@@ -1,5 +1,6 @@
 // The merchant's words: his greeting before every visit to his shop, and the final boss's
 // chain on floor 100 (arrival, challenge, and after his defeat the reward and the way home).
+#include "windows/MerchantDialogue.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
@@ -22,68 +23,63 @@ bool championEarned() { return Medal::earned(MEDAL_CAVE_CHAMPION); }
 
 }  // namespace
 
-void WindowClass::callShop() {
-    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
-    determineMsgWindow();
+void MerchantDialogue::determineMsgWindow() {
+    layer_.messages().newMessageWindow(DialogueLines::merchantLine(global::current_floor));
+    layer_.messages().msgCloseFunction = [this] { layer_.openShopWindow(); };
+    layer_.hideUIButtons();
 }
 
-void WindowClass::determineMsgWindow() {
-    newMessageWindow(DialogueLines::merchantLine(global::current_floor));
-    msgCloseFunction = [this] { openShopWindow(); };
-    hideUIButtons();
+void MerchantDialogue::callFinalBoss() {
+    layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_ARRIVAL);
+    layer_.messages().msgCloseFunction = [this] { FBTwo(); };
 }
 
-void WindowClass::callFinalBoss() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_ARRIVAL);
-    msgCloseFunction = [this] { FBTwo(); };
-}
-
-void WindowClass::FBTwo() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_CHALLENGE);
+void MerchantDialogue::FBTwo() {
+    layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_CHALLENGE);
     giveFocusBack();
 }
 
-void WindowClass::defeatedFinalBoss() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
+void MerchantDialogue::defeatedFinalBoss() {
+    layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
     // From here to the escape nothing may be opened: a save now would keep a floor 100 with
     // neither boss nor stairs.
     if (global::hero) global::hero->freeze_movement.take(&final_hold_);
-    hideUIButtons();
+    layer_.hideUIButtons();
     if (championEarned())
-        msgCloseFunction = [this] { FBFive(); };
+        layer_.messages().msgCloseFunction = [this] { FBFive(); };
     else
-        msgCloseFunction = [this] { FBFour(); };
+        layer_.messages().msgCloseFunction = [this] { FBFour(); };
 }
 
-void WindowClass::giveBossReward() {
+void MerchantDialogue::giveBossReward() {
     if (global::game_items) {
         if (const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN)) {
             ++blade->amount;
             ++blade->found;
         }
     }
-    grant_boss_medal = true;
+    layer_.medals().grant_boss_medal = true;
 }
 
-bool WindowClass::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&final_hold_); }
+bool MerchantDialogue::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&final_hold_); }
 
-void WindowClass::FBFour() {
+void MerchantDialogue::FBFour() {
     playSe(SE_ARTIFACT_JINGLE);
     giveBossReward();
-    updateItemWindow();
-    newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
-    msgCloseFunction = [this] { FBFive(); };
+    layer_.updateItemWindow();
+    layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_REWARD);
+    layer_.messages().msgCloseFunction = [this] { FBFive(); };
 }
 
-void WindowClass::FBFive() {
-    newMessageWindow(DialogueLines::FINAL_BOSS_FAREWELL);
-    msgCloseFunction = [this] { FBSix(); };
+void MerchantDialogue::FBFive() {
+    layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_FAREWELL);
+    layer_.messages().msgCloseFunction = [this] { FBSix(); };
 }
 
-void WindowClass::FBSix() {
+void MerchantDialogue::FBSix() {
     if (global::hero) global::hero->freeze_movement.release(&final_hold_);
     giveFocusBack();
     playSe(SE_WINGS);
-    wait_for_wings_exit = true;
-    startWingsAnimation();
+    layer_.wait_for_wings_exit = true;
+    layer_.startWingsAnimation();
 }

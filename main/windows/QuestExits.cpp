@@ -31,9 +31,9 @@ constexpr int LAST_FLOOR = 100;
 
 // The quest's layers leave the logical stage; the title comes back under them.
 void takeQuestLayersOff() {
-    for (const Ptr<pf::DisplayObject>& layer : {Ptr<pf::DisplayObject>(global::floorHolder),
-                                                Ptr<pf::DisplayObject>(global::windows),
-                                                Ptr<pf::DisplayObject>(global::stage_mc)})
+    for (const Ptr<pf::DisplayObject>& layer :
+         {Ptr<pf::DisplayObject>(global::floorHolder), Ptr<pf::DisplayObject>(global::windows),
+          Ptr<pf::DisplayObject>(global::stage_mc)})
         if (layer) layer->removeFromParent();
 }
 
@@ -214,10 +214,11 @@ void WindowClass::restoreFightStart() {
 void WindowClass::keepQuestForQuit() {
     // The title's layer, or a quest's before its start or after its end: nothing to keep.
     if (!initiated_ || !global::saveData || !global::saveClass || !global::hero) return;
-    if (wait_for_wings_exit || finalWordsUnderWay()) {
+    if (wait_for_wings_exit || dialogue_.finalWordsUnderWay()) {
         // The wings are spread, or the final boss fell: the escape the player has earned. His
         // gift comes with words the player may not have read yet.
-        if (finalWordsUnderWay() && !grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION)) giveBossReward();
+        if (dialogue_.finalWordsUnderWay() && !medals_.grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION))
+            dialogue_.giveBossReward();
         bankEscape();
         checkEscapeMedals();
         return;

@@ -68,6 +68,11 @@ void WindowClass::setShopInventory() {
     shop_window->updateShopInventory();
 }
 
+void WindowClass::callShop() {
+    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
+    dialogue_.determineMsgWindow();
+}
+
 void WindowClass::openShopWindow() {
     shop_window->updateShopInventory();
     playSe(SE_SHOW_WINDOW);

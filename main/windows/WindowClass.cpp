@@ -1,6 +1,5 @@
 #include "windows/WindowClass.h"
 
-#include "platform/FrameDispatcher.h"
 #include "windows/WindowKit.h"
 
 using namespace windowkit;
@@ -37,6 +36,4 @@ void WindowClass::initiate() {
     createWingsWindow();
     createNotEnoughMP();
     layOut();
-
-    pf::frames().add(this, [this] { masterUpdate(); }, shared_from_this());
 }

@@ -10,6 +10,9 @@
 #include "platform/Events.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
+#include "windows/MedalAwards.h"
+#include "windows/MerchantDialogue.h"
+#include "windows/MessageService.h"
 
 class EquipmentWindow;
 class ItemWindow;
@@ -27,20 +30,16 @@ struct Spell;
 // click sound, text fields in the game's two faces) serves every screen; the title keeps one
 // manager as its layer and factory (global_windows) and never initiates it. The registry's
 // `windows` is the in-quest layer: initiate() builds the top bar, the HUD, the three button
-// groups, the status panel and every in-quest window, and registers masterUpdate, the quest's
-// frame loop. The layer itself never takes a tap, so taps wherever no visible window or button
-// lies fall through to the dungeon view below.
+// groups, the status panel and every in-quest window; the quest's start then runs its frame
+// loop (QuestLoop) on it. The layer itself never takes a tap, so taps wherever no visible
+// window or button lies fall through to the dungeon view below.
 class WindowClass : public pf::Container {
 public:
     using TapHandler = pf::PointerHandler;
     static constexpr std::uint32_t TEXT_COLOR = 0x220000;
     static constexpr int BUTTON_ART_HEIGHT = 30;
-    static constexpr int TREASURE_TIME = 100;  // frames the "You found:" pop-up stays
+    static constexpr int TREASURE_TIME = 100;      // frames the "You found:" pop-up stays
     static constexpr int TREASURE_READ_TIME = 30;  // frames it stays whatever the map is tapped
-    static constexpr double ZOOM_MIN = 0.75;
-    static constexpr double ZOOM_MAX = 1.75;
-    static constexpr double ZOOM_STEP = 0.25;
-    static constexpr double ZOOM_FIRST = 1.5;  // before the player ever zoomed
     static constexpr double STATUS_HIDDEN_X = -164;
     static constexpr int SLIDE_FRAMES = 6;
 
@@ -57,22 +56,16 @@ public:
     static Ptr<pf::TextField> averiaTextField(const std::string& text, int size = 16, std::uint32_t color = TEXT_COLOR);
     // Kind 1 is the small "fixed" face; any other kind the device font. Sizes itself to the text.
     static Ptr<pf::TextField> customTextField(const std::string& text, int kind = 1, int size = 8,
-                                               std::uint32_t color = TEXT_COLOR);
+                                              std::uint32_t color = TEXT_COLOR);
 
-    // ---- Message windows and the confirmation ----
-    // A window with the message and an OK, centred 50 units above the middle, freezing the hero
-    // until its OK. A caller wanting something after the OK sets msgCloseFunction after this call.
-    void newMessageWindow(const std::string& message);
-    // The OK of a message window: closes the window the tapped OK belongs to, then runs its follow-up.
-    void msgOKClick(pf::PointerEvent& event);
-    void defaultMsgCloseFunction();
+    // ---- Message windows (MessageService) and the confirmation ----
+    MessageService& messages() { return messages_; }
+    const MessageService& messages() const { return messages_; }
     void createAYSWindow();
     // Shows "Are You Sure?" (unless a fight runs) and attaches the two handlers under `key`;
     // a handler pair attached under a key already attached is not attached again.
     void areYouSure(TapHandler yes, TapHandler no, const void* key);
 
-    std::function<void()> msgCloseFunction;
-    Ptr<pf::Container> msg_window;  // the newest message window shown
     Ptr<pf::Container> AYSwindow;
     Ptr<pf::Container> yes_button;
     Ptr<pf::Container> no_button;
@@ -119,10 +112,10 @@ public:
     Ptr<pf::TextField> floor_text;
     Ptr<pf::TextField> gold_text;
     Ptr<pf::Bitmap> gold_icon;
-    Ptr<pf::Container> gold_in_shop;  // the gold's place over the shop, in layer units
-    Ptr<pf::Shape> gold_plate;  // a dark plate under the gold while it stands over the shop
-    void fitGoldPlate();        // sizes the plate to the coin and the figures shown
-    Ptr<pf::Container> hud;  // the hudd picture with the bars and their texts
+    Ptr<pf::Container> gold_in_shop;   // the gold's place over the shop, in layer units
+    Ptr<pf::Shape> gold_plate;         // a dark plate under the gold while it stands over the shop
+    void fitGoldPlate();               // sizes the plate to the coin and the figures shown
+    Ptr<pf::Container> hud;            // the hudd picture with the bars and their texts
     Ptr<pf::Container> hero_hp_stuff;  // the HP fill; its width shows the share of HP left
     Ptr<pf::Container> hero_mp_stuff;
     Ptr<pf::TextField> hero_hp_text;
@@ -186,15 +179,11 @@ public:
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
     // A step into the merchant's cell: his greeting for the floor, then his shop.
     void callShop();
-    void determineMsgWindow();
-    // Floor 100: his words on arrival, then his challenge.
-    void callFinalBoss();
-    void FBTwo();
-    // His defeat: disbelief, the reward on the first win, the farewell and the way home.
-    void defeatedFinalBoss();
-    void FBFour();
-    void FBFive();
-    void FBSix();
+    // The merchant's and final boss's lines (MerchantDialogue). The two calls the hero and the
+    // fight make stay here as forwarders.
+    MerchantDialogue& dialogue() { return dialogue_; }
+    void callFinalBoss() { dialogue_.callFinalBoss(); }
+    void defeatedFinalBoss() { dialogue_.defeatedFinalBoss(); }
     void setShopInventory();
     void openShopWindow();
     void closeShop();
@@ -205,8 +194,10 @@ public:
     // A fight starting behind the options menu takes it down with its confirmations.
     void closeMenuForFight();
 
-    // ---- The frame loop ----
-    void masterUpdate();
+    // ---- What the quest's frame loop (main/title/QuestLoop) steps ----
+    void blinkHp();
+    // The "You found:" pop-up's countdown; it closes when the count runs out.
+    void countDownTreasureWindow();
     void updateItemAnimation();
     void notEnoughMP();
     void updateNEMP();
@@ -228,24 +219,14 @@ public:
     Ptr<pf::DisplayObject> wings_animation;
     int wings_animation_frame = 0;
 
-    // ---- Medals (MedalChecks.cpp, MedalPopups.cpp) ----
-    // Each check grants, in its order, every medal of its group whose deed is done and that
-    // was never earned: the store marks it and flushes, and its pop-up shows.
-    void checkGoldMedal();
-    void checkFloorsMedals();
-    void checkBattleMedals(int damage);  // one hit by the hero, after every modifier
-    void checkAssassinMedal();
-    void checkEscapeMedals();  // the escape save, before the reset
-    // The "New Medal!" pop-up: slides down from above the stage, rests, rises and goes. It
-    // lives on the logical stage and keeps this manager alive until it has gone, so it
-    // finishes over the title after the quest's reset.
-    void gainMedal(int id);
-    void updateMedalWindow(const Ptr<pf::Container>& popup);
-
-    bool grant_boss_medal = false;  // medal 28 waits for the escape after the final boss
-    int current_gained_medals = 0;
-    std::vector<Ptr<pf::Container>> gained_medal_window;  // the pop-ups showing, oldest first
-    int medal_timer = 0;  // shared by all pop-ups of this manager
+    // ---- Medals (MedalAwards) ----
+    MedalAwards& medals() { return medals_; }
+    // The checks stay callable on the manager, as the hero, the fight and the shop call them.
+    void checkGoldMedal() { medals_.checkGoldMedal(); }
+    void checkFloorsMedals() { medals_.checkFloorsMedals(); }
+    void checkBattleMedals(int damage) { medals_.checkBattleMedals(damage); }
+    void checkAssassinMedal() { medals_.checkAssassinMedal(); }
+    void checkEscapeMedals() { medals_.checkEscapeMedals(); }
 
     // The parts the tests and the gallery look at.
     const Ptr<pf::Shape>& hpBlinkOverlay() const { return hero_hp_white; }
@@ -259,15 +240,9 @@ public:
     int treasureTimeLeft() const { return treasureWinTime; }
 
 private:
-    // A message window and the follow-up its OK runs. The newest one's follow-up lives in
-    // msgCloseFunction, where callers set it; an older one keeps its own here.
-    struct OpenMessage {
-        Ptr<pf::Container> window;
-        std::function<void()> followUp;
-        int height = 0;
-    };
-    std::vector<OpenMessage> openMessages_;
-    void closeMessage(pf::Container* window);
+    MessageService messages_{*this};
+    MedalAwards medals_{*this};
+    MerchantDialogue dialogue_{*this};
 
     // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
     // pack's counts, as they were when the fight began.
@@ -282,9 +257,6 @@ private:
     void restoreFightStart();
     // The escape's store writes, from the artifacts banked to the flush.
     void bankEscape();
-    // The final boss's gift with his words, the Blade of the Chosen, until medal 28 is earned.
-    void giveBossReward();
-    bool finalWordsUnderWay() const;
 
     static void buttonDown(pf::PointerEvent& event);
     static void buttonUp(pf::PointerEvent& event);
@@ -309,7 +281,6 @@ private:
     void placeGold();
     void placeGroups();
     void placeWindows();
-    static void placeMessage(pf::Container& window, int height);
     // A window centred on the layer, cut to whole units, as the toolkit's framed windows are.
     struct CentredWindow {
         Ptr<pf::Container> window;
@@ -338,11 +309,12 @@ private:
     void zoomInClick();
     void zoomOutDown(pf::PointerEvent& event);
     void zoomOutClick();
+    // The level the store keeps (ZoomLevels), the first one without a store.
     static double storedZoom();
     static void storeZoom(double zoom);
 
-    Ptr<pf::Container> helpWindow(int width, int height, const std::string& title, const std::string& body,
-                                  pf::Rect bodyBox, void (WindowClass::*onOk)());
+    Ptr<pf::Container> helpWindow(int width, int height, const std::string& title, const std::string& body, pf::Rect bodyBox,
+                                  void (WindowClass::*onOk)());
     void openHelp(const Ptr<pf::Container>& window, bool& flag, const std::string& storeKey);
     void closeHelp(const Ptr<pf::Container>& window);
     // Whether a window that put the buttons away, other than this one, is still open.
@@ -356,7 +328,6 @@ private:
     // One cell of a 45 by 45 animation sheet, shown through its clipping window.
     static void showCell(pf::DisplayObject& sheet, int cell);
     Ptr<pf::DisplayObject> animationOverHero(const std::string& sheet);
-    void blinkHp();
 
     Ptr<pf::Shape> hero_hp_white;
     Ptr<pf::Container> uiButtonsLeft;
@@ -368,9 +339,8 @@ private:
     Ptr<pf::Clip> invButton;
     Ptr<pf::Clip> pressedUIButton;
     int treasureWinTime = 0;
-    // Keys of the holds the merchant's shop and the final boss's last words keep on the hero.
+    // The key of the hold the merchant's shop keeps on the hero.
     const char merchant_hold_ = 0;
-    const char final_hold_ = 0;
     bool initiated_ = false;
     bool listeningForUiRelease_ = false;
 };

@@ -122,7 +122,7 @@ void WindowClass::placeWindows() {
         c.window->x = static_cast<int>(w / 2 - c.width / 2.0);
         c.window->y = static_cast<int>(h / 2 - c.height / 2.0);
     }
-    for (const OpenMessage& open : openMessages_) placeMessage(*open.window, open.height);
+    messages_.placeAll();
     if (treasureWindow) treasureWindow->x = w / 2 - TreasureWindow::WIDTH / 2.0;
     if (item_window) {
         item_window->x = w / 2 - 260;

@@ -1,19 +1,13 @@
 // The zoom buttons and the zoom the store keeps.
-#include <algorithm>
-#include <cmath>
-
 #include "dungeon/FloorHolder.h"
 #include "platform/LocalStore.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
+#include "windows/ZoomLevels.h"
 
 double WindowClass::storedZoom() {
-    const double zoom = global::saveData ? global::saveData->get("zoom").asReal(ZOOM_FIRST) : ZOOM_FIRST;
-    // A damaged store must not blow the view up or shrink it to nothing.
-    if (!std::isfinite(zoom)) return ZOOM_FIRST;
-    // Only the five levels the buttons step through; anything between snaps to the nearest.
-    const double steps = std::round((std::clamp(zoom, ZOOM_MIN, ZOOM_MAX) - ZOOM_MIN) / ZOOM_STEP);
-    return ZOOM_MIN + steps * ZOOM_STEP;
+    using Z = ZoomLevels;
+    return Z::fromStored(global::saveData ? global::saveData->get("zoom").asReal(Z::FIRST) : Z::FIRST);
 }
 
 void WindowClass::storeZoom(double zoom) {
@@ -22,26 +16,26 @@ void WindowClass::storeZoom(double zoom) {
 }
 
 void WindowClass::zoomInDown(pf::PointerEvent&) {
-    if (storedZoom() >= ZOOM_MAX) return;
+    if (storedZoom() >= ZoomLevels::MAX) return;
     pressQuickButton(zIn);
 }
 
 void WindowClass::zoomInClick() {
     const double zoom = storedZoom();
-    if (zoom >= ZOOM_MAX) return;
-    storeZoom(zoom + ZOOM_STEP);
+    if (zoom >= ZoomLevels::MAX) return;
+    storeZoom(ZoomLevels::zoomedIn(zoom));
     updateZoom();
 }
 
 void WindowClass::zoomOutDown(pf::PointerEvent&) {
-    if (storedZoom() <= ZOOM_MIN) return;
+    if (storedZoom() <= ZoomLevels::MIN) return;
     pressQuickButton(zOut);
 }
 
 void WindowClass::zoomOutClick() {
     const double zoom = storedZoom();
-    if (zoom <= ZOOM_MIN) return;
-    storeZoom(zoom - ZOOM_STEP);
+    if (zoom <= ZoomLevels::MIN) return;
+    storeZoom(ZoomLevels::zoomedOut(zoom));
     updateZoom();
 }
 
@@ -53,8 +47,8 @@ void WindowClass::updateZoom() {
     }
     zIn->gotoAndStop(1);
     zOut->gotoAndStop(1);
-    if (zoom >= ZOOM_MAX)
+    if (zoom >= ZoomLevels::MAX)
         zIn->gotoAndStop(3);
-    else if (zoom <= ZOOM_MIN)
+    else if (zoom <= ZoomLevels::MIN)
         zOut->gotoAndStop(3);
 }

@@ -185,13 +185,13 @@ protected:
     // The final boss greets the hero on arrival in two message windows, read as a player would.
     void readFinalBossWords() {
         for (int line = 1; line <= 2; ++line) {
-            const Ptr<pf::Container> message = global::windows->msg_window;
+            const Ptr<pf::Container> message = global::windows->messages().msg_window;
             ASSERT_TRUE(message) << "line " << line;
             const pf::Rect ok = message->getChildAt(message->numChildren() - 1)->getBounds(nullptr);
             game.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
             game.frames(1);
         }
-        ASSERT_FALSE(global::windows->msg_window);
+        ASSERT_FALSE(global::windows->messages().msg_window);
         ASSERT_FALSE(hero().freeze_movement);
     }
 

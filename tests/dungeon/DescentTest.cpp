@@ -183,11 +183,11 @@ TEST_F(Descent, ASaveThatKeepsFailingIsToldOnceAboveTheFloor) {
     ASSERT_FALSE(hero().descending());
     EXPECT_TRUE(global::saveClass->lastFlushFailed());
     EXPECT_TRUE(global::saveClass->retrying());
-    EXPECT_FALSE(global::windows->msg_window) << "told before the background tries";
+    EXPECT_FALSE(global::windows->messages().msg_window) << "told before the background tries";
     EXPECT_FALSE(hero().freeze_movement);
 
     game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
-    const Ptr<pf::Container> message = global::windows->msg_window;
+    const Ptr<pf::Container> message = global::windows->messages().msg_window;
     ASSERT_TRUE(message);
     EXPECT_EQ(message->parent(), global::windows.get());
     EXPECT_TRUE(hero().freeze_movement);
@@ -201,13 +201,13 @@ TEST_F(Descent, ASaveThatKeepsFailingIsToldOnceAboveTheFloor) {
     while (hit != nullptr && hit != ok) hit = hit->parent();
     ASSERT_EQ(hit, ok) << "the message's OK is covered";
     game.tap(centre.x, centre.y);
-    EXPECT_FALSE(global::windows->msg_window);
+    EXPECT_FALSE(global::windows->messages().msg_window);
     EXPECT_FALSE(hero().freeze_movement);
 
     // The next descent fails as well: no second message.
     standOnStairs(2, 1);
     game.frames(40 + SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 2));
-    EXPECT_FALSE(global::windows->msg_window);
+    EXPECT_FALSE(global::windows->messages().msg_window);
     EXPECT_FALSE(global::saveClass->retrying());
 
     lock.release();
@@ -231,7 +231,7 @@ TEST_F(Descent, ASaveHeldUpForAMomentGetsThroughUntold) {
     game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
     EXPECT_FALSE(global::saveClass->retrying());
     EXPECT_FALSE(global::saveClass->lastFlushFailed());
-    EXPECT_FALSE(global::windows->msg_window);
+    EXPECT_FALSE(global::windows->messages().msg_window);
     const Ptr<pf::LocalStore> reopened = pf::LocalStore::open(global::SAVE_NAME);
     EXPECT_EQ(reopened->get("total_floors"), pf::StoreValue(1));
     EXPECT_EQ(reopened->get("saved_game"), pf::StoreValue(true));
@@ -287,10 +287,10 @@ TEST_F(Descent, ATapUnderTheClearingCurtainWalksButAFightWaitsForTheArrival) {
     EXPECT_FALSE(global::battle_instance);
     game.frames(1);  // frame 40 lowered the flag after the hero's frame
     // and the final boss's words came with it: the fight waits until they are read.
-    ASSERT_TRUE(global::windows->msg_window);
+    ASSERT_TRUE(global::windows->messages().msg_window);
     EXPECT_FALSE(global::battle_instance);
     for (int line = 0; line < 2; ++line) {
-        const Ptr<pf::Container> message = global::windows->msg_window;
+        const Ptr<pf::Container> message = global::windows->messages().msg_window;
         ASSERT_TRUE(message);
         const pf::Rect ok = message->getChildAt(message->numChildren() - 1)->getBounds(nullptr);
         game.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);

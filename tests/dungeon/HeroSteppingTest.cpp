@@ -179,10 +179,10 @@ TEST_F(HeroStepping, FightsWaitForTheFlagsAndNeverRestartOnADefeatedMonster) {
     global::stop_movement = false;
 
     // A message window on screen holds the fight back until its OK.
-    global::windows->newMessageWindow("The Merchant awaits.");
+    global::windows->messages().newMessageWindow("The Merchant awaits.");
     game.frames(3);
     EXPECT_FALSE(global::battle_instance);
-    global::windows->msg_window.reset();
+    global::windows->messages().msg_window.reset();
     game.frames(1);
     EXPECT_TRUE(global::battle_instance);
 }

@@ -8,6 +8,7 @@
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
 #include "support/GameHarness.h"
+#include "title/QuestLoop.h"
 #include "windows/WindowClass.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(HeroTest, AVictoryShowsTheGoldLabelTenUnitsAboveTheMPLabel) {
 TEST_F(HeroTest, GainsRefreshTheTopBarAndTheHud) {
     global::helpShop = true;
     global::windows->initiate();
+    QuestLoop::start(global::windows);
     hero.gainGold(40);
     EXPECT_EQ(global::windows->gold_text->text(), std::to_string(global::gold));
     hero.mp = 10;

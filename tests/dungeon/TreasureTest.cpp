@@ -260,7 +260,7 @@ TEST_F(TreasureTest, GemStopsWithItsFloor) {
 
 TEST_F(TreasureTest, GrantReleasesOnlyItsOwnHold) {
     auto chest = make({CHEST_R, 0.0});
-    game.windows().newMessageWindow("A window stays open.");
+    game.windows().messages().newMessageWindow("A window stays open.");
     chest->activateObject();
     game.frames(45);
     EXPECT_TRUE(chest->gone);

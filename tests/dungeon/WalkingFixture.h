@@ -11,6 +11,7 @@
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "support/GameHarness.h"
+#include "title/QuestLoop.h"
 #include "windows/WindowClass.h"
 
 namespace hdtest {
@@ -67,6 +68,7 @@ protected:
     // every frame updates the hero and then the view.
     void openQuestLayer() {
         global::windows->initiate();
+        QuestLoop::start(global::windows);
         // Its origin at the device's top-left corner, as a quest start puts it.
         const double scale = global::game_stage->scaleX;
         global::windows->x = -global::SCREEN_LEFT / scale;

@@ -58,7 +58,7 @@ TEST(EscapeToTitle, ArtifactsFoundListsTheFindsWithThisQuestsGains) {
     EXPECT_EQ(title.medalsTotal->text(), "2 / 28");
     EXPECT_FALSE(gridMedal(title, MEDAL_EYE_SKY)->mc->colorTransform.has_value());
     EXPECT_TRUE(gridMedal(title, MEDAL_EYE_LIFE)->mc->colorTransform.has_value());
-    ASSERT_EQ(global::windows->gained_medal_window.size(), 0u);  // the new manager granted nothing
+    ASSERT_EQ(global::windows->medals().gained_medal_window.size(), 0u);  // the new manager granted nothing
     int popups = 0;
     for (std::size_t i = 0; i < global::game_stage->numChildren(); ++i)
         if (global::game_stage->getChildAt(i)->y < 0) ++popups;

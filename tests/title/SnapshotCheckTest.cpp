@@ -177,7 +177,7 @@ TEST(SaveFailure, AFailureToldOnTheTitleHoldsItsButtonsUntilOK) {
     ASSERT_FALSE(game.questRunning());
     game.finishFade();
     game.frames(SaveData::RETRY_INTERVAL * (SaveData::RETRY_ATTEMPTS + 1));
-    const Ptr<pf::Container> message = global::global_windows->msg_window;
+    const Ptr<pf::Container> message = global::global_windows->messages().msg_window;
     ASSERT_TRUE(message) << "the player is told";
     EXPECT_EQ(global::global_windows->getChildAt(global::global_windows->numChildren() - 1), message);
     EXPECT_FALSE(game.title().buttonsArmed());
@@ -192,7 +192,7 @@ TEST(SaveFailure, AFailureToldOnTheTitleHoldsItsButtonsUntilOK) {
         if (dynamic_cast<const pf::Container*>(child.get())) ok = child.get();
     ASSERT_NE(ok, nullptr);
     game.tapCentre(*ok);
-    EXPECT_FALSE(global::global_windows->msg_window);
+    EXPECT_FALSE(global::global_windows->messages().msg_window);
     EXPECT_TRUE(game.title().buttonsArmed());
     game.enter();
     ASSERT_TRUE(game.questRunning());

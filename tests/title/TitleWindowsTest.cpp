@@ -19,6 +19,7 @@
 #include "support/GameHarness.h"
 #include "title/Medal.h"
 #include "title/QuestFixture.h"
+#include "title/QuestLoop.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
@@ -99,6 +100,7 @@ TEST(TitleLaunch, TamperedSettingsAreBroughtBackIntoRange) {
     for (const auto& [stored, shown] : zooms) {
         global::saveData->set("zoom", stored);
         global::windows->initiate();
+        QuestLoop::start(global::windows);
         global::windows->updateZoom();
         global::floorHolder = std::make_shared<FloorHolder>();
         global::windows->updateZoom();

@@ -370,9 +370,9 @@ TEST(InQuestLayer, TapsFallThroughToTheMapWhereNothingOfTheLayerIs) {
         game.tap(s.x, s.y);
         EXPECT_EQ(taps - before, s.reachesMap ? 1 : 0);
     }
-    l.newMessageWindow("In the way.");
+    l.messages().newMessageWindow("In the way.");
     const int before = taps;
-    game.tapOn(*l.msg_window, 20, 20);
+    game.tapOn(*l.messages().msg_window, 20, 20);
     EXPECT_EQ(taps, before);
 }
 

@@ -103,8 +103,8 @@ TEST(MedalPopup, TheMedalItsHeadingAndItsNameStayApartInsideTheFrame) {
     QuestLayer game(1100, 800);
     for (int id = 1; id <= MEDAL_COUNT; ++id) {
         SCOPED_TRACE(medalRecord(id).name);
-        game.windows().gainMedal(id);
-        const Ptr<pf::Container> popup = game.windows().gained_medal_window.back();
+        game.windows().medals().gainMedal(id);
+        const Ptr<pf::Container> popup = game.windows().medals().gained_medal_window.back();
         const double w = popup->getChildAt(0)->width(), h = popup->getChildAt(0)->height();
         const InkBox heading = inkOf(*popup, *popup->getChildAt(1), w, h);
         const InkBox medal = inkOf(*popup, *popup->getChildAt(2), w, h);

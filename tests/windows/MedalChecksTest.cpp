@@ -37,7 +37,7 @@ int medalSounds(GameHarness& game) {
 // The medal names on the pop-ups now showing, oldest first.
 std::vector<std::string> popupNames() {
     std::vector<std::string> names;
-    for (const auto& popup : global::windows->gained_medal_window) {
+    for (const auto& popup : global::windows->medals().gained_medal_window) {
         auto* name = dynamic_cast<pf::TextField*>(popup->getChildAt(popup->numChildren() - 1).get());
         names.push_back(name ? name->text() : "?");
     }
@@ -102,7 +102,7 @@ TEST(MedalChecks, EachCheckGrantsWhatIsDueInItsOrder) {
         {"an escape without deeds", [](WindowClass& w) { w.checkEscapeMedals(); }, {}},
         {"an escape after the final boss, two eyes, three artifacts, 200 floors",
          [](WindowClass& w) {
-             w.grant_boss_medal = true;
+             w.medals().grant_boss_medal = true;
              carryEye(EYE_LIFE);
              carryEye(EYE_EARTH);
              global::artifacts_found.assign(3, global::game_items->find(ITEM_EYE, EYE_LIFE));
@@ -121,7 +121,7 @@ TEST(MedalChecks, EachCheckGrantsWhatIsDueInItsOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(earnedOnDevice(), sorted);  // each grant flushed before the next
         EXPECT_EQ(medalSounds(game), static_cast<int>(check.granted.size()));
-        EXPECT_FALSE(global::windows->grant_boss_medal);
+        EXPECT_FALSE(global::windows->medals().grant_boss_medal);
     }
 }
 
@@ -132,9 +132,9 @@ TEST(MedalChecks, AMedalEarnedBeforeIsNeverGrantedAgain) {
     windows.checkBattleMedals(60);
     global::gold = 1500;
     windows.checkGoldMedal();
-    windows.grant_boss_medal = true;
+    windows.medals().grant_boss_medal = true;
     windows.checkEscapeMedals();
-    EXPECT_TRUE(windows.gained_medal_window.empty());
+    EXPECT_TRUE(windows.medals().gained_medal_window.empty());
     EXPECT_EQ(medalSounds(game), 0);
     EXPECT_EQ(earnedOnDevice(), (std::vector<int>{11, 19, 28}));
 }
@@ -160,7 +160,7 @@ TEST(MedalChecks, OnlyExactlyTrueEntriesCountAsEarned) {
 TEST(MedalPopups, AThreeMedalHitStandsSideBySideAboveTheStage) {
     GameHarness game;
     global::windows->checkBattleMedals(300);
-    const auto& popups = global::windows->gained_medal_window;
+    const auto& popups = global::windows->medals().gained_medal_window;
     ASSERT_EQ(popups.size(), 3u);
     const double xs[] = {-5, 145, 295};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -169,13 +169,13 @@ TEST(MedalPopups, AThreeMedalHitStandsSideBySideAboveTheStage) {
         EXPECT_EQ(popups[i]->width(), 150);
         EXPECT_EQ(popups[i]->parent(), global::game_stage.get());
     }
-    EXPECT_EQ(global::windows->current_gained_medals, 3);
+    EXPECT_EQ(global::windows->medals().current_gained_medals, 3);
 }
 
 TEST(MedalPopups, OnePopupSlidesDownRestsRisesAndGoes) {
     GameHarness game;
     global::windows->checkAssassinMedal();
-    const Ptr<pf::Container> popup = global::windows->gained_medal_window.at(0);
+    const Ptr<pf::Container> popup = global::windows->medals().gained_medal_window.at(0);
     std::vector<double> ys;
     for (int frame = 1; frame <= 124; ++frame) {
         game.frames(1);
@@ -191,18 +191,18 @@ TEST(MedalPopups, OnePopupSlidesDownRestsRisesAndGoes) {
     game.frames(1);  // frame 125
     EXPECT_FALSE(popup->parent());
     EXPECT_FALSE(pf::frames().has(popup.get()));
-    EXPECT_EQ(global::windows->current_gained_medals, 0);
-    EXPECT_TRUE(global::windows->gained_medal_window.empty());
+    EXPECT_EQ(global::windows->medals().current_gained_medals, 0);
+    EXPECT_TRUE(global::windows->medals().gained_medal_window.empty());
 }
 
 TEST(MedalPopups, TwelveAtOnceShowThreeSideBySideTheRestInTheMiddleAndLeaveTogether) {
     GameHarness game;
     WindowClass& windows = *global::windows;
-    windows.grant_boss_medal = true;
+    windows.medals().grant_boss_medal = true;
     for (int eye = EYE_LIFE; eye <= EYE_EARTH; ++eye) carryEye(eye);
     global::artifacts_found.assign(1, global::game_items->find(ITEM_EYE, EYE_LIFE));
     windows.checkEscapeMedals();
-    const std::vector<Ptr<pf::Container>> popups = windows.gained_medal_window;
+    const std::vector<Ptr<pf::Container>> popups = windows.medals().gained_medal_window;
     ASSERT_EQ(popups.size(), 12u);
     EXPECT_EQ(popups[0]->x, -5);
     EXPECT_EQ(popups[1]->x, 145);
@@ -215,21 +215,21 @@ TEST(MedalPopups, TwelveAtOnceShowThreeSideBySideTheRestInTheMiddleAndLeaveToget
     for (const auto& popup : popups) EXPECT_TRUE(popup->parent());
     // The first to go lowers the count, and the rest meet the lowered mark by the next frame.
     game.frames(1);
-    EXPECT_LT(windows.current_gained_medals, 12);
+    EXPECT_LT(windows.medals().current_gained_medals, 12);
     game.frames(1);
     for (const auto& popup : popups) EXPECT_FALSE(popup->parent());
-    EXPECT_EQ(windows.current_gained_medals, 0);
+    EXPECT_EQ(windows.medals().current_gained_medals, 0);
 }
 
 TEST(MedalPopups, AGrantWhileOneShowsRestartsTheTimerAndMovesOnlyThoseShowing) {
     GameHarness game;
     WindowClass& windows = *global::windows;
     windows.checkAssassinMedal();
-    const Ptr<pf::Container> first = windows.gained_medal_window.at(0);
+    const Ptr<pf::Container> first = windows.medals().gained_medal_window.at(0);
     game.frames(40);
     global::gold = 1000;
     windows.checkGoldMedal();
-    const Ptr<pf::Container> second = windows.gained_medal_window.at(1);
+    const Ptr<pf::Container> second = windows.medals().gained_medal_window.at(1);
     EXPECT_EQ(first->x, 70);
     EXPECT_EQ(second->x, 220);
     game.frames(25);  // both slide down again: the first ends 50 units lower
@@ -241,9 +241,9 @@ TEST(MedalPopups, AGrantWhileOneShowsRestartsTheTimerAndMovesOnlyThoseShowing) {
 
     // Once they have gone, a pair granted later spreads from the middle again.
     windows.checkBattleMedals(120);
-    ASSERT_EQ(windows.gained_medal_window.size(), 2u);
-    EXPECT_EQ(windows.gained_medal_window[0]->x, 70);
-    EXPECT_EQ(windows.gained_medal_window[1]->x, 220);
+    ASSERT_EQ(windows.medals().gained_medal_window.size(), 2u);
+    EXPECT_EQ(windows.medals().gained_medal_window[0]->x, 70);
+    EXPECT_EQ(windows.medals().gained_medal_window[1]->x, 220);
 }
 
 TEST(MedalPopups, APopupOutlivesTheManagerAndTheQuestGroupThatGrantedIt) {
@@ -252,7 +252,7 @@ TEST(MedalPopups, APopupOutlivesTheManagerAndTheQuestGroupThatGrantedIt) {
     pf::frames().setCurrentGroup(quest);
     global::windows->checkAssassinMedal();
     const std::weak_ptr<WindowClass> granter = global::windows;
-    const Ptr<pf::Container> popup = global::windows->gained_medal_window.at(0);
+    const Ptr<pf::Container> popup = global::windows->medals().gained_medal_window.at(0);
     // The reset after a quest: the group is cancelled and the manager replaced.
     pf::frames().cancelGroup(quest);
     pf::frames().setCurrentGroup(pf::RUN_GROUP);

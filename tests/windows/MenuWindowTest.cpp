@@ -143,7 +143,7 @@ TEST(OptionsMenu, TheXClosesItAndFreesTheHero) {
 TEST(OptionsMenu, IsRefusedWhileAMessageIsOpen) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.newMessageWindow("The ground trembles.");
+    layer.messages().newMessageWindow("The ground trembles.");
     game.tapOn(*layer.optionsButton(), 10, 10);
     EXPECT_FALSE(layer.menu_window->visible);
     EXPECT_FALSE(layer.menu_open);

@@ -18,12 +18,12 @@ namespace {
 using hdtest::QuestLayer;
 
 std::string messageText(const WindowClass& layer) {
-    if (!layer.msg_window) return "";
-    return std::static_pointer_cast<pf::TextField>(layer.msg_window->getChildAt(1))->text();
+    if (!layer.messages().msg_window) return "";
+    return std::static_pointer_cast<pf::TextField>(layer.messages().msg_window->getChildAt(1))->text();
 }
 
 void readMessage(QuestLayer& game) {
-    const pf::Container& window = *game.windows().msg_window;
+    const pf::Container& window = *game.windows().messages().msg_window;
     game.tapButton(*window.getChildAt(window.numChildren() - 1));
 }
 
@@ -59,7 +59,7 @@ TEST(MerchantDialogue, HisGreetingHidesTheButtonsAndItsOkOpensTheShop) {
     EXPECT_FALSE(layer.shop_window->visible);
 
     readMessage(game);
-    EXPECT_FALSE(layer.msg_window);
+    EXPECT_FALSE(layer.messages().msg_window);
     EXPECT_TRUE(layer.shop_window->visible);
     EXPECT_TRUE(layer.item_window->visible);
     EXPECT_TRUE(game.hero().freeze_movement) << "the shop keeps the hero";
@@ -81,7 +81,7 @@ TEST(FinalBossDialogue, HisWelcomeLeavesTheButtonsUsableAndThenFreesTheHero) {
     EXPECT_EQ(messageText(layer), DialogueLines::FINAL_BOSS_CHALLENGE);
     EXPECT_FALSE(layer.uiDisabled);
     readMessage(game);
-    EXPECT_FALSE(layer.msg_window);
+    EXPECT_FALSE(layer.messages().msg_window);
     EXPECT_FALSE(game.hero().freeze_movement);
 }
 
@@ -120,11 +120,11 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
             readMessage(game);
             game.frames(1);
         }
-        EXPECT_FALSE(layer.msg_window);
+        EXPECT_FALSE(layer.messages().msg_window);
         const Ptr<Item> blade = global::game_items->find(ITEM_WEAPON, WEAPON_BLADE_OF_THE_CHOSEN);
         EXPECT_EQ(blade->amount, c.blades);
         EXPECT_EQ(blade->found, c.blades);
-        EXPECT_EQ(layer.grant_boss_medal, !c.championBefore);
+        EXPECT_EQ(layer.medals().grant_boss_medal, !c.championBefore);
         EXPECT_EQ(game.playsOf(SE_ARTIFACT_JINGLE), c.blades);
         EXPECT_EQ(game.playsOf(SE_WINGS), 1);
         EXPECT_TRUE(layer.wait_for_wings_exit);
@@ -160,7 +160,7 @@ TEST(MerchantDialogue, OnANewQuestAStepTowardsHimOpensHisStockedShop) {
     game.frames(1);
     EXPECT_EQ(global::hero->grid_y, merchant.y + 2) << "his cell is never entered";
     EXPECT_EQ(messageText(layer), DialogueLines::merchantLine(1));
-    const pf::Container& window = *layer.msg_window;
+    const pf::Container& window = *layer.messages().msg_window;
     const pf::Point ok = window.getChildAt(window.numChildren() - 1)->localToGlobal({20, 15});
     game.tap(ok.x, ok.y);
     EXPECT_TRUE(layer.shop_window->visible);

@@ -27,8 +27,8 @@ TEST(MessageWindow, HeightGrowsEighteenPerLineAndTheOkSitsFifteenAboveTheBottom)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        game.windows().newMessageWindow(c.message);
-        const pf::Container& window = *game.windows().msg_window;
+        game.windows().messages().newMessageWindow(c.message);
+        const pf::Container& window = *game.windows().messages().msg_window;
         auto text = std::static_pointer_cast<pf::TextField>(window.getChildAt(1));
         EXPECT_EQ(text->numLines(), c.lines);
         EXPECT_EQ(text->height(), c.lines * 24);
@@ -42,14 +42,14 @@ TEST(MessageWindow, HeightGrowsEighteenPerLineAndTheOkSitsFifteenAboveTheBottom)
         EXPECT_DOUBLE_EQ(ok->x + (ok->width() - 30) / 2, 150);
         game.tapButton(*ok);
     }
-    EXPECT_EQ(game.windows().msg_window, nullptr);
+    EXPECT_EQ(game.windows().messages().msg_window, nullptr);
 }
 
 TEST(MessageWindow, OkClosesItClicksAndFreesTheHeroAndTheFocus) {
     QuestLayer game;
     game.stage().setFocus(nullptr);
-    game.windows().newMessageWindow("A draft blows from below.");
-    auto window = game.windows().msg_window;
+    game.windows().messages().newMessageWindow("A draft blows from below.");
+    auto window = game.windows().messages().msg_window;
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
     EXPECT_TRUE(game.hero().freeze_movement);
     // The UI buttons stay where they are: only the map is frozen.
@@ -64,8 +64,8 @@ TEST(MessageWindow, OkClosesItClicksAndFreesTheHeroAndTheFocus) {
 
 TEST(MessageWindow, ReleaseOutsideTheButtonClicksRestoresTheUpPictureAndDoesNothing) {
     QuestLayer game;
-    game.windows().newMessageWindow("Hold on.");
-    auto window = game.windows().msg_window;
+    game.windows().messages().newMessageWindow("Hold on.");
+    auto window = game.windows().messages().msg_window;
     auto ok = std::static_pointer_cast<pf::Container>(okOf(*window));
     auto down = ok->getChildByName("downbutton");
     const pf::Point inside = game.onScreen(*ok, 20, 15);
@@ -81,15 +81,15 @@ TEST(MessageWindow, ReleaseOutsideTheButtonClicksRestoresTheUpPictureAndDoesNoth
 
 TEST(MessageWindow, ButtonTouchAreaReachesFifteenUnitsPastTheArt) {
     QuestLayer game;
-    game.windows().newMessageWindow("Edges.");
-    auto ok = okOf(*game.windows().msg_window);
+    game.windows().messages().newMessageWindow("Edges.");
+    auto ok = okOf(*game.windows().messages().msg_window);
     // Just inside the margin above the art's top-left corner, then just outside it.
     game.tapOn(*ok, -14, -14);
-    EXPECT_EQ(game.windows().msg_window, nullptr);
-    game.windows().newMessageWindow("Edges.");
-    ok = okOf(*game.windows().msg_window);
+    EXPECT_EQ(game.windows().messages().msg_window, nullptr);
+    game.windows().messages().newMessageWindow("Edges.");
+    ok = okOf(*game.windows().messages().msg_window);
     game.tapOn(*ok, -16, 15);
-    EXPECT_NE(game.windows().msg_window, nullptr);
+    EXPECT_NE(game.windows().messages().msg_window, nullptr);
 }
 
 TEST(MessageWindow, FollowUpsChainMessagesAndTheLastOkRunsTheDefault) {
@@ -97,31 +97,31 @@ TEST(MessageWindow, FollowUpsChainMessagesAndTheLastOkRunsTheDefault) {
     WindowClass& layer = game.windows();
     std::vector<std::string> ran;
     // Like the final boss's talk: each follow-up opens the next message and then sets its own.
-    layer.newMessageWindow("So you have come.");
-    layer.msgCloseFunction = [&] {
+    layer.messages().newMessageWindow("So you have come.");
+    layer.messages().msgCloseFunction = [&] {
         ran.push_back("second");
-        layer.newMessageWindow("Then face me.");
-        layer.msgCloseFunction = [&] {
+        layer.messages().newMessageWindow("Then face me.");
+        layer.messages().msgCloseFunction = [&] {
             ran.push_back("third");
-            layer.newMessageWindow("Ready?");
+            layer.messages().newMessageWindow("Ready?");
         };
     };
     for (int step = 0; step < 3; ++step) {
-        ASSERT_NE(layer.msg_window, nullptr);
+        ASSERT_NE(layer.messages().msg_window, nullptr);
         EXPECT_TRUE(game.hero().freeze_movement) << "step " << step;
-        game.tapButton(*okOf(*layer.msg_window));
+        game.tapButton(*okOf(*layer.messages().msg_window));
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"second", "third"}));
-    EXPECT_EQ(layer.msg_window, nullptr);
+    EXPECT_EQ(layer.messages().msg_window, nullptr);
     EXPECT_FALSE(game.hero().freeze_movement);
 }
 
 TEST(MessageWindow, AFollowUpThatOpensAWindowKeepsTheHeroFrozen) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.newMessageWindow("Welcome to my shop!");
-    layer.msgCloseFunction = [&] { layer.showItemWindow(); };
-    game.tapButton(*okOf(*layer.msg_window));
+    layer.messages().newMessageWindow("Welcome to my shop!");
+    layer.messages().msgCloseFunction = [&] { layer.showItemWindow(); };
+    game.tapButton(*okOf(*layer.messages().msg_window));
     EXPECT_TRUE(layer.item_window->visible);
     EXPECT_TRUE(game.hero().freeze_movement);
     layer.closeEquipmentAndItems();
@@ -132,18 +132,18 @@ TEST(MessageWindow, TwoOpenMessagesEachCloseOnlyThemselvesWithTheirOwnFollowUp) 
     QuestLayer game;
     WindowClass& layer = game.windows();
     std::vector<std::string> ran;
-    layer.newMessageWindow("First");
-    layer.msgCloseFunction = [&] { ran.push_back("first"); };
-    auto first = layer.msg_window;
+    layer.messages().newMessageWindow("First");
+    layer.messages().msgCloseFunction = [&] { ran.push_back("first"); };
+    auto first = layer.messages().msg_window;
     first->x -= 200;  // uncover the first one's OK
-    layer.newMessageWindow("Second");
-    layer.msgCloseFunction = [&] { ran.push_back("second"); };
-    auto second = layer.msg_window;
+    layer.messages().newMessageWindow("Second");
+    layer.messages().msgCloseFunction = [&] { ran.push_back("second"); };
+    auto second = layer.messages().msg_window;
 
     game.tapButton(*okOf(*first));
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(second->parent(), &layer);
-    EXPECT_EQ(layer.msg_window, second);
+    EXPECT_EQ(layer.messages().msg_window, second);
     EXPECT_EQ(ran, std::vector<std::string>{"first"});
     EXPECT_TRUE(game.hero().freeze_movement);  // the second still holds the hero
 
@@ -158,8 +158,8 @@ TEST(MessageWindow, ClosingAMessageOverAnOpenMenuLeavesTheHeroFrozen) {
     WindowClass& layer = game.windows();
     game.tapOn(*layer.optionsButton(), 25, 25);
     ASSERT_TRUE(layer.menu_window->visible);
-    layer.newMessageWindow("Saved.");
-    game.tapButton(*okOf(*layer.msg_window));
+    layer.messages().newMessageWindow("Saved.");
+    game.tapButton(*okOf(*layer.messages().msg_window));
     EXPECT_TRUE(game.hero().freeze_movement);
     layer.menu_window->close();
     EXPECT_FALSE(game.hero().freeze_movement);

@@ -72,7 +72,7 @@ TEST(MuteSign, StandsClearOfTheHudOnEveryScreen) {
         layer.magicWindow->show();
         global::statusObject = std::make_shared<Monster>(4, 4);
         layer.updateStatusWindow();
-        for (int medal = 1; medal <= 3; ++medal) layer.gainMedal(medal);
+        for (int medal = 1; medal <= 3; ++medal) layer.medals().gainMedal(medal);
         game.frames(40);
         std::vector<Part> parts = {{"HP and MP", layer.hud.get()},
                                    {"floor", layer.floor_text.get()},
@@ -88,8 +88,8 @@ TEST(MuteSign, StandsClearOfTheHudOnEveryScreen) {
                                    {"inventory", layer.item_window.get()},
                                    {"shop", layer.shop_window.get()},
                                    {"menu", layer.menu_window.get()}};
-        for (const auto& popup : layer.gained_medal_window) parts.push_back({"medal", popup.get()});
-        ASSERT_EQ(layer.gained_medal_window.size(), 3u);
+        for (const auto& popup : layer.medals().gained_medal_window) parts.push_back({"medal", popup.get()});
+        ASSERT_EQ(layer.medals().gained_medal_window.size(), 3u);
         // The windows are checked where they stand when open.
         for (const Part& part : parts)
             if (part.object) const_cast<pf::DisplayObject*>(part.object)->visible = true;

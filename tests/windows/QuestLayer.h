@@ -13,6 +13,7 @@
 #include "items/ItemWindow.h"
 #include "platform/LocalStore.h"
 #include "support/GameHarness.h"
+#include "title/QuestLoop.h"
 #include "windows/WindowClass.h"
 
 namespace hdtest {
@@ -31,6 +32,7 @@ public:
         layer.y = -global::game_stage->y / s;
         global::game_stage->addChild(global::windows);
         layer.initiate();
+        QuestLoop::start(global::windows);
         layer.updateStatusWindow();
         layer.updateGold();
         layer.updateHud();

@@ -15,6 +15,7 @@
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/ZoomLevels.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void tapEveryControl(ResizedQuest& game) {
     WindowClass& layer = game.layer();
     const double zoom = game.zoom();
     game.tapCentre(*layer.zoomOutButton());
-    EXPECT_EQ(game.zoom(), zoom - WindowClass::ZOOM_STEP) << "zoom out";
+    EXPECT_EQ(game.zoom(), zoom - ZoomLevels::STEP) << "zoom out";
     game.tapCentre(*layer.zoomInButton());
     EXPECT_EQ(game.zoom(), zoom) << "zoom in";
 
@@ -195,9 +196,9 @@ TEST(ResizedLayer, OpenWindowsStayWholeOnTheNewScreen) {
         game.frames(1);
         game.resize(r.now);
         game.frames(1);
-        ASSERT_TRUE(layer.msg_window);
-        expectWhole(*layer.msg_window, "the merchant's greeting");
-        game.tapCentre(*layer.msg_window->getChildAt(layer.msg_window->numChildren() - 1));
+        ASSERT_TRUE(layer.messages().msg_window);
+        expectWhole(*layer.messages().msg_window, "the merchant's greeting");
+        game.tapCentre(*layer.messages().msg_window->getChildAt(layer.messages().msg_window->numChildren() - 1));
         ASSERT_TRUE(layer.shopShowing());
         // The shop's panel rises a little above the top by design, its gold plate past the
         // right edge: its width lies across the new screen.

@@ -15,6 +15,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
+#include "title/QuestLoop.h"
 #include "title/TitleScreen.h"
 #include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
@@ -62,6 +63,7 @@ WindowClass& bootLayer(pf::Stage& stage) {
     global::game_stage->addChild(global::windows);
     global::helpShop = true;
     layer.initiate();
+    QuestLoop::start(global::windows);
     global::current_floor = 12;
     global::gold = 1234;
     global::hero->hp = 320;
@@ -85,8 +87,8 @@ void mutedFloor(pf::Stage& stage) {
 
 void questLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
-    layer.newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
-    layer.msg_window->y -= 40;
+    layer.messages().newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
+    layer.messages().msg_window->y -= 40;
     layer.AYSwindow->visible = true;
     layer.AYSwindow->y += 70;
     global::statusObject = std::make_shared<pf::Container>();

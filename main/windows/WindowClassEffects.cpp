@@ -1,4 +1,5 @@
-// The quest's frame loop and the animations it steps.
+// The effects the quest's frame loop (QuestLoop) steps: the HP blink, the heal, the wings and
+// "Not Enough MP!" over the hero, and the "You found:" pop-up's countdown.
 #include "assets/ui/UiPictures.h"
 #include "core/SoundIds.h"
 #include "dungeon/FloorHolder.h"
@@ -28,21 +29,8 @@ void WindowClass::createNotEnoughMP() {
     NEMP->mouseEnabled = false;
 }
 
-void WindowClass::masterUpdate() {
-    if (global::paused) return;
-    ++global::frameCount;
-    blinkHp();
-    if (update_item_animation) updateItemAnimation();
-    if (update_NEMP) updateNEMP();
-    if (global::battle) return;
-    // Kept alive through the call: an exit below may reset the quest and replace this layer.
-    const Ptr<pf::DisplayObject> keep = shared_from_this();
-    if (global::hero) global::hero->updateHero();
-    if (global::floorHolder) global::floorHolder->update();
+void WindowClass::countDownTreasureWindow() {
     if (treasureWinTime > 0 && --treasureWinTime <= 0) closeTreasureWindow();
-    if (wait_for_exit_to_menu) waitForExitToMenu();
-    if (wait_for_wings_exit) waitForWingsExit();
-    if (update_wings_animation) updateWingsAnimation();
 }
 
 void WindowClass::blinkHp() {
@@ -62,8 +50,7 @@ void WindowClass::blinkHp() {
 
 void WindowClass::showCell(pf::DisplayObject& sheet, int cell) {
     sheet.scrollRect = pf::Rect{static_cast<double>(ANIMATION_CELL * (cell % ANIMATION_COLUMNS)),
-                                static_cast<double>(ANIMATION_CELL * (cell / ANIMATION_COLUMNS)), ANIMATION_CELL,
-                                ANIMATION_CELL};
+                                static_cast<double>(ANIMATION_CELL * (cell / ANIMATION_COLUMNS)), ANIMATION_CELL, ANIMATION_CELL};
 }
 
 Ptr<pf::DisplayObject> WindowClass::animationOverHero(const std::string& sheet) {

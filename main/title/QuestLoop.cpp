@@ -1,0 +1,31 @@
+#include "title/QuestLoop.h"
+
+#include "core/global.h"
+#include "dungeon/FloorHolder.h"
+#include "dungeon/Hero.h"
+#include "platform/FrameDispatcher.h"
+#include "windows/WindowClass.h"
+
+void QuestLoop::start(const Ptr<WindowClass>& layer) {
+    if (!layer || pf::frames().has(layer.get())) return;
+    WindowClass* stepped = layer.get();
+    pf::frames().add(
+        stepped, [stepped] { masterUpdate(*stepped); }, layer);
+}
+
+void QuestLoop::masterUpdate(WindowClass& layer) {
+    if (global::paused) return;
+    ++global::frameCount;
+    layer.blinkHp();
+    if (layer.update_item_animation) layer.updateItemAnimation();
+    if (layer.update_NEMP) layer.updateNEMP();
+    if (global::battle) return;
+    // Kept alive through the call: an exit below may reset the quest and replace this layer.
+    const Ptr<pf::DisplayObject> keep = layer.shared_from_this();
+    if (global::hero) global::hero->updateHero();
+    if (global::floorHolder) global::floorHolder->update();
+    layer.countDownTreasureWindow();
+    if (layer.wait_for_exit_to_menu) layer.waitForExitToMenu();
+    if (layer.wait_for_wings_exit) layer.waitForWingsExit();
+    if (layer.update_wings_animation) layer.updateWingsAnimation();
+}
