@@ -63,8 +63,6 @@ void WindowClass::usePotion(const Ptr<Item>& item) {
     startHealAnimation();
 }
 
-void WindowClass::addItemEffect(const Item& item) { UseRules::addItemEffect(*global::hero, item); }
-
 // No hero wears no charm: the spell's own cost.
 int WindowClass::spellCost(const Spell& spell) {
     return global::hero ? UseRules::spellCost(*global::hero, spell, global::battle) : spell.mp_cost;

@@ -142,7 +142,6 @@ public:
     void equipItem(const Ptr<Item>& item, int slot);
     // Drinks a potion at once, in a fight or not, whatever HP and MP stand at.
     void usePotion(const Ptr<Item>& item);
-    void addItemEffect(const Item& item);
     // In a fight hands the spell to the fight's cast; outside one only a heal below full HP acts.
     void useSpell(const Ptr<Spell>& spell);
     void addSpellEffect(const Spell& spell);
