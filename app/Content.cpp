@@ -2,8 +2,8 @@
 
 #include "core/Main.h"
 #include "core/global.h"
-#include "title/TitleScreen.h"
 #include "platform/FrameDispatcher.h"
+#include "title/TitleScreen.h"
 
 namespace app {
 
@@ -12,7 +12,8 @@ namespace app {
 // sound system still exist.
 void startContent(const Ptr<pf::Stage>& stage, bool newQuest) {
     auto game = std::make_shared<Main>(stage);
-    pf::frames().add(game.get(), [] {}, game);
+    pf::frames().add(
+        game.get(), [] {}, game);
     // As if Enter were pressed on the title and floor 1 chosen, even on a store deep enough for
     // the chooser.
     if (newQuest) global::titleScreen->newQuestOnFirstFloor();

@@ -15,33 +15,18 @@ double toPixels(int windowUnits, int windowSize, int pixelSize) {
 InputMapper::Command InputMapper::handle(const SDL_Event& event, pf::Stage& stage, const WindowMetrics& metrics) {
     Command command = Command::None;
     switch (event.type) {
-        case SDL_QUIT:
-            command = Command::Quit;
-            break;
-        case SDL_KEYDOWN:
-            handleKey(event.key, stage, command);
-            break;
+        case SDL_QUIT: command = Command::Quit; break;
+        case SDL_KEYDOWN: handleKey(event.key, stage, command); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            handleMouse(event, stage, metrics);
-            break;
+        case SDL_MOUSEMOTION: handleMouse(event, stage, metrics); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            handleFinger(event.tfinger, stage, metrics);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event.window, stage);
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            setActive(false, stage);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            setActive(true, stage);
-            break;
-        default:
-            break;
+        case SDL_FINGERMOTION: handleFinger(event.tfinger, stage, metrics); break;
+        case SDL_WINDOWEVENT: handleWindow(event.window, stage); break;
+        case SDL_APP_WILLENTERBACKGROUND: setActive(false, stage); break;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(true, stage); break;
+        default: break;
     }
     return command;
 }

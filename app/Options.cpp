@@ -165,7 +165,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         std::string name = arg.substr(0, equals);
         const OptionRule* rule = arg.rfind("--", 0) == 0 ? findOption(name) : nullptr;
         if (!rule) {
-            return failure(arg.rfind("-", 0) == 0 ? "unknown option " + echoed(name) : "unexpected argument '" + echoed(arg) + "'");
+            return failure(arg.rfind("-", 0) == 0 ? "unknown option " + echoed(name)
+                                                  : "unexpected argument '" + echoed(arg) + "'");
         }
         std::string value;
         if (equals != std::string::npos) {

@@ -27,7 +27,7 @@ struct Options {
     std::optional<long> frames;  // quit after this many frames
     std::optional<std::string> screenshot;
     bool headless = false;
-    bool newQuest = false;  // start a quest on floor 1 at once, past the title
+    bool newQuest = false;                 // start a quest on floor 1 at once, past the title
     std::vector<ScheduledResize> resizes;  // in the order given
     // Test options for proving runs: a fixed seed, a recorded or replayed run, a summary at
     // exit, and headless frames that skip drawing.
@@ -36,8 +36,8 @@ struct Options {
     std::optional<std::string> replayFile;
     std::optional<std::string> reportFile;
     bool noDraw = false;
-    bool monkey = false;  // seeded random input, with the game's invariants checked every frame
-    bool autoplay = false;  // a player bot plays through the game's own input
+    bool monkey = false;                      // seeded random input, with the game's invariants checked every frame
+    bool autoplay = false;                    // a player bot plays through the game's own input
     std::shared_ptr<const InputTape> replay;  // the tape of --replay, once read
 };
 

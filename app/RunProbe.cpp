@@ -11,10 +11,10 @@
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
-#include "windows/WindowClass.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "windows/WindowClass.h"
 
 namespace app {
 namespace {
@@ -47,17 +47,10 @@ private:
 void hashStoreValue(Hasher& h, const pf::StoreValue& value) {
     h.number(static_cast<int>(value.kind()));
     switch (value.kind()) {
-        case pf::StoreValue::Kind::Unset:
-            break;
-        case pf::StoreValue::Kind::Bool:
-            h.number(value.asBool());
-            break;
-        case pf::StoreValue::Kind::Int:
-            h.number(value.asInt());
-            break;
-        case pf::StoreValue::Kind::Real:
-            h.real(value.asReal());
-            break;
+        case pf::StoreValue::Kind::Unset: break;
+        case pf::StoreValue::Kind::Bool: h.number(value.asBool()); break;
+        case pf::StoreValue::Kind::Int: h.number(value.asInt()); break;
+        case pf::StoreValue::Kind::Real: h.real(value.asReal()); break;
         case pf::StoreValue::Kind::Array:
             h.number(static_cast<std::int64_t>(value.size()));
             for (const auto& item : value.items()) hashStoreValue(h, item);
@@ -85,14 +78,14 @@ void hashHero(Hasher& h, const Hero& hero) {
     for (int value : {hero.hp, hero.mp, hero.att, hero.def, hero.intel, hero.agi, hero.maxHP, hero.maxMP}) h.number(value);
     for (Element e : ELEMENTS) h.number(hero.elemAtt[e]);
     for (Element e : ELEMENTS) h.number(hero.elemDef[e]);
-    for (int value : {hero.grid_x, hero.grid_y, hero.facing, hero.walk.stepFacing(), hero.walk.stepFrameIndex(), hero.stair_timer})
+    for (int value :
+         {hero.grid_x, hero.grid_y, hero.facing, hero.walk.stepFacing(), hero.walk.stepFrameIndex(), hero.stair_timer})
         h.number(value);
     for (const auto& item : hero.all_equipment) {
         h.number(item ? item->_type : -1);
         h.number(item ? item->_id : -1);
     }
 }
-
 
 int medalsEarned() {
     if (!global::saveData) return 0;
@@ -232,8 +225,8 @@ std::string reportJson(const RunReport& r) {
                   "{\"frames\": %ld, \"floor\": %d, \"deepest_floor\": %d, \"hp\": %d, \"mp\": %d, \"gold\": %d, "
                   "\"fights_won\": %d, \"fights_lost\": %d, \"medals\": %d, \"quests_started\": %d, "
                   "\"quests_ended\": %d, \"errors\": %ld, \"digest\": \"%s\"}\n",
-                  r.frames, r.floor, r.deepestFloor, r.hp, r.mp, r.gold, r.fightsWon, r.fightsLost, r.medals,
-                  r.questsStarted, r.questsEnded, r.errors, digestText(r.digest).c_str());
+                  r.frames, r.floor, r.deepestFloor, r.hp, r.mp, r.gold, r.fightsWon, r.fightsLost, r.medals, r.questsStarted,
+                  r.questsEnded, r.errors, digestText(r.digest).c_str());
     return buffer;
 }
 

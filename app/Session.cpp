@@ -1,8 +1,8 @@
 #include "app/Session.h"
 
-#include <string>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/Content.h"
@@ -23,27 +23,13 @@ namespace {
 void feed(pf::Stage& stage, Session& session, const pf::Stage::InputNote& note) {
     using Kind = pf::Stage::InputNote::Kind;
     switch (note.kind) {
-        case Kind::Down:
-            stage.pointerDown(note.x, note.y);
-            break;
-        case Kind::Move:
-            stage.pointerMove(note.x, note.y);
-            break;
-        case Kind::Up:
-            stage.pointerUp(note.x, note.y);
-            break;
-        case Kind::Key:
-            stage.keyDown(note.code);
-            break;
-        case Kind::Activate:
-            stage.activate();
-            break;
-        case Kind::Deactivate:
-            stage.deactivate();
-            break;
-        case Kind::Resize:
-            session.resizeStage(static_cast<int>(note.x), static_cast<int>(note.y));
-            break;
+        case Kind::Down: stage.pointerDown(note.x, note.y); break;
+        case Kind::Move: stage.pointerMove(note.x, note.y); break;
+        case Kind::Up: stage.pointerUp(note.x, note.y); break;
+        case Kind::Key: stage.keyDown(note.code); break;
+        case Kind::Activate: stage.activate(); break;
+        case Kind::Deactivate: stage.deactivate(); break;
+        case Kind::Resize: session.resizeStage(static_cast<int>(note.x), static_cast<int>(note.y)); break;
     }
 }
 
@@ -120,8 +106,9 @@ bool Session::tooSmallToDraw() {
     const int w = stage_->stageWidth(), h = stage_->stageHeight();
     if (w >= MIN_WIDTH && h >= MIN_HEIGHT) return false;
     if (!toldTooSmall_) {
-        pf::logMessage("The window (" + std::to_string(w) + "x" + std::to_string(h) + ") is too small to draw the game; it stays blank until it is at least " +
-                       std::to_string(MIN_WIDTH) + "x" + std::to_string(MIN_HEIGHT) + ".");
+        pf::logMessage("The window (" + std::to_string(w) + "x" + std::to_string(h) +
+                       ") is too small to draw the game; it stays blank until it is at least " + std::to_string(MIN_WIDTH) + "x" +
+                       std::to_string(MIN_HEIGHT) + ".");
         toldTooSmall_ = true;
     }
     return true;

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-
 #include "QuestBench.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"

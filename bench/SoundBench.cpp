@@ -23,7 +23,8 @@ void makeEveryEffect(benchmark::State& state) {
 
 const bool REGISTERED = [] {
     for (const Tune* tune : allTunes())
-        benchmark::RegisterBenchmark((std::string("SoundTrack/") + tune->name).c_str(), makeTrack, tune)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("SoundTrack/") + tune->name).c_str(), makeTrack, tune)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SoundEffects/all", makeEveryEffect)->Unit(benchmark::kMillisecond);
     return true;
 }();

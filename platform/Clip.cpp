@@ -53,9 +53,7 @@ void Clip::play() {
     });
 }
 
-void Clip::stop() {
-    playing_.reset();
-}
+void Clip::stop() { playing_.reset(); }
 
 void Clip::advance() {
     if (frames_.empty()) return;

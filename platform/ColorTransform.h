@@ -11,8 +11,8 @@ struct ColorTransform {
     double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
     bool isIdentity() const {
-        return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
-               redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+        return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 && redOffset == 0 &&
+               greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
     }
     // Every pixel takes the colour 0xRRGGBB, keeping its transparency.
     static ColorTransform silhouette(std::uint32_t rgb);

@@ -25,9 +25,7 @@ void Container::insert(Ptr<DisplayObject> child, std::size_t index) {
     markContentChanged();
 }
 
-void Container::addChild(const Ptr<DisplayObject>& child) {
-    addChildAt(child, std::numeric_limits<std::size_t>::max());
-}
+void Container::addChild(const Ptr<DisplayObject>& child) { addChildAt(child, std::numeric_limits<std::size_t>::max()); }
 
 void Container::addChildAt(const Ptr<DisplayObject>& child, std::size_t index) {
     if (!child || child.get() == this) return;

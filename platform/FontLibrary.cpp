@@ -198,8 +198,7 @@ Ptr<BitmapData> FontLibrary::renderLine(const std::string& fontName, double size
     SDL_LockSurface(surface);
     for (int row = 0; row < height; ++row) {
         const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + (row + skipped) * surface->pitch;
-        std::memcpy(image->pixels() + static_cast<std::size_t>(row) * surface->w, src,
-                    static_cast<std::size_t>(surface->w) * 4);
+        std::memcpy(image->pixels() + static_cast<std::size_t>(row) * surface->w, src, static_cast<std::size_t>(surface->w) * 4);
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);

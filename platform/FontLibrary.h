@@ -40,8 +40,7 @@ public:
     // One line of text in the colour 0xRRGGBB with antialiased alpha, as wide as its advance
     // and one line high plus lineOverhang rows on top; nullptr for an empty line or a face
     // that cannot render it.
-    Ptr<BitmapData> renderLine(const std::string& fontName, double size, bool bold, std::uint32_t rgb,
-                               const std::string& text);
+    Ptr<BitmapData> renderLine(const std::string& fontName, double size, bool bold, std::uint32_t rgb, const std::string& text);
 
 private:
     FontLibrary();

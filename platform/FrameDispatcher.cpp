@@ -44,8 +44,8 @@ std::shared_ptr<FrameDispatcher::Entry> FrameDispatcher::insert(HandlerGroup gro
         logMessage("a frame handler was added under a key already registered; the first one stays");
         return nullptr;
     }
-    auto entry = std::make_shared<Entry>(
-        Entry{.key = key, .handler = std::move(handler), .owner = std::move(owner), .group = group});
+    auto entry =
+        std::make_shared<Entry>(Entry{.key = key, .handler = std::move(handler), .owner = std::move(owner), .group = group});
     entries_.push_back(entry);
     return entry;
 }
@@ -55,8 +55,7 @@ void FrameDispatcher::removeEntry(const void* entry) {
 }
 
 bool FrameDispatcher::holds(const void* entry) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [entry](const auto& e) { return !e->removed && e.get() == entry; });
+    return std::any_of(entries_.begin(), entries_.end(), [entry](const auto& e) { return !e->removed && e.get() == entry; });
 }
 
 void FrameDispatcher::markRemoved(Entry& entry) {
@@ -86,13 +85,11 @@ void FrameDispatcher::remove(const void* key) {
 }
 
 bool FrameDispatcher::has(const void* key) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [key](const auto& e) { return !e->removed && e->key == key; });
+    return std::any_of(entries_.begin(), entries_.end(), [key](const auto& e) { return !e->removed && e->key == key; });
 }
 
 std::size_t FrameDispatcher::size() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
 std::size_t FrameDispatcher::countOutside(HandlerGroup group) const {

@@ -27,8 +27,7 @@ public:
     [[nodiscard]] FrameToken add(const void* key, std::function<void()> handler);
     void add(const void* key, std::function<void()> handler, std::shared_ptr<const void> owner);
     [[nodiscard]] FrameToken addToGroup(HandlerGroup group, const void* key, std::function<void()> handler);
-    void addToGroup(HandlerGroup group, const void* key, std::function<void()> handler,
-                    std::shared_ptr<const void> owner);
+    void addToGroup(HandlerGroup group, const void* key, std::function<void()> handler, std::shared_ptr<const void> owner);
     void remove(const void* key);
     bool has(const void* key) const;
     std::size_t size() const;

@@ -7,8 +7,14 @@ namespace pf {
 namespace {
 
 Rect normalised(double x, double y, double w, double h) {
-    if (w < 0) { x += w; w = -w; }
-    if (h < 0) { y += h; h = -h; }
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
     return {x, y, w, h};
 }
 
@@ -25,8 +31,7 @@ bool insideShape(const Graphics::Command& c, Point p, double grow) {
     const Rect r{c.rect.x - grow, c.rect.y - grow, c.rect.width + 2 * grow, c.rect.height + 2 * grow};
     if (r.isEmpty() || !r.contains(p)) return false;
     switch (c.kind) {
-        case Graphics::ShapeKind::Rect:
-            return true;
+        case Graphics::ShapeKind::Rect: return true;
         case Graphics::ShapeKind::Ellipse:
             return insideEllipse(p, r.x + r.width / 2, r.y + r.height / 2, r.width / 2, r.height / 2);
         case Graphics::ShapeKind::RoundRect: {
@@ -84,9 +89,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double elli
     add(ShapeKind::RoundRect, normalised(x, y, w, h), std::max(ellipseW, 0.0), std::max(ellipseH, 0.0));
 }
 
-void Graphics::drawEllipse(double x, double y, double w, double h) {
-    add(ShapeKind::Ellipse, normalised(x, y, w, h), 0, 0);
-}
+void Graphics::drawEllipse(double x, double y, double w, double h) { add(ShapeKind::Ellipse, normalised(x, y, w, h), 0, 0); }
 
 void Graphics::add(ShapeKind kind, const Rect& r, double cw, double ch) {
     commands_.push_back({

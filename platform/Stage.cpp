@@ -76,9 +76,7 @@ ListenerId Stage::addNotify(int kind, NotifyHandler notify, KeyHandler key) {
 ListenerId Stage::addResizeListener(NotifyHandler handler) { return addNotify(RESIZE, std::move(handler), {}); }
 ListenerId Stage::addKeyListener(KeyHandler handler) { return addNotify(KEY, {}, std::move(handler)); }
 ListenerId Stage::addActivateListener(NotifyHandler handler) { return addNotify(ACTIVATE, std::move(handler), {}); }
-ListenerId Stage::addDeactivateListener(NotifyHandler handler) {
-    return addNotify(DEACTIVATE, std::move(handler), {});
-}
+ListenerId Stage::addDeactivateListener(NotifyHandler handler) { return addNotify(DEACTIVATE, std::move(handler), {}); }
 
 void Stage::removeListener(ListenerId id) {
     std::erase_if(notifies_, [id](const Notify& n) { return n.id == id; });

@@ -44,9 +44,7 @@ double StoreValue::asReal(double fallback) const {
     }
 }
 
-const StoreValue& StoreValue::at(std::size_t i) const {
-    return isArray() && i < array_.size() ? array_[i] : UNSET_VALUE;
-}
+const StoreValue& StoreValue::at(std::size_t i) const { return isArray() && i < array_.size() ? array_[i] : UNSET_VALUE; }
 
 const StoreValue::Array& StoreValue::items() const { return isArray() ? array_ : NO_ITEMS; }
 

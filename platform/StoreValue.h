@@ -19,8 +19,7 @@ public:
     StoreValue() = default;
     StoreValue(bool b) : kind_(Kind::Bool), bool_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    StoreValue(T i) : kind_(Kind::Int), int_(static_cast<std::int64_t>(i)) {}
+    requires(!std::same_as<T, bool>) StoreValue(T i) : kind_(Kind::Int), int_(static_cast<std::int64_t>(i)) {}
     template <std::floating_point T>
     StoreValue(T r) : kind_(Kind::Real), real_(static_cast<double>(r)) {}
     StoreValue(Array items) : kind_(Kind::Array), array_(std::move(items)) {}

@@ -22,12 +22,9 @@ Ease easeByName(const std::string& name) {
 double easeValue(Ease ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (ease) {
-        case Ease::EaseInQuad:
-            return t * t;
-        case Ease::EaseOutQuad:
-            return t * (2 - t);
-        case Ease::Linear:
-            break;
+        case Ease::EaseInQuad: return t * t;
+        case Ease::EaseOutQuad: return t * (2 - t);
+        case Ease::Linear: break;
     }
     return t;
 }
@@ -92,8 +89,7 @@ void Tweener::killTweensOf(const DisplayObject* target) {
 }
 
 bool Tweener::isTweening(const DisplayObject* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [target](const auto& t) { return !t->dead && t->target.get() == target; });
+    return std::any_of(tweens_.begin(), tweens_.end(), [target](const auto& t) { return !t->dead && t->target.get() == target; });
 }
 
 bool Tweener::shift(const DisplayObject* target, TweenProperty property, double delta) {

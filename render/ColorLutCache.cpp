@@ -19,9 +19,8 @@ ColorLutCache& ColorLutCache::shared() {
 }
 
 std::shared_ptr<const ColorLut> ColorLutCache::lut(const pf::ColorTransform& transform) {
-    const Key key{transform.redMultiplier, transform.greenMultiplier, transform.blueMultiplier,
-                  transform.alphaMultiplier, transform.redOffset,     transform.greenOffset,
-                  transform.blueOffset,      transform.alphaOffset};
+    const Key key{transform.redMultiplier, transform.greenMultiplier, transform.blueMultiplier, transform.alphaMultiplier,
+                  transform.redOffset,     transform.greenOffset,     transform.blueOffset,     transform.alphaOffset};
     // NaN has no place in an ordered key; such a transform gets tables of its own.
     if (std::any_of(key.begin(), key.end(), [](double v) { return std::isnan(v); })) {
         return std::make_shared<const ColorLut>(transform);

@@ -75,8 +75,7 @@ std::uint32_t paintColour(std::uint32_t rgb, double alpha, const DrawState& stat
 }
 
 // 256 colours along a gradient's stops, ratio 0 to 255, ends held past the first and last stop.
-std::array<std::uint32_t, 256> gradientRamp(const std::vector<pf::Graphics::GradientStop>& stops,
-                                            const DrawState& state) {
+std::array<std::uint32_t, 256> gradientRamp(const std::vector<pf::Graphics::GradientStop>& stops, const DrawState& state) {
     std::array<std::uint32_t, 256> ramp{};
     for (int i = 0; i < 256; ++i) {
         std::size_t next = 0;

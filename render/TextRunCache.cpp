@@ -32,8 +32,7 @@ TextRunCache& TextRunCache::shared() {
     return cache;
 }
 
-const TextRunCache::Entry& TextRunCache::run(const pf::TextFormat& format, double deviceSize,
-                                              const std::string& text) {
+const TextRunCache::Entry& TextRunCache::run(const pf::TextFormat& format, double deviceSize, const std::string& text) {
     const std::int64_t edge = format.edged ? static_cast<std::int64_t>(format.edgeColor & 0xFFFFFF) : -1;
     Key key{format.font, std::lround(deviceSize * 4), format.bold, format.color & 0xFFFFFF, edge, text};
     auto found = runs_.find(key);

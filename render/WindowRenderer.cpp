@@ -45,8 +45,8 @@ std::array<double, 8> transformValues(const pf::ColorTransform& ct) {
 // SDL can multiply colours and alpha by at most one on its own; offsets need pixels of their own.
 bool modulates(const pf::ColorTransform& ct) {
     auto unit = [](double m) { return m >= 0 && m <= 1; };
-    return ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0 &&
-           unit(ct.redMultiplier) && unit(ct.greenMultiplier) && unit(ct.blueMultiplier) && unit(ct.alphaMultiplier);
+    return ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0 && unit(ct.redMultiplier) &&
+           unit(ct.greenMultiplier) && unit(ct.blueMultiplier) && unit(ct.alphaMultiplier);
 }
 
 Uint8 modByte(double m) { return static_cast<Uint8>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); }
@@ -88,8 +88,8 @@ struct WindowRenderer::Impl : Painter {
         }
         if (!t.texture || t.width != data->width() || t.height != data->height()) {
             if (t.texture) SDL_DestroyTexture(t.texture);
-            t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(),
-                                          data->height());
+            t.texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(), data->height());
             if (!t.texture) {
                 std::fprintf(stderr, "hundred-deep: cannot create a texture: %s\n", SDL_GetError());
                 return false;
@@ -113,8 +113,7 @@ struct WindowRenderer::Impl : Painter {
     }
 
     void setClip(const PixelRect& clip) {
-        if (clip.x0 == currentClip.x0 && clip.y0 == currentClip.y0 && clip.x1 == currentClip.x1 &&
-            clip.y1 == currentClip.y1) {
+        if (clip.x0 == currentClip.x0 && clip.y0 == currentClip.y0 && clip.x1 == currentClip.x1 && clip.y1 == currentClip.y1) {
             return;
         }
         currentClip = clip;
@@ -181,8 +180,8 @@ struct WindowRenderer::Impl : Painter {
         const double fy = m.ty - std::floor(m.ty);
         const std::array<double, 4> placement{m.sx, m.sy, fx, fy};
         ShapeImage& cached = shapes[&shape];
-        const bool fresh = cached.image && cached.owner.lock().get() == &shape &&
-                           cached.version == shape.graphics.version() && cached.placement == placement;
+        const bool fresh = cached.image && cached.owner.lock().get() == &shape && cached.version == shape.graphics.version() &&
+                           cached.placement == placement;
         if (!fresh) {
             // Rasterise in a frame whose origin is the whole-pixel part of the translation.
             const pf::Matrix phase{m.sx, m.sy, fx, fy};

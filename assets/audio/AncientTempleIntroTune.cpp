@@ -17,6 +17,13 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune ANCIENT_TEMPLE_INTRO = {.name = "AncientTempleIntro", .kind = TuneKind::Intro, .tempo = 96, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES, .leadsInto = &ANCIENT_TEMPLE};
+constexpr Tune ANCIENT_TEMPLE_INTRO = {.name = "AncientTempleIntro",
+                                       .kind = TuneKind::Intro,
+                                       .tempo = 96,
+                                       .beatsPerBar = 4,
+                                       .stepsPerBeat = 2,
+                                       .bars = 2,
+                                       .lines = LINES,
+                                       .leadsInto = &ANCIENT_TEMPLE};
 
 }  // namespace assets::audio

@@ -44,6 +44,14 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune ANCIENT_TEMPLE = {.name = "AncientTemple", .kind = TuneKind::Loop, .tempo = 96, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 24, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.28};
+constexpr Tune ANCIENT_TEMPLE = {.name = "AncientTemple",
+                                 .kind = TuneKind::Loop,
+                                 .tempo = 96,
+                                 .beatsPerBar = 4,
+                                 .stepsPerBeat = 2,
+                                 .bars = 24,
+                                 .lines = LINES,
+                                 .echoBeats = 0.75,
+                                 .echoLevel = 0.28};
 
 }  // namespace assets::audio

@@ -18,6 +18,13 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune CATACOMBS_INTRO = {.name = "CatacombsIntro", .kind = TuneKind::Intro, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES, .leadsInto = &CATACOMBS};
+constexpr Tune CATACOMBS_INTRO = {.name = "CatacombsIntro",
+                                  .kind = TuneKind::Intro,
+                                  .tempo = 72,
+                                  .beatsPerBar = 4,
+                                  .stepsPerBeat = 2,
+                                  .bars = 2,
+                                  .lines = LINES,
+                                  .leadsInto = &CATACOMBS};
 
 }  // namespace assets::audio

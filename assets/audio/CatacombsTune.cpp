@@ -40,6 +40,15 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune CATACOMBS = {.name = "Catacombs", .kind = TuneKind::Loop, .tempo = 72, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 20, .lines = LINES, .loudness = -18.0, .echoBeats = 1.5, .echoLevel = 0.35};
+constexpr Tune CATACOMBS = {.name = "Catacombs",
+                            .kind = TuneKind::Loop,
+                            .tempo = 72,
+                            .beatsPerBar = 4,
+                            .stepsPerBeat = 2,
+                            .bars = 20,
+                            .lines = LINES,
+                            .loudness = -18.0,
+                            .echoBeats = 1.5,
+                            .echoLevel = 0.35};
 
 }  // namespace assets::audio

@@ -17,6 +17,13 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune EARTH_CAVE_INTRO = {.name = "EarthCaveIntro", .kind = TuneKind::Intro, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES, .leadsInto = &EARTH_CAVE};
+constexpr Tune EARTH_CAVE_INTRO = {.name = "EarthCaveIntro",
+                                   .kind = TuneKind::Intro,
+                                   .tempo = 88,
+                                   .beatsPerBar = 4,
+                                   .stepsPerBeat = 2,
+                                   .bars = 2,
+                                   .lines = LINES,
+                                   .leadsInto = &EARTH_CAVE};
 
 }  // namespace assets::audio

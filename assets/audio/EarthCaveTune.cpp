@@ -45,6 +45,14 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune EARTH_CAVE = {.name = "EarthCave", .kind = TuneKind::Loop, .tempo = 88, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 24, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.25};
+constexpr Tune EARTH_CAVE = {.name = "EarthCave",
+                             .kind = TuneKind::Loop,
+                             .tempo = 88,
+                             .beatsPerBar = 4,
+                             .stepsPerBeat = 2,
+                             .bars = 24,
+                             .lines = LINES,
+                             .echoBeats = 0.75,
+                             .echoLevel = 0.25};
 
 }  // namespace assets::audio

@@ -16,6 +16,7 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune GAME_OVER = {.name = "GameOvermp3", .kind = TuneKind::Once, .tempo = 70, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES};
+constexpr Tune GAME_OVER = {
+    .name = "GameOvermp3", .kind = TuneKind::Once, .tempo = 70, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES};
 
 }  // namespace assets::audio

@@ -33,7 +33,8 @@ std::vector<float> summed(const std::vector<float>& profile) {
     std::vector<float> out(profile.size() / Likeness::BANDS, 0.0f);
     for (std::size_t f = 0; f < out.size(); ++f) {
         double energy = 0;
-        for (int b = 0; b < Likeness::BANDS; ++b) energy += std::pow(profile[f * Likeness::BANDS + static_cast<std::size_t>(b)], 2.0);
+        for (int b = 0; b < Likeness::BANDS; ++b)
+            energy += std::pow(profile[f * Likeness::BANDS + static_cast<std::size_t>(b)], 2.0);
         out[f] = static_cast<float>(std::sqrt(energy));
     }
     return out;

@@ -77,8 +77,8 @@ void Pattern::hold(std::string_view token) {
 void Pattern::barLine(int stepsPerBar) {
     const int inBar = steps_ - barStart_;
     if (inBar != stepsPerBar)
-        errors_.push_back("bar ending at step " + std::to_string(steps_) + " has " + std::to_string(inBar) +
-                          " steps, not " + std::to_string(stepsPerBar));
+        errors_.push_back("bar ending at step " + std::to_string(steps_) + " has " + std::to_string(inBar) + " steps, not " +
+                          std::to_string(stepsPerBar));
     barStart_ = steps_;
 }
 

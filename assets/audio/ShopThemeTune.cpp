@@ -54,6 +54,14 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune SHOP_THEME = {.name = "ShopBGM", .kind = TuneKind::Loop, .tempo = 116, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 32, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.25};
+constexpr Tune SHOP_THEME = {.name = "ShopBGM",
+                             .kind = TuneKind::Loop,
+                             .tempo = 116,
+                             .beatsPerBar = 4,
+                             .stepsPerBeat = 2,
+                             .bars = 32,
+                             .lines = LINES,
+                             .echoBeats = 0.75,
+                             .echoLevel = 0.25};
 
 }  // namespace assets::audio

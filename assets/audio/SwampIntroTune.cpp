@@ -17,6 +17,13 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune SWAMP_INTRO = {.name = "SwampIntro", .kind = TuneKind::Intro, .tempo = 84, .beatsPerBar = 2, .stepsPerBeat = 3, .bars = 2, .lines = LINES, .leadsInto = &SWAMP};
+constexpr Tune SWAMP_INTRO = {.name = "SwampIntro",
+                              .kind = TuneKind::Intro,
+                              .tempo = 84,
+                              .beatsPerBar = 2,
+                              .stepsPerBeat = 3,
+                              .bars = 2,
+                              .lines = LINES,
+                              .leadsInto = &SWAMP};
 
 }  // namespace assets::audio

@@ -70,6 +70,15 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune SWAMP = {.name = "Swamp", .kind = TuneKind::Loop, .tempo = 84, .beatsPerBar = 2, .stepsPerBeat = 3, .bars = 44, .lines = LINES, .loudness = -17.0, .echoBeats = 1.0, .echoLevel = 0.30};
+constexpr Tune SWAMP = {.name = "Swamp",
+                        .kind = TuneKind::Loop,
+                        .tempo = 84,
+                        .beatsPerBar = 2,
+                        .stepsPerBeat = 3,
+                        .bars = 44,
+                        .lines = LINES,
+                        .loudness = -17.0,
+                        .echoBeats = 1.0,
+                        .echoLevel = 0.30};
 
 }  // namespace assets::audio

@@ -51,6 +51,14 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune TITLE_THEME = {.name = "TitleTheme", .kind = TuneKind::Loop, .tempo = 100, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 28, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.30};
+constexpr Tune TITLE_THEME = {.name = "TitleTheme",
+                              .kind = TuneKind::Loop,
+                              .tempo = 100,
+                              .beatsPerBar = 4,
+                              .stepsPerBeat = 2,
+                              .bars = 28,
+                              .lines = LINES,
+                              .echoBeats = 0.75,
+                              .echoLevel = 0.30};
 
 }  // namespace assets::audio

@@ -17,6 +17,13 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune VOLCANO_INTRO = {.name = "VolcanoIntro", .kind = TuneKind::Intro, .tempo = 132, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 2, .lines = LINES, .leadsInto = &VOLCANO};
+constexpr Tune VOLCANO_INTRO = {.name = "VolcanoIntro",
+                                .kind = TuneKind::Intro,
+                                .tempo = 132,
+                                .beatsPerBar = 4,
+                                .stepsPerBeat = 2,
+                                .bars = 2,
+                                .lines = LINES,
+                                .leadsInto = &VOLCANO};
 
 }  // namespace assets::audio

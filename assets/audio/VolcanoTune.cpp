@@ -60,6 +60,14 @@ constexpr TuneLine LINES[] = {
 
 }  // namespace
 
-constexpr Tune VOLCANO = {.name = "Volcano", .kind = TuneKind::Loop, .tempo = 132, .beatsPerBar = 4, .stepsPerBeat = 2, .bars = 36, .lines = LINES, .echoBeats = 0.75, .echoLevel = 0.18};
+constexpr Tune VOLCANO = {.name = "Volcano",
+                          .kind = TuneKind::Loop,
+                          .tempo = 132,
+                          .beatsPerBar = 4,
+                          .stepsPerBeat = 2,
+                          .bars = 36,
+                          .lines = LINES,
+                          .echoBeats = 0.75,
+                          .echoLevel = 0.18};
 
 }  // namespace assets::audio

@@ -8,7 +8,7 @@ enum class Wave {
     Triangle,
     Square,  // with a duty cycle
     Saw,
-    Noise,   // one-bit noise, its rate set by the tone's frequency
+    Noise,  // one-bit noise, its rate set by the tone's frequency
 };
 
 }  // namespace assets::audio

@@ -39,7 +39,8 @@ void candle(Canvas& canvas, int x, int baseY, int height) {
         for (int dx = -4; dx <= 5; ++dx) {
             int px = x + dx, py = baseY - height - 2 + dy;
             double d = std::hypot(dx - 0.5, dy);
-            if (d < 5 && canvas.clear(px, py)) canvas.set(px, py, pixel::withAlpha(CANDLE, static_cast<std::uint32_t>(70 - d * 12)));
+            if (d < 5 && canvas.clear(px, py))
+                canvas.set(px, py, pixel::withAlpha(CANDLE, static_cast<std::uint32_t>(70 - d * 12)));
         }
 }
 
@@ -83,8 +84,10 @@ public:
             for (int y = 9; y < 26; ++y)
                 for (int x = 10; x < 27; ++x) {
                     double d = std::hypot((x - 18) / 1.2, y - 17);
-                    if (d < 5 + NOISE.at(x, y) * 2) canvas.set(x, y, d < 4 ? LINE : TILE_DARK);
-                    else if (d < 9 && NOISE.at(x + 5, y) > 0.6) canvas.set(x, y, RUST);
+                    if (d < 5 + NOISE.at(x, y) * 2)
+                        canvas.set(x, y, d < 4 ? LINE : TILE_DARK);
+                    else if (d < 9 && NOISE.at(x + 5, y) > 0.6)
+                        canvas.set(x, y, RUST);
                 }
         }
         return canvas;
@@ -138,8 +141,10 @@ public:
             case 5:  // a crack through the courses
                 for (int y = FACE_TOP + 2, x = 14; y < CELL - 1; ++y) {
                     canvas.set(x, y, LINE);
-                    if (NOISE.at(y, 7) > 0.55) canvas.set(++x, y, LINE);
-                    else if (NOISE.at(y, 8) > 0.7) canvas.set(--x, y, LINE);
+                    if (NOISE.at(y, 7) > 0.55)
+                        canvas.set(++x, y, LINE);
+                    else if (NOISE.at(y, 8) > 0.7)
+                        canvas.set(--x, y, LINE);
                 }
                 break;
             default:  // cobwebs in the corner under the lip
@@ -155,8 +160,11 @@ public:
     }
 
     Canvas stairs() const override {
-        Canvas canvas = Stairwell::draw(
-            {.rimLight = BRICK_LIGHT, .rim = BRICK, .rimShade = BRICK_DARK, .line = LINE, .steps = {TILE_LIGHT, TILE, TILE_DARK, BRICK_DARK, LINE}});
+        Canvas canvas = Stairwell::draw({.rimLight = BRICK_LIGHT,
+                                         .rim = BRICK,
+                                         .rimShade = BRICK_DARK,
+                                         .line = LINE,
+                                         .steps = {TILE_LIGHT, TILE, TILE_DARK, BRICK_DARK, LINE}});
         candle(canvas, Stairwell::LEFT, Stairwell::TOP + 4, 5);
         candle(canvas, Stairwell::LEFT + Stairwell::WIDTH - 2, Stairwell::TOP + 4, 4);
         return canvas;

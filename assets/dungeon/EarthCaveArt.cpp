@@ -89,8 +89,11 @@ public:
     }
 
     Canvas stairs() const override {
-        Canvas canvas = Stairwell::draw(
-            {.rimLight = ROCK_LIGHT, .rim = ROCK, .rimShade = ROCK_DARK, .line = LINE, .steps = {SOIL_LIGHT, SOIL, SOIL_DARK, ROCK_DARK, LINE}});
+        Canvas canvas = Stairwell::draw({.rimLight = ROCK_LIGHT,
+                                         .rim = ROCK,
+                                         .rimShade = ROCK_DARK,
+                                         .line = LINE,
+                                         .steps = {SOIL_LIGHT, SOIL, SOIL_DARK, ROCK_DARK, LINE}});
         // Roots trail over the rim into the dark, and a crystal glints at the corner.
         for (int y = Stairwell::TOP; y < Stairwell::TOP + 12; ++y) canvas.set(Stairwell::LEFT + 6 + (y / 3) % 2, y, ROOT);
         for (int y = Stairwell::TOP; y < Stairwell::TOP + 8; ++y) canvas.set(Stairwell::LEFT + 20 - (y / 4) % 2, y, ROOT);

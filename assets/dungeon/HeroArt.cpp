@@ -23,30 +23,12 @@ enum class Pose { Stand, StrideFirst, PassFirst, StrideSecond, PassSecond };
 constexpr Pose POSES[] = {Pose::Stand, Pose::StrideFirst, Pose::PassFirst, Pose::StrideSecond, Pose::PassSecond};
 
 const pixel::Sprite HEAD_FRONT = {
-    "....hhhhhh....",
-    "..hhhhhhhhhh..",
-    ".hhhhhhhhhhhh.",
-    "hhhhhhhhhhhhhh",
-    "hhhsshhhhsshhh",
-    "hhsssssssssshh",
-    "hsssessssesssh",
-    "hsssessssesssh",
-    ".ssssssssssss.",
-    ".ssssssssssss.",
-    "..ssssssssss..",
+    "....hhhhhh....", "..hhhhhhhhhh..", ".hhhhhhhhhhhh.", "hhhhhhhhhhhhhh", "hhhsshhhhsshhh", "hhsssssssssshh",
+    "hsssessssesssh", "hsssessssesssh", ".ssssssssssss.", ".ssssssssssss.", "..ssssssssss..",
 };
 const pixel::Sprite HEAD_BACK = {
-    "....hhhhhh....",
-    "..hhhhhhhhhh..",
-    ".hhhhhhhhhhhh.",
-    "hhhhhhhhhhhhhh",
-    "hhhhhhhhhhhhhh",
-    "hhhhhhhhhhhhhh",
-    "shhhhhhhhhhhhs",
-    "shhhhhhhhhhhhs",
-    ".hhhhhhhhhhhh.",
-    ".hhhhhhhhhhhh.",
-    "..hhhhhhhhhh..",
+    "....hhhhhh....", "..hhhhhhhhhh..", ".hhhhhhhhhhhh.", "hhhhhhhhhhhhhh", "hhhhhhhhhhhhhh", "hhhhhhhhhhhhhh",
+    "shhhhhhhhhhhhs", "shhhhhhhhhhhhs", ".hhhhhhhhhhhh.", ".hhhhhhhhhhhh.", "..hhhhhhhhhh..",
 };
 // A block of one material, lit on its left column and in shade on its right.
 void block(Canvas& canvas, int x, int y, int w, int h, const Ramp& ramp) {
@@ -134,7 +116,8 @@ void frontOrBack(Canvas& canvas, Pose pose, bool back) {
 void profileArm(Canvas& canvas, int body, int reach, const Ramp& sleeve) {
     const int shoulderX = LEFT + 6;
     int rise = reach == 0 ? 0 : 1;
-    for (int y = body + 2; y < body + 8 - rise; ++y) block(canvas, shoulderX + (reach * (y - body - 2)) / (6 - rise), y, 2, 1, sleeve);
+    for (int y = body + 2; y < body + 8 - rise; ++y)
+        block(canvas, shoulderX + (reach * (y - body - 2)) / (6 - rise), y, 2, 1, sleeve);
     block(canvas, shoulderX + reach, body + 8 - rise, 2, 2, SKIN);
 }
 
@@ -199,7 +182,8 @@ Canvas heroFrame(Facing facing, Pose pose) {
 Canvas drawHeroWalkSheet() {
     pixel::SheetBuilder sheet(HERO_WIDTH, HERO_HEIGHT, HERO_COLUMNS, static_cast<int>(std::size(HERO_ROWS)));
     for (int row = 0; row < static_cast<int>(std::size(HERO_ROWS)); ++row)
-        for (int column = 0; column < HERO_COLUMNS; ++column) sheet.place(column, row, *heroFrame(HERO_ROWS[row], POSES[column]).data());
+        for (int column = 0; column < HERO_COLUMNS; ++column)
+            sheet.place(column, row, *heroFrame(HERO_ROWS[row], POSES[column]).data());
     return Canvas(sheet.sheet());
 }
 

@@ -173,12 +173,16 @@ public:
     }
 
     Canvas stairs() const override {
-        Canvas canvas = Stairwell::draw(
-            {.rimLight = STONE_BRIGHT, .rim = STONE_LIGHT, .rimShade = STONE, .line = LINE, .steps = {STONE_LIGHT, STONE, STONE_DARK, WATER_DARK, LINE}});
+        Canvas canvas = Stairwell::draw({.rimLight = STONE_BRIGHT,
+                                         .rim = STONE_LIGHT,
+                                         .rimShade = STONE,
+                                         .line = LINE,
+                                         .steps = {STONE_LIGHT, STONE, STONE_DARK, WATER_DARK, LINE}});
         // Moss draped over the rim and reeds at its corner.
         for (int x = Stairwell::LEFT + 2; x < Stairwell::LEFT + 14; ++x)
             if (NOISE.at(x, 80) > 0.4) canvas.set(x, Stairwell::TOP + 3 + (NOISE.at(x, 81) > 0.6 ? 1 : 0), GRASS);
-        tuft(canvas, Stairwell::LEFT + Stairwell::WIDTH - 4, Stairwell::LEFT + Stairwell::WIDTH, Stairwell::TOP + Stairwell::HEIGHT, 7, 9);
+        tuft(canvas, Stairwell::LEFT + Stairwell::WIDTH - 4, Stairwell::LEFT + Stairwell::WIDTH,
+             Stairwell::TOP + Stairwell::HEIGHT, 7, 9);
         return canvas;
     }
 
@@ -204,7 +208,8 @@ protected:
     WallTones wallTones() const override { return {.light = STONE_BRIGHT, .mid = STONE_LIGHT, .shade = STONE, .line = LINE}; }
 
     Argb rimAt(Rim rim, int depth, int along) const override {
-        if (rim == Rim::Front) return depth == 4 ? STONE_BRIGHT : depth == 1 ? STONE_DARK : (along + depth) % 7 == 0 ? GRASS : STONE;
+        if (rim == Rim::Front)
+            return depth == 4 ? STONE_BRIGHT : depth == 1 ? STONE_DARK : (along + depth) % 7 == 0 ? GRASS : STONE;
         return AreaArt::rimAt(rim, depth, along);
     }
 

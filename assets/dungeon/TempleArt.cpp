@@ -24,7 +24,9 @@ constexpr Argb GOLD = pixel::GOLD_LEAF;
 constexpr Argb GOLD_DARK = 0xFFA88020;
 
 // Where a course of blocks has its joints: two blocks a cell, every other course shifted.
-bool blockJoint(int x, int shift) { return (((x - shift) % CELL) + CELL) % CELL % 17 == 0 && (((x - shift) % CELL) + CELL) % CELL != 34; }
+bool blockJoint(int x, int shift) {
+    return (((x - shift) % CELL) + CELL) % CELL % 17 == 0 && (((x - shift) % CELL) + CELL) % CELL != 34;
+}
 
 class TempleArt : public AreaArt {
 public:
@@ -80,8 +82,11 @@ public:
     }
 
     Canvas stairs() const override {
-        Canvas canvas = Stairwell::draw(
-            {.rimLight = BRIGHT, .rim = STONE_LIGHT, .rimShade = STONE, .line = LINE, .steps = {SAND_LIGHT, SAND, SAND_DARK, STONE_DARK, LINE}});
+        Canvas canvas = Stairwell::draw({.rimLight = BRIGHT,
+                                         .rim = STONE_LIGHT,
+                                         .rimShade = STONE,
+                                         .line = LINE,
+                                         .steps = {SAND_LIGHT, SAND, SAND_DARK, STONE_DARK, LINE}});
         // Gold leaf studs on the rim's corners.
         const int l = Stairwell::LEFT + 1, t = Stairwell::TOP + 1;
         const int r = Stairwell::LEFT + Stairwell::WIDTH - 2, b = Stairwell::TOP + Stairwell::HEIGHT - 2;

@@ -45,7 +45,8 @@ TileNoise::Cells TileNoise::cells(int x, int y, int step) const {
     int lattice = PERIOD / step;
     int px = wrap(x, PERIOD), py = wrap(y, PERIOD);
     int gx = px / step, gy = py / step;
-    Cells out{.nearest = std::numeric_limits<double>::max(), .second = std::numeric_limits<double>::max(), .id = 0, .dx = 0, .dy = 0};
+    Cells out{
+        .nearest = std::numeric_limits<double>::max(), .second = std::numeric_limits<double>::max(), .id = 0, .dx = 0, .dy = 0};
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             int cx = gx + i, cy = gy + j;

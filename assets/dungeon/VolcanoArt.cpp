@@ -77,7 +77,8 @@ public:
             for (int y = FACE_TOP + 1; y < CELL - 1; ++y)
                 for (int x = 2; x < CELL - 2; ++x) {
                     auto c = NOISE.cells(x * 2, y * 2 + 9, 7);
-                    if (c.second - c.nearest < 0.9 && NOISE.smooth(x, y, 7) > 0.45) canvas.set(x, y, NOISE.at(x, y) > 0.5 ? EMBER : LAVA);
+                    if (c.second - c.nearest < 0.9 && NOISE.smooth(x, y, 7) > 0.45)
+                        canvas.set(x, y, NOISE.at(x, y) > 0.5 ? EMBER : LAVA);
                 }
         } else {
             // Ash settled on the ledges and streaking down.
@@ -113,8 +114,10 @@ public:
                 if (!inside(x, y, 0)) continue;
                 const double depth = (y + 0.5 - (cy - ry)) / (2 * ry);  // 0 far edge, 1 near edge
                 Argb ink = BASALT_DEEP;
-                if (depth < 0.24) ink = OBSIDIAN_DARK;
-                else if (depth < 0.36) ink = LAVA_DARK;
+                if (depth < 0.24)
+                    ink = OBSIDIAN_DARK;
+                else if (depth < 0.36)
+                    ink = LAVA_DARK;
                 canvas.set(x, y, ink);
             }
         // Molten rock at the bottom, seen past the last step.
@@ -144,7 +147,8 @@ protected:
     WallTones wallTones() const override { return {.light = SHEEN, .mid = OBSIDIAN_LIGHT, .shade = OBSIDIAN, .line = LINE}; }
 
     Argb rimAt(Rim rim, int depth, int along) const override {
-        if (rim == Rim::Front) return depth == 4 ? SHEEN : depth == 1 ? OBSIDIAN_DARK : (along % 9 == 4 && depth == 2) ? LAVA_DARK : OBSIDIAN;
+        if (rim == Rim::Front)
+            return depth == 4 ? SHEEN : depth == 1 ? OBSIDIAN_DARK : (along % 9 == 4 && depth == 2) ? LAVA_DARK : OBSIDIAN;
         return AreaArt::rimAt(rim, depth, along);
     }
 

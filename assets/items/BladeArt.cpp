@@ -58,7 +58,8 @@ Argb toneBetween(const Ramp& ramp, int offset, BladeEdges edges) {
 // Half-width of the blade at a fraction s (0 at the guard, 1 at the point).
 int widthAt(const BladeLook& look, double s) {
     if (look.flared) return s > 0.88 ? 0 : s > 0.45 ? look.halfWidth + 1 : look.halfWidth;
-    if (look.leafShaped) return std::max(0, static_cast<int>(std::lround(look.halfWidth * (0.7 + std::sin(s * 3.1) * 0.6) * (1 - s * 0.6))));
+    if (look.leafShaped)
+        return std::max(0, static_cast<int>(std::lround(look.halfWidth * (0.7 + std::sin(s * 3.1) * 0.6) * (1 - s * 0.6))));
     if (s > 0.8) return std::max(0, static_cast<int>(std::floor(look.halfWidth * (1 - s) / 0.2 + 0.2)));
     return look.halfWidth;
 }
@@ -89,34 +90,33 @@ void drawBladeBody(Canvas& canvas, const BladeLook& look, const Axis& axis, doub
             if ((offset < edges.lit || offset > edges.shadowed) && !teeth && !spikes) continue;
             Argb color = toneBetween(steel, offset, edges);
             switch (look.detail) {
-            case BladeDetail::Fuller:
-                if (offset == 0 && hw >= 1 && s < 0.75) color = steel.dark;
-                break;
-            case BladeDetail::Runes:
-                if (offset == 0 && s > 0.1 && s < 0.75 && std::fmod(u, 2.0) == 0) color = accent.mid;
-                break;
-            case BladeDetail::Flame:
-                if (offset == edges.shadowed && s < 0.9 && std::fmod(u, 2.0) != 0) color = accent.light;
-                if (offset == hw - 1 && s < 0.6 && std::fmod(u, 3.0) == 0) color = accent.mid;
-                break;
-            case BladeDetail::Wave:
-                if (offset == ((static_cast<int>(u) / 2) % 2 == 0 ? 0 : -1) && s < 0.8) color = accent.light;
-                break;
-            case BladeDetail::Vine:
-                if (offset == ((static_cast<int>(u) / 2) % 2 == 0 ? 1 : -1) && s < 0.8) color = accent.mid;
-                break;
-            case BladeDetail::Gust:
-                if (offset == -hw && std::fmod(u, 3.0) == 0) color = accent.light;
-                break;
-            case BladeDetail::Radiant:
-                if (offset == 0) color = accent.light;
-                break;
-            case BladeDetail::HonedEdge:
-                // A dark blade's honed edge catching the light, so it shows on a dark ground.
-                if (offset == edges.lit || s > 0.85) color = accent.mid;
-                break;
-            default:
-                break;
+                case BladeDetail::Fuller:
+                    if (offset == 0 && hw >= 1 && s < 0.75) color = steel.dark;
+                    break;
+                case BladeDetail::Runes:
+                    if (offset == 0 && s > 0.1 && s < 0.75 && std::fmod(u, 2.0) == 0) color = accent.mid;
+                    break;
+                case BladeDetail::Flame:
+                    if (offset == edges.shadowed && s < 0.9 && std::fmod(u, 2.0) != 0) color = accent.light;
+                    if (offset == hw - 1 && s < 0.6 && std::fmod(u, 3.0) == 0) color = accent.mid;
+                    break;
+                case BladeDetail::Wave:
+                    if (offset == ((static_cast<int>(u) / 2) % 2 == 0 ? 0 : -1) && s < 0.8) color = accent.light;
+                    break;
+                case BladeDetail::Vine:
+                    if (offset == ((static_cast<int>(u) / 2) % 2 == 0 ? 1 : -1) && s < 0.8) color = accent.mid;
+                    break;
+                case BladeDetail::Gust:
+                    if (offset == -hw && std::fmod(u, 3.0) == 0) color = accent.light;
+                    break;
+                case BladeDetail::Radiant:
+                    if (offset == 0) color = accent.light;
+                    break;
+                case BladeDetail::HonedEdge:
+                    // A dark blade's honed edge catching the light, so it shows on a dark ground.
+                    if (offset == edges.lit || s > 0.85) color = accent.mid;
+                    break;
+                default: break;
             }
             if (spikes) color = steel.dark;
             if (teeth) color = steel.light;
@@ -199,7 +199,7 @@ Canvas drawBlade(const BladeLook& look) {
         drawBand(canvas, axis, 0.5, DIAGONAL_STEPS - 1, 1, look.grip);
         drawAxeHead(canvas, look, axis, DIAGONAL_STEPS - 6);
         drawKnob(canvas, axis, DIAGONAL_STEPS - 1, 1, look.pommel);  // the haft's cap
-        drawBand(canvas, axis, 2, 4, 1, look.guard);                // a leather wrap for the hands
+        drawBand(canvas, axis, 2, 4, 1, look.guard);                 // a leather wrap for the hands
         return canvas;
     }
     drawBladeBody(canvas, look, axis, guardAt + 0.5, guardAt + look.length);
@@ -216,12 +216,14 @@ Canvas drawBlade(const BladeLook& look) {
         int gx = axis.pointX(guardAt), gy = axis.pointY(guardAt);
         canvas.fillShadedEllipse(gx - 2, gy - 2, 5, 5, Ramp::fromRgb(look.guard));
         // The grip's wrap: diamonds of a lighter cord.
-        for (double u = 1.5; u < guardAt - 0.5; u += 2) canvas.set(axis.pointX(u), axis.pointY(u), pixel::lighter(pixel::opaque(look.grip), 2));
+        for (double u = 1.5; u < guardAt - 0.5; u += 2)
+            canvas.set(axis.pointX(u), axis.pointY(u), pixel::lighter(pixel::opaque(look.grip), 2));
     } else if (look.guardReach > 0) {
         Ramp guard = Ramp::fromRgb(look.guard);
         for (int y = 0; y < ITEM_CELL; ++y)
             for (int x = 0; x < ITEM_CELL; ++x)
-                if (std::abs(axis.along(x, y) - guardAt) <= 0.5 && std::abs(axis.across(x, y)) <= look.guardReach + look.halfWidth)
+                if (std::abs(axis.along(x, y) - guardAt) <= 0.5 &&
+                    std::abs(axis.across(x, y)) <= look.guardReach + look.halfWidth)
                     canvas.set(x, y, axis.across(x, y) < 0 ? guard.light : guard.dark);
     }
     if (look.knuckleBow) {
@@ -232,7 +234,8 @@ Canvas drawBlade(const BladeLook& look) {
             const double t = u / guardAt;
             const int v = -static_cast<int>(std::lround(reach + 1 - (1 - t) * (1 - t) * (reach + 1)));
             // along = (dx − dy) / 2 and across = dx + dy, turned back into a pixel.
-            canvas.set(axis.x0 + static_cast<int>(std::floor((2 * u + v) / 2.0)), axis.y0 + static_cast<int>(std::floor((v - 2 * u) / 2.0)), bow);
+            canvas.set(axis.x0 + static_cast<int>(std::floor((2 * u + v) / 2.0)),
+                       axis.y0 + static_cast<int>(std::floor((v - 2 * u) / 2.0)), bow);
         }
     }
     if (look.detail == BladeDetail::Gem) {

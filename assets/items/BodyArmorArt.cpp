@@ -26,72 +26,71 @@ const Sprite& shapeSprite(BodyShape shape) {
     // The body below the arms, the same for the tunic and the vest.
     static const Rows TORSO = repeated(".....aaaaaaa", 6);
     static const Sprite TUNIC = stacked({
-        blankRows(2),
-        {".....aaaa...",
-         "...aaaaaaa..",
-         "..aaaaaaaaaa",
-         ".aaaaaaaaaaa",
-         ".aaa.aaaaaaa",
-         ".aaa.aaaaaaa",
-         ".aa..aaaaaaa",
-         ".aa..aaaaaaa",
-         ".....aaaaaaa"},
-        TORSO,
-        {".....bbbbbbb"},
-    }).symmetric();
+                                            blankRows(2),
+                                            {".....aaaa...", "...aaaaaaa..", "..aaaaaaaaaa", ".aaaaaaaaaaa", ".aaa.aaaaaaa",
+                                             ".aaa.aaaaaaa", ".aa..aaaaaaa", ".aa..aaaaaaa", ".....aaaaaaa"},
+                                            TORSO,
+                                            {".....bbbbbbb"},
+                                        })
+                                    .symmetric();
     static const Sprite VEST = stacked({
-        blankRows(2),
-        repeated("......bb....", 2),
-        {".....aaaa..."},
-        repeated("....aaaaaaaa", 5),
-        TORSO,
-        {".....bbbbbbb",
-         "......aaaaaa"},
-    }).symmetric();
-    static const Sprite PLATE = Sprite{
-        "", "",
-        "..cccc......",
-        ".ccccccaa...",
-        ".cccccaaaaaa",
-        ".cccccaaaaaa",
-        "..ccc.aaaaaa",
-        "......aaaaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaaaa",
-        "......aaaaaa",
-        ".....bbbbbbb",
-        ".....aaaaaaa",
-        ".....aa.aaaa",
-    }.symmetric();
-    static const Sprite CLOAK = Sprite{
-        "",
-        ".......aaaaa",
-        "......aaaaaa",
-        ".....aaaaaaa",
-        ".....aaaaabb",
-        "....aaaaaaaa",
-        "....aaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "...aaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..aaaaaaaaaa",
-        "..aaaaaaaaaa",
-        ".aaaaaaaaaaa",
-        ".aaaaaaaaaaa",
-        ".aaaaaaaaaaa",
-        "aaaaaaaaaaaa",
-        "aaaaaaaaaaaa",
-        "bbbbbbbbbbbb",
-    }.symmetric();
+                                           blankRows(2),
+                                           repeated("......bb....", 2),
+                                           {".....aaaa..."},
+                                           repeated("....aaaaaaaa", 5),
+                                           TORSO,
+                                           {".....bbbbbbb", "......aaaaaa"},
+                                       })
+                                   .symmetric();
+    static const Sprite PLATE =
+        Sprite{
+            "",
+            "",
+            "..cccc......",
+            ".ccccccaa...",
+            ".cccccaaaaaa",
+            ".cccccaaaaaa",
+            "..ccc.aaaaaa",
+            "......aaaaaa",
+            "......aaaaaa",
+            ".....aaaaaaa",
+            ".....aaaaaaa",
+            ".....aaaaaaa",
+            ".....aaaaaaa",
+            "......aaaaaa",
+            ".....bbbbbbb",
+            ".....aaaaaaa",
+            ".....aa.aaaa",
+        }
+            .symmetric();
+    static const Sprite CLOAK =
+        Sprite{
+            "",
+            ".......aaaaa",
+            "......aaaaaa",
+            ".....aaaaaaa",
+            ".....aaaaabb",
+            "....aaaaaaaa",
+            "....aaaaaaaa",
+            "...aaaaaaaaa",
+            "...aaaaaaaaa",
+            "...aaaaaaaaa",
+            "..aaaaaaaaaa",
+            "..aaaaaaaaaa",
+            "..aaaaaaaaaa",
+            ".aaaaaaaaaaa",
+            ".aaaaaaaaaaa",
+            ".aaaaaaaaaaa",
+            "aaaaaaaaaaaa",
+            "aaaaaaaaaaaa",
+            "bbbbbbbbbbbb",
+        }
+            .symmetric();
     switch (shape) {
-    case BodyShape::Tunic: return TUNIC;
-    case BodyShape::Vest: return VEST;
-    case BodyShape::Plate: return PLATE;
-    case BodyShape::Cloak: return CLOAK;
+        case BodyShape::Tunic: return TUNIC;
+        case BodyShape::Vest: return VEST;
+        case BodyShape::Plate: return PLATE;
+        case BodyShape::Cloak: return CLOAK;
     }
     return TUNIC;
 }
@@ -120,49 +119,46 @@ constexpr BodyLook BODIES[] = {
 void drawExtra(Canvas& canvas, const BodyLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     switch (look.extra) {
-    case BodyExtra::OpenFront:
-        canvas.fillRect(11, 5, 2, 14, accent);
-        break;
-    case BodyExtra::Stitches:
-        for (int y = 8; y < 17; y += 2) {
-            canvas.set(10, y, accent);
-            canvas.set(13, y, accent);
+        case BodyExtra::OpenFront: canvas.fillRect(11, 5, 2, 14, accent); break;
+        case BodyExtra::Stitches:
+            for (int y = 8; y < 17; y += 2) {
+                canvas.set(10, y, accent);
+                canvas.set(13, y, accent);
+            }
+            break;
+        case BodyExtra::Chain:
+            for (int y = 5; y < 19; ++y)
+                for (int x = 1; x < 23; ++x)
+                    if (canvas.solid(x, y) && (x + y * 2) % 3 == 0) canvas.set(x, y, accent);
+            break;
+        case BodyExtra::Fur:
+            for (int x = 6; x < 18; ++x) canvas.set(x, 6 + (x % 2), pixel::opaque(look.accent));
+            canvas.line(8, 8, 15, 16, pixel::opaque(look.second));
+            break;
+        case BodyExtra::Trim:
+            canvas.line(8, 7, 11, 17, accent);
+            canvas.line(15, 7, 12, 17, accent);
+            break;
+        case BodyExtra::Stars:
+            for (auto [x, y] : {std::pair{8, 9}, {15, 13}, {9, 16}}) drawGlint(canvas, x, y, accent);
+            break;
+        case BodyExtra::Gem:
+            canvas.fillRect(11, 7, 2, 2, accent);
+            canvas.set(11, 7, pixel::lighter(accent));
+            break;
+        case BodyExtra::Cross:
+            canvas.fillRect(11, 6, 2, 9, accent);
+            canvas.fillRect(9, 8, 6, 2, accent);
+            break;
+        case BodyExtra::Sleeves: {
+            pixel::Ramp cloth = pixel::Ramp::from(accent);
+            canvas.fillRect(1, 6, 3, 7, cloth.mid);
+            canvas.fillRect(20, 6, 3, 7, cloth.dark);
+            canvas.fillRect(1, 6, 1, 7, cloth.light);
+            canvas.fillRect(8, 19, 8, 3, cloth.mid);
+            break;
         }
-        break;
-    case BodyExtra::Chain:
-        for (int y = 5; y < 19; ++y)
-            for (int x = 1; x < 23; ++x)
-                if (canvas.solid(x, y) && (x + y * 2) % 3 == 0) canvas.set(x, y, accent);
-        break;
-    case BodyExtra::Fur:
-        for (int x = 6; x < 18; ++x) canvas.set(x, 6 + (x % 2), pixel::opaque(look.accent));
-        canvas.line(8, 8, 15, 16, pixel::opaque(look.second));
-        break;
-    case BodyExtra::Trim:
-        canvas.line(8, 7, 11, 17, accent);
-        canvas.line(15, 7, 12, 17, accent);
-        break;
-    case BodyExtra::Stars:
-        for (auto [x, y] : {std::pair{8, 9}, {15, 13}, {9, 16}}) drawGlint(canvas, x, y, accent);
-        break;
-    case BodyExtra::Gem:
-        canvas.fillRect(11, 7, 2, 2, accent);
-        canvas.set(11, 7, pixel::lighter(accent));
-        break;
-    case BodyExtra::Cross:
-        canvas.fillRect(11, 6, 2, 9, accent);
-        canvas.fillRect(9, 8, 6, 2, accent);
-        break;
-    case BodyExtra::Sleeves: {
-        pixel::Ramp cloth = pixel::Ramp::from(accent);
-        canvas.fillRect(1, 6, 3, 7, cloth.mid);
-        canvas.fillRect(20, 6, 3, 7, cloth.dark);
-        canvas.fillRect(1, 6, 1, 7, cloth.light);
-        canvas.fillRect(8, 19, 8, 3, cloth.mid);
-        break;
-    }
-    case BodyExtra::None:
-        break;
+        case BodyExtra::None: break;
     }
 }
 

@@ -33,22 +33,14 @@ const Sprite& shapeSprite(BootShape shape) {
         blankRows(3),
         repeated("..........dddddddd......", 2),
         repeated("...........aaaaaaa......", 6),
-        {"..........eaaaaaaa......",
-         "........aaeaaaaaaa......",
-         ".....aaaaaaaaaaaaa......",
-         "...aaaaaaaaaaaaaaa......",
+        {"..........eaaaaaaa......", "........aaeaaaaaaa......", ".....aaaaaaaaaaaaa......", "...aaaaaaaaaaaaaaa......",
          "..aaaaaaaaaaaaaaaa......"},
         SOLE,
     });
     static const Sprite SHOE = stacked({
         blankRows(9),
-        {"...........aaaaaaa......",
-         "..........aakkkkka......",
-         "........aaaaaaaaaa......",
-         "......aaaaaaaaaaaa......",
-         "....aaaaaaaaaaaaaa......",
-         "...aaaaaaaaaaaaaaa......",
-         "..aaaaaaaaaaaaaaaa......"},
+        {"...........aaaaaaa......", "..........aakkkkka......", "........aaaaaaaaaa......", "......aaaaaaaaaaaa......",
+         "....aaaaaaaaaaaaaa......", "...aaaaaaaaaaaaaaa......", "..aaaaaaaaaaaaaaaa......"},
         SOLE,
     });
     static const Sprite ARMORED = stacked({
@@ -57,33 +49,22 @@ const Sprite& shapeSprite(BootShape shape) {
         repeated("...........aaaaaaa......", 2),
         {"..........ccccccccc....."},
         repeated("...........aaaaaaa......", 2),
-        {"..........ccccccccc.....",
-         "...........aaaaaaa......",
-         ".........ccaaaaaaa......",
-         "......ccccaaaaaaaa......",
-         "....ccccccaaaaaaaa......",
-         "...cccccccaaaaaaaa......",
-         "..ccccccccaaaaaaaa......"},
+        {"..........ccccccccc.....", "...........aaaaaaa......", ".........ccaaaaaaa......", "......ccccaaaaaaaa......",
+         "....ccccccaaaaaaaa......", "...cccccccaaaaaaaa......", "..ccccccccaaaaaaaa......"},
         SOLE,
     });
     static const Sprite BIG = stacked({
         blankRows(2),
         {".........cccccccccc....."},
         repeated("..........aaaaaaaa......", 7),
-        {".........eaaaaaaaa......",
-         "......aaaeaaaaaaaaa.....",
-         "....aaaaaaaaaaaaaaa.....",
-         "...aaaaaaaaaaaaaaaa.....",
-         "..aaaaaaaaaaaaaaaaa.....",
-         ".aaaaaaaaaaaaaaaaaa.....",
-         ".bbbbbbbbbbbbbbbbbb.....",
-         "..bbbbbbbb....bbbbb....."},
+        {".........eaaaaaaaa......", "......aaaeaaaaaaaaa.....", "....aaaaaaaaaaaaaaa.....", "...aaaaaaaaaaaaaaaa.....",
+         "..aaaaaaaaaaaaaaaaa.....", ".aaaaaaaaaaaaaaaaaa.....", ".bbbbbbbbbbbbbbbbbb.....", "..bbbbbbbb....bbbbb....."},
     });
     switch (shape) {
-    case BootShape::Boot: return BOOT;
-    case BootShape::Shoe: return SHOE;
-    case BootShape::Armored: return ARMORED;
-    case BootShape::Big: return BIG;
+        case BootShape::Boot: return BOOT;
+        case BootShape::Shoe: return SHOE;
+        case BootShape::Armored: return ARMORED;
+        case BootShape::Big: return BIG;
     }
     return BOOT;
 }
@@ -109,36 +90,35 @@ constexpr BootLook BOOTS[] = {
 void drawExtra(Canvas& canvas, const BootLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     switch (look.extra) {
-    case BootExtra::Laces:
-        // Crossed up the front of the upper; a low shoe has less front to lace.
-        for (int y = 6; y < 16; y += 2)
-            for (auto [x, dy] : {std::pair{11, 0}, {12, 0}, {12, 1}, {13, 1}})
-                if (canvas.solid(x, y + dy)) canvas.set(x, y + dy, accent);
-        break;
-    case BootExtra::Gem:
-        canvas.fillRect(14, 14, 2, 2, accent);
-        canvas.set(14, 14, pixel::lighter(accent));
-        break;
-    case BootExtra::Curl:
-        canvas.set(2, 17, pixel::opaque(look.main));
-        canvas.set(1, 16, pixel::opaque(look.main));
-        canvas.set(1, 15, accent);
-        break;
-    case BootExtra::Cracks:
-        canvas.line(13, 5, 15, 10, accent);
-        canvas.line(5, 17, 9, 16, accent);
-        canvas.set(15, 14, pixel::opaque(0xFFB040));
-        break;
-    case BootExtra::Fur:
-        for (int x = 9; x < 19; ++x) canvas.set(x, 2 + (x % 2), accent);
-        break;
-    case BootExtra::Wings:
-        canvas.line(18, 6, 21, 3, accent);
-        canvas.line(18, 7, 22, 5, accent);
-        canvas.line(18, 8, 21, 8, pixel::darker(accent));
-        break;
-    case BootExtra::None:
-        break;
+        case BootExtra::Laces:
+            // Crossed up the front of the upper; a low shoe has less front to lace.
+            for (int y = 6; y < 16; y += 2)
+                for (auto [x, dy] : {std::pair{11, 0}, {12, 0}, {12, 1}, {13, 1}})
+                    if (canvas.solid(x, y + dy)) canvas.set(x, y + dy, accent);
+            break;
+        case BootExtra::Gem:
+            canvas.fillRect(14, 14, 2, 2, accent);
+            canvas.set(14, 14, pixel::lighter(accent));
+            break;
+        case BootExtra::Curl:
+            canvas.set(2, 17, pixel::opaque(look.main));
+            canvas.set(1, 16, pixel::opaque(look.main));
+            canvas.set(1, 15, accent);
+            break;
+        case BootExtra::Cracks:
+            canvas.line(13, 5, 15, 10, accent);
+            canvas.line(5, 17, 9, 16, accent);
+            canvas.set(15, 14, pixel::opaque(0xFFB040));
+            break;
+        case BootExtra::Fur:
+            for (int x = 9; x < 19; ++x) canvas.set(x, 2 + (x % 2), accent);
+            break;
+        case BootExtra::Wings:
+            canvas.line(18, 6, 21, 3, accent);
+            canvas.line(18, 7, 22, 5, accent);
+            canvas.line(18, 8, 21, 8, pixel::darker(accent));
+            break;
+        case BootExtra::None: break;
     }
 }
 
@@ -163,8 +143,6 @@ bool bootArtifact(int id) { return lookFor(BOOTS, id).artifact; }
 
 }  // namespace
 
-ItemFamily bootFamily() {
-    return {.count = static_cast<int>(std::size(BOOTS)), .artifact = bootArtifact, .draw = drawBoot};
-}
+ItemFamily bootFamily() { return {.count = static_cast<int>(std::size(BOOTS)), .artifact = bootArtifact, .draw = drawBoot}; }
 
 }  // namespace assets::items

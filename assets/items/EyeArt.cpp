@@ -8,9 +8,9 @@ using pixel::Canvas;
 using pixel::Ramp;
 
 struct EyeLook {
-    std::uint32_t gem;   // the stone around the iris
+    std::uint32_t gem;  // the stone around the iris
     std::uint32_t iris;
-    bool slit;           // a cat's slit pupil instead of a round one
+    bool slit;  // a cat's slit pupil instead of a round one
 };
 
 // clang-format off
@@ -55,8 +55,6 @@ bool eyeArtifact(int) { return true; }
 
 }  // namespace
 
-ItemFamily eyeFamily() {
-    return {.count = static_cast<int>(std::size(EYES)), .artifact = eyeArtifact, .draw = drawEye};
-}
+ItemFamily eyeFamily() { return {.count = static_cast<int>(std::size(EYES)), .artifact = eyeArtifact, .draw = drawEye}; }
 
 }  // namespace assets::items

@@ -34,31 +34,30 @@ const Sprite& shapeSprite(HandShape shape) {
         ".......aa.aa.aa.aa......",
     };
     static const Rows PALM = {
-        "...aaa.aaaaaaaaaaa......",
-        "....aaaaaaaaaaaaaa......",
-        ".....aaaaaaaaaaaaa......",
-        "......aaaaaaaaaaaa......",
-        ".......aaaaaaaaaa.......",
+        "...aaa.aaaaaaaaaaa......", "....aaaaaaaaaaaaaa......", ".....aaaaaaaaaaaaa......",
+        "......aaaaaaaaaaaa......", ".......aaaaaaaaaa.......",
     };
     static const Sprite GLOVE = stacked({
         FINGERS,
-        {".......aaaaaaaaaaa......",
-         "...aa..aaaaaaaaaaa......"},
+        {".......aaaaaaaaaaa......", "...aa..aaaaaaaaaaa......"},
         PALM,
         {".......aaaaaaaaaa......."},
         repeated("......bbbbbbbbbbbb......", 4),
     });
     static const Sprite GAUNTLET = stacked({
         FINGERS,
-        {".......ccccccccccc......",
-         "...aa..ccccccccccc......"},
+        {".......ccccccccccc......", "...aa..ccccccccccc......"},
         PALM,
-        {"......bbbbbbbbbbbb......",
-         ".....bbbbbbbbbbbbbb....."},
+        {"......bbbbbbbbbbbb......", ".....bbbbbbbbbbbbbb....."},
         repeated("....bbbbbbbbbbbbbbbb....", 3),
     });
     static const Sprite KNUCKLES{
-        "", "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
         "....aaaa.aaaa.aaaa.aaaa.",
         "...aa..aaa..aaa..aaa..aa",
         "...aa..aaa..aaa..aaa..aa",
@@ -71,7 +70,11 @@ const Sprite& shapeSprite(HandShape shape) {
         "...........aaaaa........",
     };
     static const Sprite WRISTBAND{
-        "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
         "........aaaaaaaa........",
         "......aaaaaaaaaaaa......",
         ".....aa..........aa.....",
@@ -85,10 +88,10 @@ const Sprite& shapeSprite(HandShape shape) {
         "........aaaaaaaa........",
     };
     switch (shape) {
-    case HandShape::Glove: return GLOVE;
-    case HandShape::Gauntlet: return GAUNTLET;
-    case HandShape::Knuckles: return KNUCKLES;
-    case HandShape::Wristband: return WRISTBAND;
+        case HandShape::Glove: return GLOVE;
+        case HandShape::Gauntlet: return GAUNTLET;
+        case HandShape::Knuckles: return KNUCKLES;
+        case HandShape::Wristband: return WRISTBAND;
     }
     return GLOVE;
 }
@@ -116,36 +119,35 @@ constexpr HandLook HANDS[] = {
 void drawExtra(Canvas& canvas, const HandLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     switch (look.extra) {
-    case HandExtra::Studs:
-        for (int x : {8, 11, 14}) canvas.set(x, 11, accent);
-        break;
-    case HandExtra::Gem:
-        canvas.fillRect(11, 18, 2, 2, accent);
-        canvas.set(11, 18, pixel::lighter(accent));
-        break;
-    case HandExtra::Fur:
-        for (int x = 6; x < 18; ++x) canvas.set(x, 16 + (x % 2) * 3, accent);
-        break;
-    case HandExtra::Feather:
-        canvas.line(19, 8, 22, 2, accent);
-        canvas.line(20, 9, 23, 3, pixel::darker(accent));
-        break;
-    case HandExtra::Straps:
-        canvas.line(7, 10, 16, 14, accent);
-        canvas.fillRect(5, 18, 14, 1, accent);
-        break;
-    case HandExtra::Plates:
-        canvas.fillRect(7, 12, 10, 1, accent);
-        break;
-    case HandExtra::None:
-        break;
+        case HandExtra::Studs:
+            for (int x : {8, 11, 14}) canvas.set(x, 11, accent);
+            break;
+        case HandExtra::Gem:
+            canvas.fillRect(11, 18, 2, 2, accent);
+            canvas.set(11, 18, pixel::lighter(accent));
+            break;
+        case HandExtra::Fur:
+            for (int x = 6; x < 18; ++x) canvas.set(x, 16 + (x % 2) * 3, accent);
+            break;
+        case HandExtra::Feather:
+            canvas.line(19, 8, 22, 2, accent);
+            canvas.line(20, 9, 23, 3, pixel::darker(accent));
+            break;
+        case HandExtra::Straps:
+            canvas.line(7, 10, 16, 14, accent);
+            canvas.fillRect(5, 18, 14, 1, accent);
+            break;
+        case HandExtra::Plates: canvas.fillRect(7, 12, 10, 1, accent); break;
+        case HandExtra::None: break;
     }
 }
 
 Canvas drawHand(int id) {
     const HandLook& look = lookFor(HANDS, id);
     Palette palette;
-    palette.shaded('a', pixel::opaque(look.main)).shaded('b', pixel::opaque(look.cuff)).shaded('c', pixel::lighter(pixel::opaque(look.main)));
+    palette.shaded('a', pixel::opaque(look.main))
+        .shaded('b', pixel::opaque(look.cuff))
+        .shaded('c', pixel::lighter(pixel::opaque(look.main)));
     Canvas canvas(ITEM_CELL, ITEM_CELL);
     canvas.drawSprite(shapeSprite(look.shape), palette, 0, 1);
     drawExtra(canvas, look);
@@ -157,8 +159,6 @@ bool handArtifact(int id) { return lookFor(HANDS, id).artifact; }
 
 }  // namespace
 
-ItemFamily handArmorFamily() {
-    return {.count = static_cast<int>(std::size(HANDS)), .artifact = handArtifact, .draw = drawHand};
-}
+ItemFamily handArmorFamily() { return {.count = static_cast<int>(std::size(HANDS)), .artifact = handArtifact, .draw = drawHand}; }
 
 }  // namespace assets::items

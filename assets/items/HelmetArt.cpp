@@ -32,94 +32,78 @@ const Sprite& shapeSprite(HelmShape shape) {
         "....aaaaaaaa",
     };
     static const Sprite CAP = stacked({
-        blankRows(5),
-        CROWN,
-        {"....aaaaaaaa"},
-        repeated("...aaaaaaaaa", 2),
-        repeated("...bbbbbbbbb", 2),
-    }).symmetric();
+                                          blankRows(5),
+                                          CROWN,
+                                          {"....aaaaaaaa"},
+                                          repeated("...aaaaaaaaa", 2),
+                                          repeated("...bbbbbbbbb", 2),
+                                      })
+                                  .symmetric();
     static const Sprite BRIMMED = stacked({
-        blankRows(4),
-        {"........aaaa",
-         "......aaaaaa"},
-        repeated(".....aaaaaaa", 4),
-        {".....bbbbbbb",
-         "..aaaaaaaaaa",
-         ".aaaaaaaaaaa",
-         "..aaaaaaaaaa"},
-    }).symmetric();
+                                              blankRows(4),
+                                              {"........aaaa", "......aaaaaa"},
+                                              repeated(".....aaaaaaa", 4),
+                                              {".....bbbbbbb", "..aaaaaaaaaa", ".aaaaaaaaaaa", "..aaaaaaaaaa"},
+                                          })
+                                      .symmetric();
     static const Sprite COWL = stacked({
-        blankRows(3),
-        CROWN,
-        {"...aaaaaaaaa",
-         "...aaaaakkkk",
-         "..aaaakkkkkk",
-         "..aaakkkkkkk",
-         "..aaakkkkkkk",
-         "..aaaakkkkkk",
-         "..aaaaaakkkk",
-         "..aaaaaaaaaa",
-         "..bbbbbbbbbb",
-         "...bbbbbbbbb"},
-    }).symmetric();
+                                           blankRows(3),
+                                           CROWN,
+                                           {"...aaaaaaaaa", "...aaaaakkkk", "..aaaakkkkkk", "..aaakkkkkkk", "..aaakkkkkkk",
+                                            "..aaaakkkkkk", "..aaaaaakkkk", "..aaaaaaaaaa", "..bbbbbbbbbb", "...bbbbbbbbb"},
+                                       })
+                                   .symmetric();
     static const Sprite ROUND = stacked({
-        blankRows(4),
-        CROWN,
-        repeated("...aaaaaaaaa", 2),
-        repeated("..aaaaaaaaaa", 2),
-        {"..bbbbbbbbbb",
-         "..aaa.......",
-         "..aaa.......",
-         "..aaaa......",
-         "...aaa......"},
-    }).symmetric();
-    static const Sprite POINTED = Sprite{
-        "",
-        "...........a",
-        "..........aa",
-        "..........aa",
-        ".........aaa",
-        ".........aaa",
-        "........aaaa",
-        "........aaaa",
-        ".......aaaaa",
-        ".......aaaaa",
-        "......aaaaaa",
-        "......aaaaaa",
-        ".....bbbbbbb",
-        ".aaaaaaaaaaa",
-        "aaaaaaaaaaaa",
-        "..aaaaaaaaaa",
-    }.symmetric();
+                                            blankRows(4),
+                                            CROWN,
+                                            repeated("...aaaaaaaaa", 2),
+                                            repeated("..aaaaaaaaaa", 2),
+                                            {"..bbbbbbbbbb", "..aaa.......", "..aaa.......", "..aaaa......", "...aaa......"},
+                                        })
+                                    .symmetric();
+    static const Sprite POINTED =
+        Sprite{
+            "",
+            "...........a",
+            "..........aa",
+            "..........aa",
+            ".........aaa",
+            ".........aaa",
+            "........aaaa",
+            "........aaaa",
+            ".......aaaaa",
+            ".......aaaaa",
+            "......aaaaaa",
+            "......aaaaaa",
+            ".....bbbbbbb",
+            ".aaaaaaaaaaa",
+            "aaaaaaaaaaaa",
+            "..aaaaaaaaaa",
+        }
+            .symmetric();
     static const Sprite FULL = stacked({
-        blankRows(3),
-        CROWN,
-        repeated("...aaaaaaaaa", 2),
-        {"..aaaaaaaaaa",
-         "..aaaaakkkkk",
-         "..aaaaaaaaaa",
-         "..aaaaaaaaaa",
-         "..aaaaaaaaka",
-         "..aaaaaaaaaa",
-         "...aaaaaaaka",
-         "...aaaaaaaaa",
-         "....bbbbbbbb"},
-    }).symmetric();
+                                           blankRows(3),
+                                           CROWN,
+                                           repeated("...aaaaaaaaa", 2),
+                                           {"..aaaaaaaaaa", "..aaaaakkkkk", "..aaaaaaaaaa", "..aaaaaaaaaa", "..aaaaaaaaka",
+                                            "..aaaaaaaaaa", "...aaaaaaaka", "...aaaaaaaaa", "....bbbbbbbb"},
+                                       })
+                                   .symmetric();
     static const Sprite BANDANA = stacked({
-        blankRows(5),
-        CROWN,
-        {"....aaaaaaaa",
-         "....bbbbbbbb"},
-        repeated("....aaaaaaaa", 2),
-    }).symmetric();
+                                              blankRows(5),
+                                              CROWN,
+                                              {"....aaaaaaaa", "....bbbbbbbb"},
+                                              repeated("....aaaaaaaa", 2),
+                                          })
+                                      .symmetric();
     switch (shape) {
-    case HelmShape::Cap: return CAP;
-    case HelmShape::BrimmedHat: return BRIMMED;
-    case HelmShape::Cowl: return COWL;
-    case HelmShape::Round: return ROUND;
-    case HelmShape::Pointed: return POINTED;
-    case HelmShape::Full: return FULL;
-    case HelmShape::Bandana: return BANDANA;
+        case HelmShape::Cap: return CAP;
+        case HelmShape::BrimmedHat: return BRIMMED;
+        case HelmShape::Cowl: return COWL;
+        case HelmShape::Round: return ROUND;
+        case HelmShape::Pointed: return POINTED;
+        case HelmShape::Full: return FULL;
+        case HelmShape::Bandana: return BANDANA;
     }
     return ROUND;
 }
@@ -148,66 +132,65 @@ void drawExtra(Canvas& canvas, const HelmetLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     pixel::Ramp ramp = pixel::Ramp::from(accent);
     switch (look.extra) {
-    case HelmExtra::Stars:
-        for (auto [x, y] : {std::pair{11, 6}, {13, 10}, {9, 11}}) drawGlint(canvas, x, y, accent);
-        break;
-    case HelmExtra::Plume:
-        for (int i = 0; i < 6; ++i) {
-            canvas.set(12 + i, 2 - i / 3 + (i > 3 ? 1 : 0), i < 2 ? ramp.light : ramp.mid);
-            canvas.set(12 + i, 3 - i / 3 + (i > 3 ? 1 : 0), ramp.dark);
-        }
-        canvas.fillRect(11, 1, 2, 3, ramp.mid);
-        canvas.set(11, 1, ramp.light);
-        break;
-    case HelmExtra::Horns:
-        for (int i = 0; i < 5; ++i) {
-            canvas.set(3 - i / 2, 9 - i, i < 4 ? ramp.mid : ramp.light);
-            canvas.set(4 - i / 2, 9 - i, ramp.light);
-            canvas.set(20 + i / 2, 9 - i, ramp.mid);
-            canvas.set(19 + i / 2, 9 - i, i < 4 ? ramp.dark : ramp.mid);
-        }
-        break;
-    case HelmExtra::Spikes:
-        for (int x : {7, 11, 12, 16}) {
-            canvas.set(x, x == 11 || x == 12 ? 3 : 5, ramp.light);
-            canvas.set(x, x == 11 || x == 12 ? 2 : 4, ramp.mid);
-        }
-        canvas.set(5, 13, pixel::opaque(0xE8E0C8));  // tusks on the cheek guards
-        canvas.set(18, 13, pixel::opaque(0xE8E0C8));
-        break;
-    case HelmExtra::NoseGuard:
-        canvas.fillRect(11, 12, 2, 5, ramp.mid);
-        canvas.set(11, 12, ramp.light);
-        break;
-    case HelmExtra::Facets:
-        canvas.line(8, 7, 11, 12, ramp.light);
-        canvas.line(15, 6, 13, 12, ramp.mid);
-        canvas.set(7, 8, ramp.light);
-        canvas.set(8, 8, ramp.light);
-        break;
-    case HelmExtra::Crest:
-        canvas.fillRect(11, 2, 2, 5, ramp.mid);
-        canvas.fillRect(10, 3, 4, 2, ramp.mid);
-        canvas.set(10, 3, ramp.light);
-        canvas.set(11, 2, ramp.light);
-        canvas.set(11, 9, pixel::opaque(0xE04040));
-        break;
-    case HelmExtra::Rivets:
-        for (int x : {5, 8, 11, 14, 17}) canvas.set(x + (x > 11 ? 1 : 0), 12, pixel::opaque(0xF0F4F8));
-        canvas.fillRect(11, 4, 2, 8, pixel::darker(pixel::opaque(look.main)));
-        break;
-    case HelmExtra::Tails:
-        canvas.fillRect(19, 10, 2, 2, ramp.mid);
-        canvas.line(20, 12, 22, 16, ramp.mid);
-        canvas.line(19, 12, 20, 17, ramp.dark);
-        break;
-    case HelmExtra::Cracks:
-        canvas.line(8, 6, 10, 9, ramp.mid);
-        canvas.line(15, 14, 17, 16, ramp.mid);
-        canvas.set(6, 15, ramp.mid);
-        break;
-    case HelmExtra::None:
-        break;
+        case HelmExtra::Stars:
+            for (auto [x, y] : {std::pair{11, 6}, {13, 10}, {9, 11}}) drawGlint(canvas, x, y, accent);
+            break;
+        case HelmExtra::Plume:
+            for (int i = 0; i < 6; ++i) {
+                canvas.set(12 + i, 2 - i / 3 + (i > 3 ? 1 : 0), i < 2 ? ramp.light : ramp.mid);
+                canvas.set(12 + i, 3 - i / 3 + (i > 3 ? 1 : 0), ramp.dark);
+            }
+            canvas.fillRect(11, 1, 2, 3, ramp.mid);
+            canvas.set(11, 1, ramp.light);
+            break;
+        case HelmExtra::Horns:
+            for (int i = 0; i < 5; ++i) {
+                canvas.set(3 - i / 2, 9 - i, i < 4 ? ramp.mid : ramp.light);
+                canvas.set(4 - i / 2, 9 - i, ramp.light);
+                canvas.set(20 + i / 2, 9 - i, ramp.mid);
+                canvas.set(19 + i / 2, 9 - i, i < 4 ? ramp.dark : ramp.mid);
+            }
+            break;
+        case HelmExtra::Spikes:
+            for (int x : {7, 11, 12, 16}) {
+                canvas.set(x, x == 11 || x == 12 ? 3 : 5, ramp.light);
+                canvas.set(x, x == 11 || x == 12 ? 2 : 4, ramp.mid);
+            }
+            canvas.set(5, 13, pixel::opaque(0xE8E0C8));  // tusks on the cheek guards
+            canvas.set(18, 13, pixel::opaque(0xE8E0C8));
+            break;
+        case HelmExtra::NoseGuard:
+            canvas.fillRect(11, 12, 2, 5, ramp.mid);
+            canvas.set(11, 12, ramp.light);
+            break;
+        case HelmExtra::Facets:
+            canvas.line(8, 7, 11, 12, ramp.light);
+            canvas.line(15, 6, 13, 12, ramp.mid);
+            canvas.set(7, 8, ramp.light);
+            canvas.set(8, 8, ramp.light);
+            break;
+        case HelmExtra::Crest:
+            canvas.fillRect(11, 2, 2, 5, ramp.mid);
+            canvas.fillRect(10, 3, 4, 2, ramp.mid);
+            canvas.set(10, 3, ramp.light);
+            canvas.set(11, 2, ramp.light);
+            canvas.set(11, 9, pixel::opaque(0xE04040));
+            break;
+        case HelmExtra::Rivets:
+            for (int x : {5, 8, 11, 14, 17}) canvas.set(x + (x > 11 ? 1 : 0), 12, pixel::opaque(0xF0F4F8));
+            canvas.fillRect(11, 4, 2, 8, pixel::darker(pixel::opaque(look.main)));
+            break;
+        case HelmExtra::Tails:
+            canvas.fillRect(19, 10, 2, 2, ramp.mid);
+            canvas.line(20, 12, 22, 16, ramp.mid);
+            canvas.line(19, 12, 20, 17, ramp.dark);
+            break;
+        case HelmExtra::Cracks:
+            canvas.line(8, 6, 10, 9, ramp.mid);
+            canvas.line(15, 14, 17, 16, ramp.mid);
+            canvas.set(6, 15, ramp.mid);
+            break;
+        case HelmExtra::None: break;
     }
 }
 

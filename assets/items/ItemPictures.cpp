@@ -16,13 +16,15 @@ using pixel::Canvas;
 // footwear, rings, charms, eyes, the Escape Wings.
 const std::array<ItemFamily, ITEM_TYPES>& families() {
     static const std::array<ItemFamily, ITEM_TYPES> all = {
-        potionFamily(),  weaponFamily(),  helmetFamily(), bodyArmorFamily(), legArmorFamily(), handArmorFamily(),
-        offhandFamily(), bootFamily(),    ringFamily(),   charmFamily(),     eyeFamily(),      wingsFamily(),
+        potionFamily(),  weaponFamily(), helmetFamily(), bodyArmorFamily(), legArmorFamily(), handArmorFamily(),
+        offhandFamily(), bootFamily(),   ringFamily(),   charmFamily(),     eyeFamily(),      wingsFamily(),
     };
     return all;
 }
 
-const ItemFamily* familyOf(int type) { return type >= 0 && type < ITEM_TYPES ? &families()[static_cast<std::size_t>(type)] : nullptr; }
+const ItemFamily* familyOf(int type) {
+    return type >= 0 && type < ITEM_TYPES ? &families()[static_cast<std::size_t>(type)] : nullptr;
+}
 
 // Backgrounds: a recessed tile, lit top left like everything else. Ordinary items sit on
 // cool slate, artifacts on warm amber inside a gold frame.
@@ -34,8 +36,10 @@ struct BackLook {
     Argb bottom;
 };
 
-constexpr BackLook NORMAL_BACK = {.frame = 0xFF1E1C28, .rimLight = 0xFF6A6678, .rimDark = 0xFF34303E, .top = 0xFF4A4656, .bottom = 0xFF3A3646};
-constexpr BackLook GOLD_BACK = {.frame = 0xFF5A3A10, .rimLight = 0xFFFFE080, .rimDark = 0xFFB07820, .top = 0xFF8A5A24, .bottom = 0xFF6A4018};
+constexpr BackLook NORMAL_BACK = {
+    .frame = 0xFF1E1C28, .rimLight = 0xFF6A6678, .rimDark = 0xFF34303E, .top = 0xFF4A4656, .bottom = 0xFF3A3646};
+constexpr BackLook GOLD_BACK = {
+    .frame = 0xFF5A3A10, .rimLight = 0xFFFFE080, .rimDark = 0xFFB07820, .top = 0xFF8A5A24, .bottom = 0xFF6A4018};
 
 }  // namespace
 
@@ -73,7 +77,8 @@ Ptr<pf::BitmapData> drawItemBack(bool gold) {
     canvas.fillRect(ITEM_BACK - 2, 1, 1, ITEM_BACK - 2, look.rimDark);
     canvas.strokeRect(0, 0, ITEM_BACK, ITEM_BACK, look.frame);
     // Rounded corners.
-    for (auto [x, y] : {std::pair{0, 0}, {ITEM_BACK - 1, 0}, {0, ITEM_BACK - 1}, {ITEM_BACK - 1, ITEM_BACK - 1}}) canvas.set(x, y, 0);
+    for (auto [x, y] : {std::pair{0, 0}, {ITEM_BACK - 1, 0}, {0, ITEM_BACK - 1}, {ITEM_BACK - 1, ITEM_BACK - 1}})
+        canvas.set(x, y, 0);
     if (gold) {
         for (auto [x, y] : {std::pair{2, 2}, {ITEM_BACK - 3, 2}, {2, ITEM_BACK - 3}, {ITEM_BACK - 3, ITEM_BACK - 3}})
             canvas.set(x, y, 0xFFFFF0B0);

@@ -27,23 +27,25 @@ const Sprite& shapeSprite(LegShape shape) {
     static const char* const LEG = "....aaaaaa..";
     static const char* const HEM = "...aaaaaaa..";
     static const Sprite PANTS = stacked({
-        blankRows(2),
-        {"....bbbbbbbb"},
-        repeated("....aaaaaaaa", 3),
-        {"....aaaaaaa."},
-        repeated(LEG, 10),
-        repeated(HEM, 2),
-    }).symmetric();
+                                            blankRows(2),
+                                            {"....bbbbbbbb"},
+                                            repeated("....aaaaaaaa", 3),
+                                            {"....aaaaaaa."},
+                                            repeated(LEG, 10),
+                                            repeated(HEM, 2),
+                                        })
+                                    .symmetric();
     static const Sprite PLATE = stacked({
-        blankRows(2),
-        {"...bbbbbbbbb"},
-        repeated("...aaaaaaaaa", 3),
-        {"...aaaaaaaa."},
-        repeated(LEG, 2),
-        repeated("...cccccccc.", 2),
-        repeated(LEG, 5),
-        repeated(HEM, 3),
-    }).symmetric();
+                                            blankRows(2),
+                                            {"...bbbbbbbbb"},
+                                            repeated("...aaaaaaaaa", 3),
+                                            {"...aaaaaaaa."},
+                                            repeated(LEG, 2),
+                                            repeated("...cccccccc.", 2),
+                                            repeated(LEG, 5),
+                                            repeated(HEM, 3),
+                                        })
+                                    .symmetric();
     return shape == LegShape::Pants ? PANTS : PLATE;
 }
 
@@ -68,39 +70,40 @@ constexpr LegLook LEGS[] = {
 void drawExtra(Canvas& canvas, const LegLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     switch (look.extra) {
-    case LegExtra::Patch:
-        canvas.fillRect(6, 11, 3, 3, accent);
-        canvas.set(6, 11, pixel::lighter(accent));
-        break;
-    case LegExtra::Cuffs:
-        canvas.fillRect(3, 18, 7, 2, accent);
-        canvas.fillRect(14, 18, 7, 2, accent);
-        break;
-    case LegExtra::Trim:
-        canvas.line(4, 4, 4, 19, accent);
-        canvas.line(19, 4, 19, 19, accent);
-        break;
-    case LegExtra::Strips:
-        for (int x = 4; x < 20; x += 3) canvas.fillRect(x, 4, 2, 5, accent);
-        break;
-    case LegExtra::Studs:
-        for (int x : {5, 8, 15, 18}) canvas.set(x, 11, accent);
-        canvas.line(6, 14, 7, 17, pixel::darker(pixel::opaque(look.main)));
-        break;
-    case LegExtra::Bands:
-        canvas.fillRect(4, 16, 6, 1, accent);
-        canvas.fillRect(14, 16, 6, 1, accent);
-        canvas.fillRect(11, 3, 2, 2, accent);
-        break;
-    case LegExtra::None:
-        break;
+        case LegExtra::Patch:
+            canvas.fillRect(6, 11, 3, 3, accent);
+            canvas.set(6, 11, pixel::lighter(accent));
+            break;
+        case LegExtra::Cuffs:
+            canvas.fillRect(3, 18, 7, 2, accent);
+            canvas.fillRect(14, 18, 7, 2, accent);
+            break;
+        case LegExtra::Trim:
+            canvas.line(4, 4, 4, 19, accent);
+            canvas.line(19, 4, 19, 19, accent);
+            break;
+        case LegExtra::Strips:
+            for (int x = 4; x < 20; x += 3) canvas.fillRect(x, 4, 2, 5, accent);
+            break;
+        case LegExtra::Studs:
+            for (int x : {5, 8, 15, 18}) canvas.set(x, 11, accent);
+            canvas.line(6, 14, 7, 17, pixel::darker(pixel::opaque(look.main)));
+            break;
+        case LegExtra::Bands:
+            canvas.fillRect(4, 16, 6, 1, accent);
+            canvas.fillRect(14, 16, 6, 1, accent);
+            canvas.fillRect(11, 3, 2, 2, accent);
+            break;
+        case LegExtra::None: break;
     }
 }
 
 Canvas drawLegs(int id) {
     const LegLook& look = lookFor(LEGS, id);
     Palette palette;
-    palette.shaded('a', pixel::opaque(look.main)).shaded('b', pixel::opaque(look.belt)).shaded('c', pixel::lighter(pixel::opaque(look.main)));
+    palette.shaded('a', pixel::opaque(look.main))
+        .shaded('b', pixel::opaque(look.belt))
+        .shaded('c', pixel::lighter(pixel::opaque(look.main)));
     Canvas canvas(ITEM_CELL, ITEM_CELL);
     canvas.drawSprite(shapeSprite(look.shape), palette, 0, 1);
     drawExtra(canvas, look);
@@ -112,8 +115,6 @@ bool legArtifact(int id) { return lookFor(LEGS, id).artifact; }
 
 }  // namespace
 
-ItemFamily legArmorFamily() {
-    return {.count = static_cast<int>(std::size(LEGS)), .artifact = legArtifact, .draw = drawLegs};
-}
+ItemFamily legArmorFamily() { return {.count = static_cast<int>(std::size(LEGS)), .artifact = legArtifact, .draw = drawLegs}; }
 
 }  // namespace assets::items

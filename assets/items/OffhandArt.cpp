@@ -25,44 +25,44 @@ struct OffhandLook {
 
 // Left halves of the shield faces: 'a' the face, 'b' the rim.
 const Sprite& shapeSprite(OffhandShape shape) {
-    static const Sprite HEATER = stacked({
-        blankRows(2),
-        {"..bbbbbbbbbb"},
-        repeated("..baaaaaaaaa", 7),
-        repeated("...baaaaaaaa", 2),
-        {"....baaaaaaa",
-         ".....baaaaaa",
-         "......baaaaa",
-         ".......bbaaa",
-         ".........bba",
-         "..........bb"},
-    }).symmetric();
+    static const Sprite HEATER =
+        stacked({
+                    blankRows(2),
+                    {"..bbbbbbbbbb"},
+                    repeated("..baaaaaaaaa", 7),
+                    repeated("...baaaaaaaa", 2),
+                    {"....baaaaaaa", ".....baaaaaa", "......baaaaa", ".......bbaaa", ".........bba", "..........bb"},
+                })
+            .symmetric();
     static const Sprite TOWER = stacked({
-        blankRows(1),
-        {"...bbbbbbbbb"},
-        repeated("...baaaaaaaa", 17),
-        {"...bbbbbbbbb"},
-    }).symmetric();
-    static const Sprite KITE = Sprite{
-        "",
-        ".......bbbbb",
-        ".....bbaaaaa",
-        "....baaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "...baaaaaaaa",
-        "....baaaaaaa",
-        "....baaaaaaa",
-        ".....baaaaaa",
-        ".....baaaaaa",
-        "......baaaaa",
-        "......baaaaa",
-        ".......baaaa",
-        ".......baaaa",
-        "........baaa",
-        ".........baa",
-        "..........bb",
-    }.symmetric();
+                                            blankRows(1),
+                                            {"...bbbbbbbbb"},
+                                            repeated("...baaaaaaaa", 17),
+                                            {"...bbbbbbbbb"},
+                                        })
+                                    .symmetric();
+    static const Sprite KITE =
+        Sprite{
+            "",
+            ".......bbbbb",
+            ".....bbaaaaa",
+            "....baaaaaaa",
+            "...baaaaaaaa",
+            "...baaaaaaaa",
+            "...baaaaaaaa",
+            "....baaaaaaa",
+            "....baaaaaaa",
+            ".....baaaaaa",
+            ".....baaaaaa",
+            "......baaaaa",
+            "......baaaaa",
+            ".......baaaa",
+            ".......baaaa",
+            "........baaa",
+            ".........baa",
+            "..........bb",
+        }
+            .symmetric();
     return shape == OffhandShape::Tower ? TOWER : shape == OffhandShape::Kite ? KITE : HEATER;
 }
 
@@ -110,39 +110,36 @@ void drawMark(Canvas& canvas, const OffhandLook& look) {
     pixel::Argb accent = pixel::opaque(look.accent);
     pixel::Ramp ramp = pixel::Ramp::from(accent);
     switch (look.mark) {
-    case ShieldMark::Bark:
-        for (int x : {7, 11, 15}) canvas.line(x, 5, x + 1, 18, accent);
-        break;
-    case ShieldMark::Planks:
-        for (int x : {8, 12, 16}) canvas.line(x, 4, x, 19, accent);
-        break;
-    case ShieldMark::Boss:
-        canvas.fillShadedEllipse(9, 9, 6, 6, ramp);
-        break;
-    case ShieldMark::Face:
-        canvas.fillRect(8, 9, 2, 2, 0xFFE03020);  // eyes
-        canvas.fillRect(14, 9, 2, 2, 0xFFE03020);
-        canvas.fillRect(9, 14, 6, 1, 0xFF2A1A10);
-        canvas.set(9, 13, accent);
-        canvas.set(14, 13, accent);
-        canvas.set(12, 1, accent);
-        canvas.set(1, 12, accent);
-        canvas.set(22, 12, accent);
-        break;
-    case ShieldMark::Cross:
-        canvas.fillRect(11, 5, 2, 13, accent);
-        canvas.fillRect(6, 8, 12, 2, accent);
-        break;
-    case ShieldMark::Spikes:
-        for (int x : {5, 11, 17}) canvas.fillRect(x, 6, 2, 2, accent);
-        canvas.fillShadedEllipse(9, 9, 6, 6, ramp);
-        break;
-    case ShieldMark::Emblem:
-        canvas.fillShadedEllipse(8, 7, 8, 8, ramp);
-        drawGlint(canvas, 12, 11, 0xFFFFFFFF);
-        break;
-    case ShieldMark::None:
-        break;
+        case ShieldMark::Bark:
+            for (int x : {7, 11, 15}) canvas.line(x, 5, x + 1, 18, accent);
+            break;
+        case ShieldMark::Planks:
+            for (int x : {8, 12, 16}) canvas.line(x, 4, x, 19, accent);
+            break;
+        case ShieldMark::Boss: canvas.fillShadedEllipse(9, 9, 6, 6, ramp); break;
+        case ShieldMark::Face:
+            canvas.fillRect(8, 9, 2, 2, 0xFFE03020);  // eyes
+            canvas.fillRect(14, 9, 2, 2, 0xFFE03020);
+            canvas.fillRect(9, 14, 6, 1, 0xFF2A1A10);
+            canvas.set(9, 13, accent);
+            canvas.set(14, 13, accent);
+            canvas.set(12, 1, accent);
+            canvas.set(1, 12, accent);
+            canvas.set(22, 12, accent);
+            break;
+        case ShieldMark::Cross:
+            canvas.fillRect(11, 5, 2, 13, accent);
+            canvas.fillRect(6, 8, 12, 2, accent);
+            break;
+        case ShieldMark::Spikes:
+            for (int x : {5, 11, 17}) canvas.fillRect(x, 6, 2, 2, accent);
+            canvas.fillShadedEllipse(9, 9, 6, 6, ramp);
+            break;
+        case ShieldMark::Emblem:
+            canvas.fillShadedEllipse(8, 7, 8, 8, ramp);
+            drawGlint(canvas, 12, 11, 0xFFFFFFFF);
+            break;
+        case ShieldMark::None: break;
     }
 }
 

@@ -57,8 +57,10 @@ void rimDarkBand(Canvas& canvas, const RingLook& look) {
             const bool outerTop = !before.solid(x, y - 1) && y < 14;
             const bool outerLeft = !before.solid(x - 1, y) && x < 12;
             const bool innerBottom = !before.solid(x, y - 1) && y >= 14;  // the hole's near rim, lit from above
-            if (outerTop || outerLeft) canvas.set(x, y, rim);
-            else if (innerBottom) canvas.set(x, y, soft);
+            if (outerTop || outerLeft)
+                canvas.set(x, y, rim);
+            else if (innerBottom)
+                canvas.set(x, y, soft);
         }
 }
 
@@ -78,36 +80,35 @@ void drawBand(Canvas& canvas, const RingLook& look) {
 void drawStyle(Canvas& canvas, const RingLook& look) {
     Ramp band = Ramp::fromRgb(look.band);
     switch (look.style) {
-    case RingStyle::Engraved:
-        for (int x = 6; x < 19; x += 3) canvas.set(x, 18, band.light);
-        canvas.set(5, 14, band.light);
-        canvas.set(18, 14, band.dark);
-        break;
-    case RingStyle::Wave:
-        for (int x = 6; x < 19; ++x) canvas.set(x, 18 + ((x / 2) % 2), pixel::opaque(0xE0F4FF));
-        break;
-    case RingStyle::Feather:
-        canvas.line(8, 9, 16, 3, pixel::opaque(0xFFFFFF));
-        canvas.line(9, 9, 17, 4, pixel::opaque(0xC8D0E0));
-        canvas.line(10, 9, 16, 5, pixel::opaque(0xE0E8F0));
-        break;
-    case RingStyle::Spikes:
-        for (int x : {6, 17}) {
-            canvas.set(x, 8, band.light);
-            canvas.set(x + (x < 12 ? -1 : 1), 7, band.mid);
-        }
-        break;
-    case RingStyle::Scales:
-        for (int x = 5; x < 20; x += 2) canvas.set(x, 17 + (x % 4 == 1 ? 1 : 0), band.light);
-        break;
-    case RingStyle::Flames:
-        for (int x : {9, 12, 15}) canvas.line(x, 8, x + 1, 5, pixel::opaque(0xFFB040));
-        break;
-    case RingStyle::Crown:
-        for (int x : {7, 17}) canvas.fillRect(x, 8, 2, 2, pixel::opaque(0x40A0F0));
-        break;
-    default:
-        break;
+        case RingStyle::Engraved:
+            for (int x = 6; x < 19; x += 3) canvas.set(x, 18, band.light);
+            canvas.set(5, 14, band.light);
+            canvas.set(18, 14, band.dark);
+            break;
+        case RingStyle::Wave:
+            for (int x = 6; x < 19; ++x) canvas.set(x, 18 + ((x / 2) % 2), pixel::opaque(0xE0F4FF));
+            break;
+        case RingStyle::Feather:
+            canvas.line(8, 9, 16, 3, pixel::opaque(0xFFFFFF));
+            canvas.line(9, 9, 17, 4, pixel::opaque(0xC8D0E0));
+            canvas.line(10, 9, 16, 5, pixel::opaque(0xE0E8F0));
+            break;
+        case RingStyle::Spikes:
+            for (int x : {6, 17}) {
+                canvas.set(x, 8, band.light);
+                canvas.set(x + (x < 12 ? -1 : 1), 7, band.mid);
+            }
+            break;
+        case RingStyle::Scales:
+            for (int x = 5; x < 20; x += 2) canvas.set(x, 17 + (x % 4 == 1 ? 1 : 0), band.light);
+            break;
+        case RingStyle::Flames:
+            for (int x : {9, 12, 15}) canvas.line(x, 8, x + 1, 5, pixel::opaque(0xFFB040));
+            break;
+        case RingStyle::Crown:
+            for (int x : {7, 17}) canvas.fillRect(x, 8, 2, 2, pixel::opaque(0x40A0F0));
+            break;
+        default: break;
     }
 }
 
@@ -140,8 +141,6 @@ bool ringArtifact(int id) { return lookFor(RINGS, id).artifact; }
 
 }  // namespace
 
-ItemFamily ringFamily() {
-    return {.count = static_cast<int>(std::size(RINGS)), .artifact = ringArtifact, .draw = drawRing};
-}
+ItemFamily ringFamily() { return {.count = static_cast<int>(std::size(RINGS)), .artifact = ringArtifact, .draw = drawRing}; }
 
 }  // namespace assets::items

@@ -11,25 +11,27 @@ using pixel::Sprite;
 // The left wing, mirrored into a pair: 'a' the feathers, 'b' the long flight feathers,
 // 'c' the gold clasp between them.
 const Sprite& wingsSprite() {
-    static const Sprite WINGS = Sprite{
-        "",
-        "",
-        "aaa.........",
-        ".aaaa.......",
-        "..aaaaa.....",
-        "..aaaaaaa...",
-        "..aaaaaaaa..",
-        "...aaaaaaaa.",
-        "...aaaaaaaac",
-        "..bbbaaaaaac",
-        ".bbbbbbaaaac",
-        "..bbbbbbbaac",
-        "...bbbbbbbb.",
-        ".bbbbbbbbb..",
-        "...bbbbbb...",
-        ".....bbbb...",
-        "......bb....",
-    }.symmetric();
+    static const Sprite WINGS =
+        Sprite{
+            "",
+            "",
+            "aaa.........",
+            ".aaaa.......",
+            "..aaaaa.....",
+            "..aaaaaaa...",
+            "..aaaaaaaa..",
+            "...aaaaaaaa.",
+            "...aaaaaaaac",
+            "..bbbaaaaaac",
+            ".bbbbbbaaaac",
+            "..bbbbbbbaac",
+            "...bbbbbbbb.",
+            ".bbbbbbbbb..",
+            "...bbbbbb...",
+            ".....bbbb...",
+            "......bb....",
+        }
+            .symmetric();
     return WINGS;
 }
 

@@ -33,7 +33,9 @@ void slashArc(pixel::Canvas& canvas, double cx, double cy, double radius, double
         int x = roundTo(cx + std::cos(a) * radius), y = roundTo(cy + std::sin(a) * radius);
         canvas.blend(x, y, pixel::withAlpha(color, alpha));
         // The leading half is two units thick.
-        if (t > 0.5) canvas.blend(roundTo(cx + std::cos(a) * (radius - 1)), roundTo(cy + std::sin(a) * (radius - 1)), pixel::withAlpha(color, alpha * 3 / 4));
+        if (t > 0.5)
+            canvas.blend(roundTo(cx + std::cos(a) * (radius - 1)), roundTo(cy + std::sin(a) * (radius - 1)),
+                         pixel::withAlpha(color, alpha * 3 / 4));
     }
 }
 
@@ -45,7 +47,8 @@ void impactStar(pixel::Canvas& canvas, int x, int y, int size, Argb color) {
         canvas.blend(x, y + i, pixel::withAlpha(color, alpha));
     }
     for (int i = 1; i <= size / 2; ++i)
-        for (auto [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) canvas.blend(x + dx * i, y + dy * i, pixel::withAlpha(color, 150));
+        for (auto [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+            canvas.blend(x + dx * i, y + dy * i, pixel::withAlpha(color, 150));
     canvas.set(x, y, core);
 }
 

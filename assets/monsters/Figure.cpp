@@ -19,8 +19,7 @@ double distanceToSegment(double px, double py, double x0, double y0, double x1, 
 
 }  // namespace
 
-Figure::Figure(int width, int height)
-    : width_(width), height_(height), keys_(static_cast<std::size_t>(width * height), CLEAR) {}
+Figure::Figure(int width, int height) : width_(width), height_(height), keys_(static_cast<std::size_t>(width * height), CLEAR) {}
 
 char Figure::at(int x, int y) const { return inside(x, y) ? keys_[static_cast<std::size_t>(y * width_ + x)] : CLEAR; }
 

@@ -8,7 +8,7 @@
 namespace assets::monsters {
 
 constexpr int MAP_CELL = assets::MAP_CELL;  // width of a map picture cell
-constexpr int MAP_CELLS = 4;    // idle cells of a map picture
+constexpr int MAP_CELLS = 4;                // idle cells of a map picture
 constexpr int SHEET_COLUMNS = 5;
 
 // One monster kind as the pictures see it: its two symbols, the cell layout the game cuts

@@ -45,7 +45,8 @@ void batWing(Figure& figure, Point shoulder, int side, int beat, double span, ch
         Point mid = {(a.x + b.x) / 2, (a.y + b.y) / 2};
         return Point{lerp(mid.x, wrist.x, 0.3), lerp(mid.y, wrist.y, 0.3)};
     };
-    figure.polygon({shoulder, wrist, tipPoint, between(tipPoint, finger1), finger1, between(finger1, finger2), finger2, between(finger2, root), root},
+    figure.polygon({shoulder, wrist, tipPoint, between(tipPoint, finger1), finger1, between(finger1, finger2), finger2,
+                    between(finger2, root), root},
                    membrane);
     figure.line(shoulder.x, shoulder.y, wrist.x, wrist.y, bone);
     for (Point end : {tipPoint, finger1, finger2}) figure.line(wrist.x, wrist.y, end.x, end.y, bone);
@@ -69,7 +70,8 @@ Body stance(double x, double ground, double hipHeight, double torso, double neck
     return {hip, shoulder, head};
 }
 
-void legs(Figure& figure, Point hip, double ground, const Pose& pose, double spread, double thickness, char nearKey, char farKey) {
+void legs(Figure& figure, Point hip, double ground, const Pose& pose, double spread, double thickness, char nearKey,
+          char farKey) {
     double front = hip.x - spread - 3 * pose.strike(), back = hip.x + spread + 1.5 * pose.windup();
     double kneeY = lerp(hip.y, ground, 0.5);
     figure.limb(hip.x + 1, hip.y, back + 0.5, kneeY, thickness, farKey);
@@ -82,8 +84,13 @@ void legs(Figure& figure, Point hip, double ground, const Pose& pose, double spr
 
 void torso(Figure& figure, Point shoulder, Point hip, double shoulders, double waist, double hips, char key) {
     Point middle{lerp(shoulder.x, hip.x, 0.68), lerp(shoulder.y, hip.y, 0.68)};
-    figure.polygon({{shoulder.x - shoulders + 1, shoulder.y - 1}, {shoulder.x + shoulders - 1, shoulder.y - 1}, {shoulder.x + shoulders, shoulder.y + 1},
-                    {middle.x + waist, middle.y}, {hip.x + hips, hip.y}, {hip.x - hips, hip.y}, {middle.x - waist, middle.y},
+    figure.polygon({{shoulder.x - shoulders + 1, shoulder.y - 1},
+                    {shoulder.x + shoulders - 1, shoulder.y - 1},
+                    {shoulder.x + shoulders, shoulder.y + 1},
+                    {middle.x + waist, middle.y},
+                    {hip.x + hips, hip.y},
+                    {hip.x - hips, hip.y},
+                    {middle.x - waist, middle.y},
                     {shoulder.x - shoulders, shoulder.y + 1}},
                    key);
     for (int side : {-1, 1}) figure.ellipse(shoulder.x + side * (shoulders - 1.2), shoulder.y + 0.8, 1.8, 1.8, key);

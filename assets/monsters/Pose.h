@@ -7,12 +7,12 @@ namespace assets::monsters {
 // each of the four differs from the others and every step changes one thing. An attack winds
 // up, strikes on the frame the hit lands and recovers into the standing pose.
 struct Pose {
-    int cell = 0;        // the cell drawn, for flickers (flames, sparks) that vary per cell
-    int wing = 0;        // wing beat: 0 up, 1 level going down, 2 down, 3 level going up
-    bool rise = false;   // breathing in: the body one unit up
-    bool sway = false;   // the kind's second idle motion: a tail, an arm, a blink, a flame
-    double act = 0;      // -1 fully drawn back, 0 at rest, +1 the strike at full reach
-    bool peak = false;   // the cell on which the hit lands
+    int cell = 0;           // the cell drawn, for flickers (flames, sparks) that vary per cell
+    int wing = 0;           // wing beat: 0 up, 1 level going down, 2 down, 3 level going up
+    bool rise = false;      // breathing in: the body one unit up
+    bool sway = false;      // the kind's second idle motion: a tail, an arm, a blink, a flame
+    double act = 0;         // -1 fully drawn back, 0 at rest, +1 the strike at full reach
+    bool peak = false;      // the cell on which the hit lands
     bool striking = false;  // between the top of the wind-up and the hit: a swing sweeps over
 
     double windup() const { return act < 0 ? -act : 0.0; }

@@ -61,9 +61,12 @@ void shadeJelly(Figure& f, double cx, double cy, double rx, double ry, double co
             const bool odd = ((x + y) & 1) != 0;
             const double cu = (x + 0.5 - coreX) / (coreR * 1.4), cv = (y + 0.5 - coreY) / coreR;
             const double core = cu * cu + cv * cv;
-            if (core < 0.55 || (core < 1.0 && odd)) f.set(x, y, 'b');
-            else if (light > 0.62 || (light > 0.45 && odd)) f.set(x, y, 'h');
-            else if (light < -0.55 || (light < -0.4 && odd)) f.set(x, y, 'd');
+            if (core < 0.55 || (core < 1.0 && odd))
+                f.set(x, y, 'b');
+            else if (light > 0.62 || (light > 0.45 && odd))
+                f.set(x, y, 'h');
+            else if (light < -0.55 || (light < -0.4 && odd))
+                f.set(x, y, 'd');
         }
 }
 
@@ -105,7 +108,8 @@ Canvas drawGreenGoo(int width, int height, const Pose& pose) {
     eye(f, ex + 2, ey, 'e', 'k', false, 3);
     slimeMouth(f, b, 4);
     Canvas canvas = f.render(slimePalette(0x58B83A, 0x3A8A2C));
-    if (pose.peak) impactStar(canvas, static_cast<int>(b.x - b.rx - 1), static_cast<int>(b.ground - b.ry * 0.8), 3, pixel::opaque(0xF0FFD0));
+    if (pose.peak)
+        impactStar(canvas, static_cast<int>(b.x - b.rx - 1), static_cast<int>(b.ground - b.ry * 0.8), 3, pixel::opaque(0xF0FFD0));
     return canvas;
 }
 
@@ -114,7 +118,9 @@ Canvas drawRedGoo(int width, int height, const Pose& pose) {
     SlimeBody b = slimeBody(width, height, pose, 9, 9);
     // A teardrop: the jelly gathers into a peak that leans back and flicks while it waits.
     double peakX = b.x + 3 + (pose.sway ? 1 : 0) + 3 * pose.windup() - 2 * pose.strike();
-    f.polygon({{b.x - b.rx * 0.75, b.ground - b.ry * 1.3}, {peakX, b.ground - b.ry * 2 - 6}, {b.x + b.rx * 0.8, b.ground - b.ry * 1.2}}, 'a');
+    f.polygon(
+        {{b.x - b.rx * 0.75, b.ground - b.ry * 1.3}, {peakX, b.ground - b.ry * 2 - 6}, {b.x + b.rx * 0.8, b.ground - b.ry * 1.2}},
+        'a');
     slimeDome(f, b);
     int ex = static_cast<int>(b.x - b.rx * 0.45), ey = static_cast<int>(b.ground - b.ry * 1.25);
     eye(f, ex - 3, ey, 'e', 'k', false, 3);
@@ -124,7 +130,8 @@ Canvas drawRedGoo(int width, int height, const Pose& pose) {
     f.line(ex + 5, ey - 2, ex + 2, ey - 1, 'k');
     slimeMouth(f, b, 4.5);
     Canvas canvas = f.render(slimePalette(0xD03A2E, 0x8A1E1E));
-    if (pose.peak) impactStar(canvas, static_cast<int>(b.x - b.rx - 1), static_cast<int>(b.ground - b.ry * 0.8), 3, pixel::opaque(0xFFE0C0));
+    if (pose.peak)
+        impactStar(canvas, static_cast<int>(b.x - b.rx - 1), static_cast<int>(b.ground - b.ry * 0.8), 3, pixel::opaque(0xFFE0C0));
     return canvas;
 }
 

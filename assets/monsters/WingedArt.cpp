@@ -113,7 +113,8 @@ Canvas drawSparky(int width, int height, const Pose& pose) {
     }
     Palette palette;
     palette.shaded('b', pixel::opaque(0xF06A20))
-        .shaded('c', pixel::Ramp{.light = pixel::opaque(0xFFF8C0), .mid = pixel::opaque(0xFFD860), .dark = pixel::opaque(0xF8A830)})
+        .shaded('c',
+                pixel::Ramp{.light = pixel::opaque(0xFFF8C0), .mid = pixel::opaque(0xFFD860), .dark = pixel::opaque(0xF8A830)})
         .shaded('d', pixel::opaque(0xA8302A))
         .flat('g', pixel::opaque(0x601818))
         .flat('k', pixel::opaque(0x5A1408));

@@ -187,8 +187,8 @@ void Canvas::glow(Argb color, int radius) {
             distances.push_back(best);
         }
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        std::uint32_t alpha = alphaOf(color) * static_cast<std::uint32_t>(radius + 1 - distances[i]) /
-                              static_cast<std::uint32_t>(radius + 1);
+        std::uint32_t alpha =
+            alphaOf(color) * static_cast<std::uint32_t>(radius + 1 - distances[i]) / static_cast<std::uint32_t>(radius + 1);
         set(spots[i].first, spots[i].second, withAlpha(color, alpha));
     }
 }

@@ -19,9 +19,7 @@ std::uint32_t channel(Argb c, int shift) { return (c >> shift) & 0xFFu; }
 
 std::uint32_t clampChannel(double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-Argb pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
+Argb pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
 }  // namespace
 
@@ -62,14 +60,10 @@ Argb blendOver(Argb dst, Argb src) {
     if (sa <= 0.0) return dst;
     double da = alphaOf(dst) / 255.0;
     double oa = sa + da * (1 - sa);
-    auto comp = [&](int shift) {
-        return clampChannel((channel(src, shift) * sa + channel(dst, shift) * da * (1 - sa)) / oa);
-    };
+    auto comp = [&](int shift) { return clampChannel((channel(src, shift) * sa + channel(dst, shift) * da * (1 - sa)) / oa); };
     return pack(clampChannel(oa * 255), comp(16), comp(8), comp(0));
 }
 
-int luminance(Argb c) {
-    return static_cast<int>((channel(c, 16) * 299 + channel(c, 8) * 587 + channel(c, 0) * 114) / 1000);
-}
+int luminance(Argb c) { return static_cast<int>((channel(c, 16) * 299 + channel(c, 8) * 587 + channel(c, 0) * 114) / 1000); }
 
 }  // namespace assets::pixel

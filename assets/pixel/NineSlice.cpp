@@ -7,8 +7,7 @@ namespace assets::pixel {
 NineSlice::NineSlice(Ptr<const pf::BitmapData> source, int left, int top, int right, int bottom)
     : source_(std::move(source)), left_(left), top_(top), right_(right), bottom_(bottom) {}
 
-void NineSlice::tile(pf::BitmapData& into, int sx0, int sx1, int sy0, int sy1, int dx0, int dx1, int dy0,
-                     int dy1) const {
+void NineSlice::tile(pf::BitmapData& into, int sx0, int sx1, int sy0, int sy1, int dx0, int dx1, int dy0, int dy1) const {
     int sw = sx1 - sx0, sh = sy1 - sy0;
     if (sw <= 0 || sh <= 0) return;
     for (int y = dy0; y < dy1; ++y)

@@ -5,12 +5,15 @@
 namespace assets::pixel {
 
 SheetBuilder::SheetBuilder(int cellWidth, int cellHeight, int columns, int rows)
-    : cellWidth_(cellWidth), cellHeight_(cellHeight), columns_(columns), rows_(rows),
+    : cellWidth_(cellWidth),
+      cellHeight_(cellHeight),
+      columns_(columns),
+      rows_(rows),
       sheet_(std::make_shared<pf::BitmapData>(cellWidth * columns, cellHeight * rows, true, 0)) {}
 
 pf::Rect SheetBuilder::cellRect(int column, int row) const {
-    return {static_cast<double>(column * cellWidth_), static_cast<double>(row * cellHeight_),
-            static_cast<double>(cellWidth_), static_cast<double>(cellHeight_)};
+    return {static_cast<double>(column * cellWidth_), static_cast<double>(row * cellHeight_), static_cast<double>(cellWidth_),
+            static_cast<double>(cellHeight_)};
 }
 
 void SheetBuilder::place(int column, int row, const pf::BitmapData& picture) {

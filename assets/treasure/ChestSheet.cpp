@@ -11,7 +11,7 @@ constexpr int LEFT = 5;
 constexpr int RIGHT = 29;
 constexpr int FRONT_TOP = 20;
 constexpr int FOOT = 31;
-constexpr int HINGE = 15;  // the lid's lower edge while it stands open
+constexpr int HINGE = 15;         // the lid's lower edge while it stands open
 constexpr int BANDS[] = {8, 25};  // left columns of the two straps
 
 // A strap two units wide: lit on its left column, in shade on its right.
@@ -28,9 +28,7 @@ void grain(Canvas& canvas, Argb color, int y, int from, int to) {
         if ((x * 7 + y * 3) % 11 < 7 && pixel::alphaOf(canvas.get(x, y)) != 0) canvas.set(x, y, color);
 }
 
-void ground(Canvas& canvas) {
-    canvas.fillEllipse(LEFT - 1, FOOT - 1, RIGHT - LEFT + 3, 4, 0x50000000);
-}
+void ground(Canvas& canvas) { canvas.fillEllipse(LEFT - 1, FOOT - 1, RIGHT - LEFT + 3, 4, 0x50000000); }
 
 Canvas front(const ChestLook& look) {
     Canvas canvas(CELL, CELL);

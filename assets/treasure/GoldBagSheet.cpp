@@ -15,9 +15,7 @@ constexpr Argb MOUTH = pixel::opaque(0x2A1A10);
 constexpr int MIDDLE = 17;
 constexpr int NECK_BOTTOM = 16;
 
-void coin(Canvas& canvas, int x, int y) {
-    canvas.fillShadedEllipse(x, y, 4, 3, GOLD);
-}
+void coin(Canvas& canvas, int x, int y) { canvas.fillShadedEllipse(x, y, 4, 3, GOLD); }
 
 void body(Canvas& canvas) {
     canvas.fillEllipse(6, 30, 23, 4, 0x50000000);  // its shadow on the ground

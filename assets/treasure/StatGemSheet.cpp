@@ -19,18 +19,21 @@ struct GemLook {
 const GemLook& gemLook(int kind) {
     static const GemLook LOOKS[GEM_KINDS] = {
         {.rgb = 0xE03838,
-         .inside = [](double u, double v) {
-             double y = -v * 1.15 + 0.25, x = u * 1.1;
-             double a = x * x + y * y - 1;
-             return a * a * a - x * x * y * y * y <= 0;
-         }},
+         .inside =
+             [](double u, double v) {
+                 double y = -v * 1.15 + 0.25, x = u * 1.1;
+                 double a = x * x + y * y - 1;
+                 return a * a * a - x * x * y * y * y <= 0;
+             }},
         {.rgb = 0x3A6AE8,
-         .inside = [](double u, double v) {
-             if (v > 0.1) return u * u + std::pow((v - 0.1) / 0.9, 2) <= 1;
-             return std::abs(u) <= (v + 1) / 1.1;
-         }},
+         .inside =
+             [](double u, double v) {
+                 if (v > 0.1) return u * u + std::pow((v - 0.1) / 0.9, 2) <= 1;
+                 return std::abs(u) <= (v + 1) / 1.1;
+             }},
         {.rgb = 0xF08A28,
-         .inside = [](double u, double v) { return std::abs(u) <= 0.85 && std::abs(v) <= 0.85 && std::abs(u) + std::abs(v) <= 1.3; }},
+         .inside = [](double u,
+                      double v) { return std::abs(u) <= 0.85 && std::abs(v) <= 0.85 && std::abs(u) + std::abs(v) <= 1.3; }},
         {.rgb = 0x3AA848,
          .inside = [](double u, double v) { return std::abs(u) <= 0.87 && std::abs(v) + 0.58 * std::abs(u) <= 1; }},
         {.rgb = 0xA050E0, .inside = [](double u, double v) { return std::abs(u) + std::abs(v) <= 1; }},

@@ -36,10 +36,10 @@ struct ChestLook {
     Ramp wood;
     Ramp band;
     Ramp lock;
-    Argb inside;       // the dark inside of the box
-    Argb insideWood;   // the lid's and walls' inner faces
-    Argb shine;        // the light of what lies inside
-    bool ornate;       // gold corners and a jewel on the lock
+    Argb inside;      // the dark inside of the box
+    Argb insideWood;  // the lid's and walls' inner faces
+    Argb shine;       // the light of what lies inside
+    bool ornate;      // gold corners and a jewel on the lock
 };
 
 const ChestLook& itemChestLook();

@@ -77,7 +77,8 @@ pixel::Canvas healCell(int k) {
 
 void thickLine(pixel::Canvas& canvas, double x0, double y0, double x1, double y1, pixel::Argb color) {
     for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}})
-        canvas.line(static_cast<int>(x0) + dx, static_cast<int>(y0) + dy, static_cast<int>(x1) + dx, static_cast<int>(y1) + dy, color);
+        canvas.line(static_cast<int>(x0) + dx, static_cast<int>(y0) + dy, static_cast<int>(x1) + dx, static_cast<int>(y1) + dy,
+                    color);
 }
 
 // One wing of five feathers fanned from its root; side -1 is the left wing.

@@ -25,12 +25,7 @@ void drawTrough(pixel::Canvas& canvas, int y) {
 
 void drawHeart(pixel::Canvas& canvas, int x, int y) {
     static const pixel::Sprite HEART{
-        ".rr.rr.",
-        "rRrrrrr",
-        "rrrrrrr",
-        ".rrrrr.",
-        "..rrr..",
-        "...r...",
+        ".rr.rr.", "rRrrrrr", "rrrrrrr", ".rrrrr.", "..rrr..", "...r...",
     };
     pixel::Palette palette;
     palette.flat('r', HP_RED).flat('R', 0xFFFFB0B0);
@@ -39,13 +34,7 @@ void drawHeart(pixel::Canvas& canvas, int x, int y) {
 
 void drawDrop(pixel::Canvas& canvas, int x, int y) {
     static const pixel::Sprite DROP{
-        "...b...",
-        "..bbb..",
-        ".bBbbb.",
-        "bBbbbbb",
-        "bbbbbbb",
-        ".bbbbb.",
-        "..bbb..",
+        "...b...", "..bbb..", ".bBbbb.", "bBbbbbb", "bbbbbbb", ".bbbbb.", "..bbb..",
     };
     pixel::Palette palette;
     palette.flat('b', MP_BLUE).flat('B', 0xFFB0D0FF);
@@ -72,7 +61,8 @@ Ptr<pf::BitmapData> drawHudFrame() {
 
 Ptr<pf::BitmapData> drawBarFill(pixel::Argb mid) {
     pixel::Canvas canvas(BAR_WIDTH, BAR_HEIGHT);
-    const pixel::Argb rows[BAR_HEIGHT] = {pixel::lighter(mid, 2), pixel::lighter(mid), mid, mid, pixel::darker(mid), pixel::darker(mid, 2)};
+    const pixel::Argb rows[BAR_HEIGHT] = {pixel::lighter(mid, 2), pixel::lighter(mid),  mid, mid,
+                                          pixel::darker(mid),     pixel::darker(mid, 2)};
     for (int y = 0; y < BAR_HEIGHT; ++y) canvas.fillRect(0, y, BAR_WIDTH, 1, rows[y]);
     return canvas.data();
 }

@@ -53,9 +53,9 @@ pixel::Canvas drawButtonFace(int width, int height, bool pressed) {
     const pixel::Argb face = pressed ? pixel::mix(PARCHMENT, RIM, 0.55) : PARCHMENT;
     const pixel::Argb lower = pixel::mix(face, RIM, 0.4);
     const pixel::Argb lip = pressed ? pixel::darker(RIM) : RIM;
-    const int inner = height - 4;   // rows between the frames
-    const int lipRows = pressed ? 1 : 3;  // pressed, the face sinks onto its lip
-    const int top = pressed ? 3 : 2;      // and sits a unit lower
+    const int inner = height - 4;                                          // rows between the frames
+    const int lipRows = pressed ? 1 : 3;                                   // pressed, the face sinks onto its lip
+    const int top = pressed ? 3 : 2;                                       // and sits a unit lower
     if (pressed) canvas.fillRect(2, 2, width - 4, 1, pixel::darker(RIM));  // the shadow over a sunk face
     const int faceRows = inner - lipRows - (top - 2);
     canvas.fillRect(2, top, width - 4, faceRows / 2, face);
@@ -67,9 +67,7 @@ pixel::Canvas drawButtonFace(int width, int height, bool pressed) {
     return canvas;
 }
 
-Ptr<pf::BitmapData> drawButton(bool pressed) {
-    return drawButtonFace(20, BUTTON_HEIGHT, pressed).data();
-}
+Ptr<pf::BitmapData> drawButton(bool pressed) { return drawButtonFace(20, BUTTON_HEIGHT, pressed).data(); }
 
 void greyOut(pixel::Canvas& canvas) {
     for (int y = 0; y < canvas.height(); ++y)

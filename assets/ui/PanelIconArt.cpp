@@ -31,23 +31,17 @@ Palette iconPalette() {
     p.shaded('p', 0xFF9060D0);  // the mind's violet
     p.shaded('h', 0xFF38B050);  // healing green
     p.flat('W', 0xFFFFFFFF);
-    p.flat('k', 0xFF3A2410);    // dark ink for marks
-    p.flat('R', 0xFFD02020);    // the mute mark
+    p.flat('k', 0xFF3A2410);  // dark ink for marks
+    p.flat('R', 0xFFD02020);  // the mute mark
     return p;
 }
-
 
 // ---- The status panel's HP meter: a heart, then a sunken trough under the 100-unit fill ----
 
 Ptr<pf::BitmapData> drawEnemyHpMeter() {
     Canvas canvas(112, 8);
     const Sprite heart = {
-        ".rr.rr.",
-        "rrrrrrr",
-        "rrrrrrr",
-        ".rrrrr.",
-        "..rrr..",
-        "...r...",
+        ".rr.rr.", "rrrrrrr", "rrrrrrr", ".rrrrr.", "..rrr..", "...r...",
     };
     canvas.drawSprite(heart, iconPalette(), 1, 1);
     canvas.fillRect(9, 0, 103, 8, FRAME);
@@ -61,21 +55,9 @@ Ptr<pf::BitmapData> drawEnemyHpMeter() {
 
 Ptr<pf::BitmapData> drawMusicSymbol() {
     const Sprite note = {
-        "......kkkkkkkkk",
-        "......kkkkkkkkk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "......kk.....kk",
-        "..kkkkkk..kkkkk",
-        ".kkkkkkk.kkkkkk",
-        "kkkkkkkkkkkkkkk",
-        "kkkkkkk.kkkkkk.",
-        ".kkkkk...kkkk..",
+        "......kkkkkkkkk", "......kkkkkkkkk", "......kk.....kk", "......kk.....kk", "......kk.....kk",
+        "......kk.....kk", "......kk.....kk", "......kk.....kk", "......kk.....kk", "......kk.....kk",
+        "..kkkkkk..kkkkk", ".kkkkkkk.kkkkkk", "kkkkkkkkkkkkkkk", "kkkkkkk.kkkkkk.", ".kkkkk...kkkk..",
     };
     Canvas canvas(24, 24);
     canvas.drawSprite(note, iconPalette(), 4, 4);
@@ -87,18 +69,9 @@ Ptr<pf::BitmapData> drawMusicSymbol() {
 
 Ptr<pf::BitmapData> drawSoundSymbol() {
     const Sprite speaker = {
-        ".....kk..........",
-        "....kkk.......k..",
-        "...kkkk...k....k.",
-        "kkkkkkk....k...k.",
-        "kkkkkkk.k..k....k",
-        "kkkkkkk.k...k...k",
-        "kkkkkkk.k...k...k",
-        "kkkkkkk.k..k....k",
-        "kkkkkkk....k...k.",
-        "...kkkk...k....k.",
-        "....kkk.......k..",
-        ".....kk..........",
+        ".....kk..........", "....kkk.......k..", "...kkkk...k....k.", "kkkkkkk....k...k.",
+        "kkkkkkk.k..k....k", "kkkkkkk.k...k...k", "kkkkkkk.k...k...k", "kkkkkkk.k..k....k",
+        "kkkkkkk....k...k.", "...kkkk...k....k.", "....kkk.......k..", ".....kk..........",
     };
 
     Canvas canvas(24, 24);
@@ -124,14 +97,8 @@ Ptr<pf::BitmapData> drawMuteSymbol() {
 // at the screen's edge.
 Ptr<pf::BitmapData> drawMuteSign() {
     const Sprite speaker = {
-        "...kk.......",
-        "..kkk....k..",
-        "kkkkk..k..k.",
-        "kkkkk.k...k.",
-        "kkkkk.k...k.",
-        "kkkkk..k..k.",
-        "..kkk....k..",
-        "...kk.......",
+        "...kk.......", "..kkk....k..", "kkkkk..k..k.", "kkkkk.k...k.",
+        "kkkkk.k...k.", "kkkkk..k..k.", "..kkk....k..", "...kk.......",
     };
     Canvas canvas(16, 16);
     canvas.drawSprite(speaker, iconPalette(), 2, 4);
@@ -162,100 +129,44 @@ Ptr<pf::BitmapData> drawMagicBack() {
 
 // Strikes fill their 28-unit icon; the frame of the back still shows around them.
 const Sprite AIR_STRIKE = {
-    "............................",
-    "............................",
-    "............................",
-    "............................",
-    "..........cccccc............",
-    "........cc......cc..........",
-    ".......c..........c.........",
-    "......c....cccc....c........",
-    ".....c...cc....cc...c.......",
-    ".....c..c........c..c.......",
-    ".....c..c...cc...c..c.......",
-    ".....c..c..c..c..c..c.......",
-    ".....c..c..c.WW.c..c..cccc..",
-    ".....c...c..cc..c..c.c......",
-    "......c...c....c..c.c.......",
-    ".......c...cccc..c..c.......",
-    "........c.......c..c...cccc.",
-    ".........cc...cc..c..cc.....",
-    "...........ccc...c..c.......",
-    "................c..c....ccc.",
-    "...ccccccccccccc..c..ccc....",
-    "..................c.........",
-    ".....ccccccccccccc..........",
-    "............................",
+    "............................", "............................", "............................",
+    "............................", "..........cccccc............", "........cc......cc..........",
+    ".......c..........c.........", "......c....cccc....c........", ".....c...cc....cc...c.......",
+    ".....c..c........c..c.......", ".....c..c...cc...c..c.......", ".....c..c..c..c..c..c.......",
+    ".....c..c..c.WW.c..c..cccc..", ".....c...c..cc..c..c.c......", "......c...c....c..c.c.......",
+    ".......c...cccc..c..c.......", "........c.......c..c...cccc.", ".........cc...cc..c..cc.....",
+    "...........ccc...c..c.......", "................c..c....ccc.", "...ccccccccccccc..c..ccc....",
+    "..................c.........", ".....ccccccccccccc..........", "............................",
 };
 
 const Sprite EARTH_STRIKE = {
-    "............................",
-    "..........mmmm..............",
-    "........mmeeeemm............",
-    ".......eeeeeeeeee...........",
-    "......eeeeekeeeeee..........",
-    ".....eeeeeekeeeeeee.........",
-    ".....eeeeekkeeeeeee.........",
-    ".....eeeekeeekkeeee.........",
-    ".....eeeekeeeeekeee.........",
-    "......eeeeeeeeeeee..........",
-    ".......eeeeeeeeee...........",
-    ".........eeeeee.............",
-    "............................",
-    "...e..........e.......e.....",
-    "..eee........eee.....eee....",
-    ".eeeee......eeeee...eeeee...",
-    "eeeeeee....eeeeeee.eeeeeee..",
-    "eeeeeeeeeeeeeeeeeeeeeeeeeee.",
-    "wwwwwwwwwwwwwwwwwwwwwwwwwww.",
-    "wwwwwwwwwwwwwwwwwwwwwwwwwww.",
+    "............................", "..........mmmm..............", "........mmeeeemm............",
+    ".......eeeeeeeeee...........", "......eeeeekeeeeee..........", ".....eeeeeekeeeeeee.........",
+    ".....eeeeekkeeeeeee.........", ".....eeeekeeekkeeee.........", ".....eeeekeeeeekeee.........",
+    "......eeeeeeeeeeee..........", ".......eeeeeeeeee...........", ".........eeeeee.............",
+    "............................", "...e..........e.......e.....", "..eee........eee.....eee....",
+    ".eeeee......eeeee...eeeee...", "eeeeeee....eeeeeee.eeeeeee..", "eeeeeeeeeeeeeeeeeeeeeeeeeee.",
+    "wwwwwwwwwwwwwwwwwwwwwwwwwww.", "wwwwwwwwwwwwwwwwwwwwwwwwwww.",
 };
 
 const Sprite FIRE_STRIKE = {
-    "............................",
-    "...........r................",
-    "..........rr................",
-    "..........rrr...............",
-    ".........rrrr.....r.........",
-    ".........rrrrr...rr.........",
-    "....r...rrrrrr..rrr.........",
-    "....rr..rrryrrr.rrr.........",
-    "...rrr.rrryyyrrrrrrr........",
-    "...rrrrrrryyyyrrrrrr........",
-    "...rrrrrryyyyyyrrrrrr.......",
-    "..rrrrrryyyyyyyyrrrrr.......",
-    "..rrrrryyyyWWyyyyrrrrr......",
-    "..rrrrryyyWWWWyyyyrrrr......",
-    "..rrrrryyyWWWWWyyyrrrr......",
-    "..rrrrryyyWWWWWyyyrrrr......",
-    "...rrrryyyyWWWyyyyrrr.......",
-    "...rrrrryyyyyyyyyrrrr.......",
-    "....rrrrryyyyyyyrrrr........",
-    ".....rrrrrrrrrrrrrr.........",
-    ".......rrrrrrrrrr...........",
+    "............................", "...........r................", "..........rr................",
+    "..........rrr...............", ".........rrrr.....r.........", ".........rrrrr...rr.........",
+    "....r...rrrrrr..rrr.........", "....rr..rrryrrr.rrr.........", "...rrr.rrryyyrrrrrrr........",
+    "...rrrrrrryyyyrrrrrr........", "...rrrrrryyyyyyrrrrrr.......", "..rrrrrryyyyyyyyrrrrr.......",
+    "..rrrrryyyyWWyyyyrrrrr......", "..rrrrryyyWWWWyyyyrrrr......", "..rrrrryyyWWWWWyyyrrrr......",
+    "..rrrrryyyWWWWWyyyrrrr......", "...rrrryyyyWWWyyyyrrr.......", "...rrrrryyyyyyyyyrrrr.......",
+    "....rrrrryyyyyyyrrrr........", ".....rrrrrrrrrrrrrr.........", ".......rrrrrrrrrr...........",
 };
 
 const Sprite WATER_STRIKE = {
-    "............................",
-    "............................",
-    "............b...............",
-    "...........bb...............",
-    "..........bbbb..............",
-    ".........bbbbbb.............",
-    "........bbWbbbbb............",
-    ".......bbWbbbbbbb...........",
-    ".......bWbbbbbbbb...........",
-    "......bbWbbbbbbbbb..........",
-    "......bbbbbbbbbbbb..........",
-    "......bbbbbbbbbbbb..........",
-    ".......bbbbbbbbbb...........",
-    "........bbbbbbbb............",
-    "..........bbbb..............",
-    "............................",
-    "..bbb.....bbbb.....bbb......",
-    ".bbbbb..bbbbbbbb..bbbbb.....",
-    "bbbbbbbbbbbbbbbbbbbbbbbbb...",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbb..",
+    "............................", "............................", "............b...............",
+    "...........bb...............", "..........bbbb..............", ".........bbbbbb.............",
+    "........bbWbbbbb............", ".......bbWbbbbbbb...........", ".......bWbbbbbbbb...........",
+    "......bbWbbbbbbbbb..........", "......bbbbbbbbbbbb..........", "......bbbbbbbbbbbb..........",
+    ".......bbbbbbbbbb...........", "........bbbbbbbb............", "..........bbbb..............",
+    "............................", "..bbb.....bbbb.....bbb......", ".bbbbb..bbbbbbbb..bbbbb.....",
+    "bbbbbbbbbbbbbbbbbbbbbbbbb...", "bbbbbbbbbbbbbbbbbbbbbbbbbb..",
 };
 
 // Heals: a green cross in a soft glow, with more sparkles the stronger the heal.

@@ -68,11 +68,11 @@ void paintCog(pixel::Canvas& icon) {
 
 void paintBag(pixel::Canvas& icon) {
     const pixel::Ramp leather = pixel::Ramp::from(LEATHER);
-    icon.fillShadedEllipse(18, 28, 49, 42, leather);          // the body
-    icon.fillRect(33, 20, 19, 10, leather.mid);               // the gathered neck
-    icon.fillRect(31, 18, 23, 4, leather.dark);               // the tie
+    icon.fillShadedEllipse(18, 28, 49, 42, leather);                                    // the body
+    icon.fillRect(33, 20, 19, 10, leather.mid);                                         // the gathered neck
+    icon.fillRect(31, 18, 23, 4, leather.dark);                                         // the tie
     icon.fillShadedEllipse(22, 30, 41, 18, pixel::Ramp::from(pixel::darker(LEATHER)));  // the flap
-    icon.fillRect(39, 42, 8, 8, GOLD);                        // the buckle
+    icon.fillRect(39, 42, 8, 8, GOLD);                                                  // the buckle
     icon.fillRect(41, 44, 4, 4, pixel::darker(GOLD));
     icon.set(39, 42, pixel::lighter(GOLD));
 }
@@ -136,9 +136,9 @@ Ptr<pf::Clip> makeInventoryButton() { return upAndDown("invButton", INVENTORY_SI
 
 Ptr<pf::Clip> makeZoomButton(bool zoomIn) {
     auto lens = [zoomIn](pixel::Canvas& icon) { paintLens(icon, zoomIn); };
-    return clipOf(zoomIn ? "zoomIn" : "zoomOut", {[=] { return quickButton(ZOOM_SIZE, false, lens); },
-                                                  [=] { return quickButton(ZOOM_SIZE, true, lens); },
-                                                  [=] { return atLimit(zoomIn); }});
+    return clipOf(zoomIn ? "zoomIn" : "zoomOut",
+                  {[=] { return quickButton(ZOOM_SIZE, false, lens); }, [=] { return quickButton(ZOOM_SIZE, true, lens); },
+                   [=] { return atLimit(zoomIn); }});
 }
 
 Ptr<pf::Clip> makePotionToggle() { return toggle("potionButton", Pointing::Up, Pointing::Down); }

@@ -12,7 +12,7 @@ struct MusicTrack {
     int id;
     const char* track;  // the asset library's sound symbol
     TrackEnd atEnd;
-    const char* loop;   // the loop an intro runs into; nullptr for the others
+    const char* loop;  // the loop an intro runs into; nullptr for the others
 };
 
 // Every music id in id order.

@@ -11,9 +11,9 @@ struct ScreenMetrics {
     int screenWidth = STAGE_WIDTH;
     int screenHeight = STAGE_HEIGHT;
     double scale = 1.0;
-    int left = 0;  // the stage's left edge on the device, in pixels
-    int top = 0;   // the stage's top edge on the device, in pixels
-    int windowsWidth = STAGE_WIDTH;    // the device's width in stage units, cut toward zero
+    int left = 0;                    // the stage's left edge on the device, in pixels
+    int top = 0;                     // the stage's top edge on the device, in pixels
+    int windowsWidth = STAGE_WIDTH;  // the device's width in stage units, cut toward zero
     int windowsHeight = STAGE_HEIGHT;
 
     // A size below one pixel (a minimised window may report 0) counts as one pixel, so the

@@ -14,23 +14,23 @@ inline constexpr int AREA_COUNT = 5;
 // a die: k = ceil(r x die) picks entry k of the list, and a k past the list's end adds nothing.
 struct AreaStyle {
     int area = AREA_ANCIENT_TEMPLE;
-    int firstFloor = 1;        // lowest floor of the area
-    int firstLayout = 1;       // its pool is firstLayout to firstLayout + 19
-    int introMusic = 0;        // started on the area's floors that end in 0
-    std::string wall;          // ground pieces for wall codes 1 to 4
+    int firstFloor = 1;   // lowest floor of the area
+    int firstLayout = 1;  // its pool is firstLayout to firstLayout + 19
+    int introMusic = 0;   // started on the area's floors that end in 0
+    std::string wall;     // ground pieces for wall codes 1 to 4
     std::string wallLeft;
     std::string wallRight;
     std::string wallEnd;
-    std::string floor;         // the plain floor piece
-    int floorDetailDie = 0;    // 0: the floor is always plain
+    std::string floor;                      // the plain floor piece
+    int floorDetailDie = 0;                 // 0: the floor is always plain
     std::vector<std::string> floorDetails;  // replace the plain piece
     // Other drawings of the plain piece with the same edges, laid by position (no die) so that
     // no two neighbours repeat one drawing and the floor shows no grid.
     std::vector<std::string> floorVariants;
     int wallDetailDie = 0;
-    std::vector<std::string> wallDetails;   // drawn over the wall piece
+    std::vector<std::string> wallDetails;  // drawn over the wall piece
     double wallDetailAlpha = 1;
-    bool detailsOnPlainWallOnly = false;    // true: only code 1 gets details; else codes 1 to 4
+    bool detailsOnPlainWallOnly = false;  // true: only code 1 gets details; else codes 1 to 4
     bool grassEdges = false;
     std::string stairs;
 };

@@ -129,8 +129,7 @@ void FloorHolder::touchDown(pf::PointerEvent& event) {
         target = previous;
         return;
     }
-    const bool stairs =
-        global::game_tilesets->_floor_objects[global::current_tileset][target.y][target.x] == TilesetData::STAIRS;
+    const bool stairs = global::game_tilesets->_floor_objects[global::current_tileset][target.y][target.x] == TilesetData::STAIRS;
     showHighlight(stairs ? flashHolderStairs : flashHolder);
     touching = true;
     infoActivated = false;

@@ -27,11 +27,11 @@ class Tileset;
 // its own seven children.
 class FloorHolder : public pf::Container {
 public:
-    static constexpr int HOLD_TIME = 20;          // frames a press is held to become a look-up
+    static constexpr int HOLD_TIME = 20;            // frames a press is held to become a look-up
     static constexpr double SEARCH_BUDGET_MS = 25;  // clock time one frame may spend searching
     static constexpr int GRID_SIZE = FLOOR_GRID_SIZE;
     static constexpr int CELL = assets::MAP_CELL;
-    static constexpr int GROUND_OFFSET_Y = 26;    // row r lies at 35r + 26
+    static constexpr int GROUND_OFFSET_Y = 26;  // row r lies at 35r + 26
     static constexpr double START_SCALE = 1.5;
     static constexpr double CATCHER_WIDTH = 550;
     static constexpr double CATCHER_HEIGHT = 400;
@@ -46,7 +46,7 @@ public:
 
     bool findingPath = false;  // a search runs
     int touchTime = 0;
-    bool touching = false;     // an accepted press has not been released yet
+    bool touching = false;       // an accepted press has not been released yet
     bool infoActivated = false;  // the press became a look-up
     Ptr<pf::Container> touchGrabber;
     Ptr<pf::Container> flashHolder;

@@ -175,8 +175,8 @@ void Hero::removeItemStats(const Item& item, bool lowerHp) {
     clampCurrentValues(lowerHp);
 }
 
-void Hero::showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,
-                     double centreX, double offsetY) {
+void Hero::showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value, double centreX,
+                     double offsetY) {
     label->alpha = 1;
     if (global::floorHolder) global::floorHolder->addChild(label);
     text->setText(value);
@@ -199,7 +199,9 @@ void Hero::gainGold(int amount) {
         windows->checkGoldMedal();
     }
     // One label at a time: a gain while it rises restarts it under the running registration.
-    if (!pf::frames().has(&gold_timer)) pf::frames().add(&gold_timer, [this] { updateGoldGain(); }, shared_from_this());
+    if (!pf::frames().has(&gold_timer))
+        pf::frames().add(
+            &gold_timer, [this] { updateGoldGain(); }, shared_from_this());
 }
 
 void Hero::gainMP(int amount) {
@@ -208,7 +210,9 @@ void Hero::gainMP(int amount) {
     if (questLayer()) questLayer()->updateHud();
     gainmp_timer = 0;
     showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1);
-    if (!pf::frames().has(&gainmp_timer)) pf::frames().add(&gainmp_timer, [this] { updateMPGain(); }, shared_from_this());
+    if (!pf::frames().has(&gainmp_timer))
+        pf::frames().add(
+            &gainmp_timer, [this] { updateMPGain(); }, shared_from_this());
 }
 
 void Hero::riseLabel(const Ptr<pf::Container>& label, int& timer) {
@@ -279,8 +283,8 @@ const WalkStep* stepOfFacing(int facing) {
     return nullptr;
 }
 
-constexpr int LEG_ONE_COLUMN = 1;  // sheet columns 1 and 2: a step led by one leg
-constexpr int LEG_TWO_COLUMN = 3;  // columns 3 and 4: led by the other
+constexpr int LEG_ONE_COLUMN = 1;     // sheet columns 1 and 2: a step led by one leg
+constexpr int LEG_TWO_COLUMN = 3;     // columns 3 and 4: led by the other
 constexpr int FIRST_CELL_FRAMES = 5;  // frames 0 to 4 show a pair's first cell, frame 5 its second
 
 void closeFoundPopUp() {
@@ -293,9 +297,7 @@ void closeItemScreens() {
     if (WindowClass* windows = questLayer(); windows && windows->itemWindowsOpen()) windows->closeEquipmentAndItems();
 }
 
-bool onGrid(int row, int column) {
-    return row >= 0 && row < TilesetData::SIZE && column >= 0 && column < TilesetData::SIZE;
-}
+bool onGrid(int row, int column) { return row >= 0 && row < TilesetData::SIZE && column >= 0 && column < TilesetData::SIZE; }
 
 }  // namespace
 
@@ -440,7 +442,8 @@ void Hero::startDescent() {
     pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 1}}, pf::Ease::Linear);
     stair_timer = 0;
     descending_ = true;
-    pf::frames().add(&stair_timer, [this] { goDownStairs(); }, shared_from_this());
+    pf::frames().add(
+        &stair_timer, [this] { goDownStairs(); }, shared_from_this());
     closeFoundPopUp();
 }
 

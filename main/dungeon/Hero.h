@@ -77,8 +77,8 @@ public:
     Ptr<pf::Container> gold_gained;
     Ptr<pf::Bitmap> gold_icon;
     Ptr<pf::TextField> gold_text;
-    Ptr<pf::Container> hero;  // the sprite holder: its position is the hero's on the map
-    Ptr<pf::Bitmap> frames;   // the walk sheet, seen through the holder
+    Ptr<pf::Container> hero;    // the sprite holder: its position is the hero's on the map
+    Ptr<pf::Bitmap> frames;     // the walk sheet, seen through the holder
     Ptr<pf::Shape> black_rect;  // the stairs curtain
 
     Hero();
@@ -154,8 +154,8 @@ private:
 
     void applyItem(const Item& item, int sign);
     void clampCurrentValues(bool clampHp);
-    void showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value,
-                   double centreX, double offsetY);
+    void showLabel(const Ptr<pf::Container>& label, const Ptr<pf::TextField>& text, const std::string& value, double centreX,
+                   double offsetY);
     void riseLabel(const Ptr<pf::Container>& label, int& timer);
     static Ptr<pf::TextField> labelText(std::uint32_t colour);
 };

@@ -8,6 +8,4 @@ void Holds::take(const void* holder) {
 
 void Holds::release(const void* holder) { std::erase(holders_, holder); }
 
-bool Holds::heldBy(const void* holder) const {
-    return std::find(holders_.begin(), holders_.end(), holder) != holders_.end();
-}
+bool Holds::heldBy(const void* holder) const { return std::find(holders_.begin(), holders_.end(), holder) != holders_.end(); }

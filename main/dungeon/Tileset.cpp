@@ -79,7 +79,7 @@ void layOver(pf::BitmapData& cell, const pf::BitmapData& piece) {
 // The grass edges of a swamp floor cell away from the border, in the order they are laid.
 struct GrassEdge {
     const char* piece;
-    int wallRow, wallColumn;                   // the neighbour that must be a wall
+    int wallRow, wallColumn;                           // the neighbour that must be a wall
     int openRow1, openColumn1, openRow2, openColumn2;  // two that must not (corners only)
     bool corner;
 };

@@ -37,8 +37,8 @@ constexpr CellLegend LEGEND[] = {
 }  // namespace
 
 TilesetData::TilesetData() {
-    for (auto pool : {templeLayouts(), catacombsLayouts(), earthCaveLayouts(), swampLayouts(),
-                      volcanoLayouts(), specialLayouts()})
+    for (auto pool :
+         {templeLayouts(), catacombsLayouts(), earthCaveLayouts(), swampLayouts(), volcanoLayouts(), specialLayouts()})
         for (const LayoutRecord& record : pool) addLayout(record);
 }
 
@@ -70,7 +70,8 @@ void TilesetData::addLayout(const LayoutRecord& record) {
         record.facing != FACING_RIGHT)
         badLayout(id, "unknown facing " + std::to_string(record.facing));
     for (int row = 0; row < SIZE; ++row) {
-        if (std::strlen(record.rows[row]) != SIZE) badLayout(id, "row " + std::to_string(row) + " is not " + std::to_string(SIZE) + " cells");
+        if (std::strlen(record.rows[row]) != SIZE)
+            badLayout(id, "row " + std::to_string(row) + " is not " + std::to_string(SIZE) + " cells");
         for (int column = 0; column < SIZE; ++column) {
             const char c = record.rows[row][column];
             if (!readCell(c, _floor[id][row][column], _floor_objects[id][row][column]))

@@ -37,7 +37,8 @@ int gemsTakenOn(int floor) {
 Ptr<pf::Bitmap> picture(const char* symbol) { return assets::AssetLibrary::instance().bitmap(symbol); }
 
 const char* boostLabel(int statType) {
-    static const char* const LABELS[GEM_COUNT] = {"MaxHP + ", "MaxMP + ", "Attack + ", "Defense + ", "Intelligence + ", "Agility + "};
+    static const char* const LABELS[GEM_COUNT] = {"MaxHP + ",   "MaxMP + ",        "Attack + ",
+                                                  "Defense + ", "Intelligence + ", "Agility + "};
     return LABELS[statType >= 0 && statType < GEM_COUNT ? statType : 0];
 }
 
@@ -52,8 +53,8 @@ Treasure::Treasure(int column, int row) : MapObject(column, row, OBJ_CHEST) {
 Treasure::~Treasure() = default;
 
 void Treasure::showCell(pf::Bitmap& picture, int cell, int row, int size) {
-    picture.scrollRect = pf::Rect{static_cast<double>(size * cell), static_cast<double>(size * row),
-                                  static_cast<double>(size), static_cast<double>(size)};
+    picture.scrollRect = pf::Rect{static_cast<double>(size * cell), static_cast<double>(size * row), static_cast<double>(size),
+                                  static_cast<double>(size)};
 }
 
 void Treasure::build(bool drawGemKind) {
@@ -176,7 +177,8 @@ void Treasure::startOpening(int sound, void (Treasure::*tick)()) {
     quest_ = global::game_items;
     playSe(sound);
     auto self = std::static_pointer_cast<Treasure>(shared_from_this());
-    pf::frames().add(&update_timer, [this, tick] { (this->*tick)(); }, self);
+    pf::frames().add(
+        &update_timer, [this, tick] { (this->*tick)(); }, self);
     if (global::hero) global::hero->freeze_movement.take(this);
 }
 
@@ -371,7 +373,8 @@ void Treasure::statBoost(int amount) {
     global::floorHolder->addChild(stat_text);
     update_timer = 0;
     auto self = std::static_pointer_cast<Treasure>(shared_from_this());
-    pf::frames().add(stat_text.get(), [this] { updateStatBoost(); }, self);
+    pf::frames().add(
+        stat_text.get(), [this] { updateStatBoost(); }, self);
 }
 
 void Treasure::updateStatBoost() {

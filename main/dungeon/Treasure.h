@@ -27,7 +27,7 @@ public:
     static constexpr int FRONT_CELL = 5;
     static constexpr int GLOW_CELL = 32;
     static constexpr int SLIDE_FRAMES = 15;
-    static constexpr int GRANT_TICK = 45;     // a chest's grant
+    static constexpr int GRANT_TICK = 45;  // a chest's grant
     static constexpr int BAG_GRANT_TICK = 16;
     static constexpr int BOOST_FRAMES = 30;
 
@@ -95,5 +95,5 @@ private:
 
     std::weak_ptr<GameItems> quest_;
     Ptr<pf::DisplayObject> gem_holder_;  // where the sliding gem was moved to
-    pf::FrameToken bob_;  // the gem's bobbing, keyed by the treasure; it goes with the treasure
+    pf::FrameToken bob_;                 // the gem's bobbing, keyed by the treasure; it goes with the treasure
 };

@@ -18,9 +18,7 @@ int TreasureRules::drawKind(double r, int tileset, bool artFound, int gemsTakenH
     return MapObject::OBJ_CHEST;
 }
 
-int TreasureRules::goldAmount(int floor, double r) {
-    return static_cast<int>(std::floor((floor * 0.5 + 10) * (r + 0.2) + 0.5));
-}
+int TreasureRules::goldAmount(int floor, double r) { return static_cast<int>(std::floor((floor * 0.5 + 10) * (r + 0.2) + 0.5)); }
 
 int TreasureRules::gemKind(double r) {
     if (r <= 0.1) return GEM_AGILITY;
@@ -60,7 +58,8 @@ std::vector<TreasureRules::Candidate> TreasureRules::itemCandidates(const GameIt
     for (const Ptr<Spell>& spell : spells._spells)
         if (spell && spell->amount == 0) take({.spell = spell}, spell->rarity);
     Ptr<Item> wings = items.find(ITEM_WINGS, 1);
-    if (wings && wings->amount == 0 && floor >= WINGS_FROM_FLOOR) out.push_back({.content = {.item = wings}, .weight = length / 2 + 1});
+    if (wings && wings->amount == 0 && floor >= WINGS_FROM_FLOOR)
+        out.push_back({.content = {.item = wings}, .weight = length / 2 + 1});
     return out;
 }
 

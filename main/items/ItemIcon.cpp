@@ -23,7 +23,8 @@ void ItemIcon::addBackground() {
 void ItemIcon::addPicture() {
     picture_ = assets::AssetLibrary::instance().bitmap("allitems");
     const int type = _item ? _item->_type : 0, id = _item ? _item->_id : 1;
-    picture_->scrollRect = pf::Rect{static_cast<double>(PICTURE * (id - 1)), static_cast<double>(PICTURE * type), PICTURE, PICTURE};
+    picture_->scrollRect =
+        pf::Rect{static_cast<double>(PICTURE * (id - 1)), static_cast<double>(PICTURE * type), PICTURE, PICTURE};
     picture_->x = picture_->y = PICTURE_INSET;
     addChild(picture_);
 }

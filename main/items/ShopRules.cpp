@@ -38,9 +38,7 @@ bool refusesToBuy(const Item& item) {
     return item._type >= ITEM_EYE || (item._type == ITEM_WEAPON && item._id == WEAPON_BLADE_OF_THE_CHOSEN);
 }
 
-bool isJunk(const Item& item) {
-    return item._type >= ITEM_WEAPON && item._type <= ITEM_CHARM && item.amount > 0 && !item.star;
-}
+bool isJunk(const Item& item) { return item._type >= ITEM_WEAPON && item._type <= ITEM_CHARM && item.amount > 0 && !item.star; }
 
 int wornCharm() { return global::hero ? global::hero->charmId() : 0; }
 

@@ -12,9 +12,7 @@ using pf::StoreValue;
 
 namespace {
 
-int clamped(const StoreValue& value, int high) {
-    return static_cast<int>(std::clamp<std::int64_t>(value.asInt(0), 0, high));
-}
+int clamped(const StoreValue& value, int high) { return static_cast<int>(std::clamp<std::int64_t>(value.asInt(0), 0, high)); }
 
 }  // namespace
 
@@ -68,7 +66,8 @@ BankedProgress BankedProgress::read(const pf::LocalStore& store, const GameItems
 
     if (const StoreValue spells = store.get(keys::SPELLS); spells.isArray()) {
         banked.hasSpells = true;
-        for (std::size_t id = 1; id < banked.spells.size(); ++id) banked.spells[id] = spells.at(id).isBool() && spells.at(id).asBool();
+        for (std::size_t id = 1; id < banked.spells.size(); ++id)
+            banked.spells[id] = spells.at(id).isBool() && spells.at(id).asBool();
     }
 
     if (const StoreValue deepest = store.get(keys::DEEPEST_FLOOR); deepest.isNumber())

@@ -60,8 +60,8 @@ void SaveData::saveObjectTables() {
                monsters = StoreValue::array();
     for (std::size_t x = 0; x < global::floor_objects.size(); ++x) {
         const global::FloorColumn& column = global::floor_objects[x];
-        StoreValue statusColumn = StoreValue::array(), typeColumn = StoreValue::array(),
-                   contentColumn = StoreValue::array(), monsterColumn = StoreValue::array();
+        StoreValue statusColumn = StoreValue::array(), typeColumn = StoreValue::array(), contentColumn = StoreValue::array(),
+                   monsterColumn = StoreValue::array();
         std::size_t rows = column.size();
         while (rows > 0 && !column[rows - 1]) --rows;
         for (std::size_t y = 0; y < rows; ++y) {
@@ -86,8 +86,9 @@ void SaveData::saveObjectTables() {
                 else if (treasure->_type == MapObject::OBJ_STAT_GEM)
                     contentColumn.set(y, treasure->stat_type);
                 else
-                    contentColumn.set(y, treasure->_item.spell ? ITEM_SPELL
-                                                    : treasure->_item.item ? treasure->_item.item->_type : 0);
+                    contentColumn.set(y, treasure->_item.spell  ? ITEM_SPELL
+                                         : treasure->_item.item ? treasure->_item.item->_type
+                                                                : 0);
             }
         }
         status.append(statusColumn);

@@ -134,9 +134,11 @@ void checkObjects(Check& check, int layout) {
             } else if (treasureKind(kind.asInt())) {
                 if (code != TilesetData::TREASURE) check.fail("a treasure is saved" + cell + ", where the layout has none");
                 const StoreValue& content = contents.at(x).at(y);
-                if (kind.asInt() == MapObject::OBJ_STAT_GEM && (!content.isInt() || content.asInt() < 0 || content.asInt() >= GEM_COUNT))
+                if (kind.asInt() == MapObject::OBJ_STAT_GEM &&
+                    (!content.isInt() || content.asInt() < 0 || content.asInt() >= GEM_COUNT))
                     check.fail("the stat gem saved" + cell + " is of no known kind");
-                if (kind.asInt() == MapObject::OBJ_GOLD_BAG && (!content.isInt() || content.asInt() < 0 || content.asInt() > MAX_COUNT))
+                if (kind.asInt() == MapObject::OBJ_GOLD_BAG &&
+                    (!content.isInt() || content.asInt() < 0 || content.asInt() > MAX_COUNT))
                     check.fail("the gold bag saved" + cell + " holds no amount of gold");
             } else {
                 check.fail("the saved kind" + cell + " is no kind of map object");
@@ -148,7 +150,8 @@ void checkObjects(Check& check, int layout) {
 void checkHero(Check& check, int layout) {
     const int gridX = check.integer(keys::HERO_GRID_X, 1, GRID);
     const int gridY = check.integer(keys::HERO_GRID_Y, 1, GRID);
-    if (!check.failed() && global::game_tilesets->_floor[static_cast<std::size_t>(layout)][gridY - 1][gridX - 1] != TilesetData::FLOOR)
+    if (!check.failed() &&
+        global::game_tilesets->_floor[static_cast<std::size_t>(layout)][gridY - 1][gridX - 1] != TilesetData::FLOOR)
         check.fail("the hero is saved inside a wall");
     const int facing = check.integer(keys::HERO_FACING, TilesetData::FACING_DOWN, TilesetData::FACING_RIGHT);
     if (!check.failed() && facing % 2 != 0) check.fail("the hero's facing is no direction");

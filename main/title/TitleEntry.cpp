@@ -76,8 +76,8 @@ void TitleScreen::createChooseFloorWindow() {
     if (floor_window) layer.removeChild(floor_window.get());
     floor_buttons = {};
     floor_window = WindowClass::newWindow(static_cast<int>(ScreenMetrics::STAGE_WIDTH / 2 - CHOOSER_WIDTH / 2),
-                                          static_cast<int>(ScreenMetrics::STAGE_HEIGHT / 2 - CHOOSER_HEIGHT / 2),
-                                          CHOOSER_WIDTH, CHOOSER_HEIGHT, false);
+                                          static_cast<int>(ScreenMetrics::STAGE_HEIGHT / 2 - CHOOSER_HEIGHT / 2), CHOOSER_WIDTH,
+                                          CHOOSER_HEIGHT, false);
     auto heading = WindowClass::averiaTextField("Choose Starting Floor", 18);
     heading->setWidth(heading->textWidth() + 4);
     heading->setHeight(26);

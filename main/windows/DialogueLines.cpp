@@ -29,16 +29,9 @@ const MerchantLine MERCHANT_LINES[] = {
 // clang-format on
 
 const std::array<std::string, SHOP_TREASURE_LINES> SHOP_TREASURE = {
-    "Contains a single left sock",
-    "Contains half a sandwich",
-    "Contains a very ordinary rock",
-    "Contains an unpaid IOU",
-    "Contains three bent nails",
-    "Contains a rude letter",
-    "Contains dust, mostly",
-    "Contains a map of this room",
-    "Contains a tired old spoon",
-    "Contains nothing of note",
+    "Contains a single left sock", "Contains half a sandwich", "Contains a very ordinary rock", "Contains an unpaid IOU",
+    "Contains three bent nails",   "Contains a rude letter",   "Contains dust, mostly",         "Contains a map of this room",
+    "Contains a tired old spoon",  "Contains nothing of note",
 };
 
 }  // namespace

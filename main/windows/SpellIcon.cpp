@@ -11,9 +11,8 @@
 namespace {
 
 const std::map<std::string, std::string> PICTURES = {
-    {"Air Strike", "airstrike"},   {"Fire Strike", "firestrike"}, {"Earth Strike", "earthstrike"},
-    {"Water Strike", "waterstrike"}, {"Minor Heal", "smallheal"}, {"Heal", "medheal"},
-    {"Mega Heal", "largeheal"},
+    {"Air Strike", "airstrike"}, {"Fire Strike", "firestrike"}, {"Earth Strike", "earthstrike"}, {"Water Strike", "waterstrike"},
+    {"Minor Heal", "smallheal"}, {"Heal", "medheal"},           {"Mega Heal", "largeheal"},
 };
 
 constexpr std::uint32_t COST_COLOR = 0xFFFFFF;

@@ -46,7 +46,8 @@ TreasureWindow::TreasureWindow() {
     addChild(iconAndNameHolder);
     // The whole pop-up is the button.
     mouseChildren = false;
-    addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { onTap(); }, this);
+    addEventListener(
+        pf::PointerEventType::Click, [this](pf::PointerEvent&) { onTap(); }, this);
 }
 
 void TreasureWindow::setItem(const ChestContent& found) {

@@ -63,8 +63,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0,
-                  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
@@ -164,8 +163,7 @@ TEST(InputMapperTest, KeysReachTheGameAsItsCodes) {
         Recorder r;
         InputMapper input;
         EXPECT_EQ(input.handle(keyDown(c.sym, KMOD_NONE, 0, c.scancode), r.stage, HIDPI), Command::None);
-        const auto expected =
-            c.code < 0 ? std::vector<std::string>{} : std::vector<std::string>{"key " + std::to_string(c.code)};
+        const auto expected = c.code < 0 ? std::vector<std::string>{} : std::vector<std::string>{"key " + std::to_string(c.code)};
         EXPECT_EQ(r.heard, expected);
     }
 }

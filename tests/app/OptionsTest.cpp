@@ -64,8 +64,7 @@ TEST(OptionsTest, EveryOptionInBothSpellings) {
 }
 
 TEST(OptionsTest, RepeatsTakeTheLastValueButResizesAddUp) {
-    const auto parsed = parseOptions({"--fps", "20", "--fps", "45", "--resize-at", "10:100x100", "--resize-at",
-                                      "20:200x150"});
+    const auto parsed = parseOptions({"--fps", "20", "--fps", "45", "--resize-at", "10:100x100", "--resize-at", "20:200x150"});
     ASSERT_EQ(parsed.action, OptionsAction::Run) << parsed.error;
     EXPECT_EQ(parsed.options.fps, 45);
     ASSERT_EQ(parsed.options.resizes.size(), 2u);
@@ -161,13 +160,17 @@ TEST(OptionsTest, EchoedArgumentsAreEscapedAndCut) {
     const Case cases[] = {
         {.args = {"--fps=\n30"}, .error = "bad value '\\n30' for --fps: expected a whole number from 1 to 1000"},
         {.args = {"--window", "10\nx10"}, .error = "bad value '10\\nx10' for --window: expected WxH, e.g. 1100x800"},
-        {.args = {"--fps", std::string("3\x1b[2J\t\x7f", 7)}, .error = "bad value '3\\x1b[2J\\t\\x7f' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--fps", std::string("3\x1b[2J\t\x7f", 7)},
+         .error = "bad value '3\\x1b[2J\\t\\x7f' for --fps: expected a whole number from 1 to 1000"},
         {.args = {"--bo\rgus"}, .error = "unknown option --bo\\x0dgus"},
         {.args = {"a\nb"}, .error = "unexpected argument 'a\\nb'"},
-        {.args = {"--fps", longValue}, .error = "bad value '" + std::string(60, '7') + "...' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--fps", longValue},
+         .error = "bad value '" + std::string(60, '7') + "...' for --fps: expected a whole number from 1 to 1000"},
         // Sixty characters, not bytes: a letter of two bytes is kept whole.
-        {.args = {"--fps", std::string(59, 'a') + "\xc3\xa9\xc3\xa9"}, .error = "bad value '" + std::string(59, 'a') + "\xc3\xa9...' for --fps: expected a whole number from 1 to 1000"},
-        {.args = {"--fps", std::string(60, 'a')}, .error = "bad value '" + std::string(60, 'a') + "' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--fps", std::string(59, 'a') + "\xc3\xa9\xc3\xa9"},
+         .error = "bad value '" + std::string(59, 'a') + "\xc3\xa9...' for --fps: expected a whole number from 1 to 1000"},
+        {.args = {"--fps", std::string(60, 'a')},
+         .error = "bad value '" + std::string(60, 'a') + "' for --fps: expected a whole number from 1 to 1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -186,8 +189,8 @@ TEST(OptionsTest, ValuesMayLookLikeOptions) {
 
 TEST(OptionsTest, HelpTextListsEveryOption) {
     const std::string help = app::usageText("hundred-deep");
-    for (const char* option : {"--window", "--fullscreen", "--fps", "--data-dir", "--frames", "--screenshot",
-                               "--headless", "--new-quest", "--help", "--version", "--resize-at"}) {
+    for (const char* option : {"--window", "--fullscreen", "--fps", "--data-dir", "--frames", "--screenshot", "--headless",
+                               "--new-quest", "--help", "--version", "--resize-at"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

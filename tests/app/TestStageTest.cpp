@@ -61,9 +61,12 @@ TEST(TestStageTest, TapAndHoldReachTheObjectUnderThePoint) {
     std::vector<std::string> heard;
     int frame = 0;
     const pf::FrameToken counting = pf::frames().add(&frame, [&] { ++frame; });
-    button->addEventListener(pf::PointerEventType::Press, [&](pf::PointerEvent&) { heard.push_back("press@" + std::to_string(frame)); });
-    button->addEventListener(pf::PointerEventType::Release, [&](pf::PointerEvent&) { heard.push_back("release@" + std::to_string(frame)); });
-    button->addEventListener(pf::PointerEventType::Click, [&](pf::PointerEvent&) { heard.push_back("click@" + std::to_string(frame)); });
+    button->addEventListener(pf::PointerEventType::Press,
+                             [&](pf::PointerEvent&) { heard.push_back("press@" + std::to_string(frame)); });
+    button->addEventListener(pf::PointerEventType::Release,
+                             [&](pf::PointerEvent&) { heard.push_back("release@" + std::to_string(frame)); });
+    button->addEventListener(pf::PointerEventType::Click,
+                             [&](pf::PointerEvent&) { heard.push_back("click@" + std::to_string(frame)); });
 
     device.tap(120, 120);
     device.hold(149, 149, 5);
@@ -120,7 +123,8 @@ TEST(TestStageTest, ServicesAreScriptedAndTheWorldIsFreshEachTime) {
         // A handler that keeps an object alive, and a tween that never ends.
         auto box = square(0, 0, 4, 0);
         leftover = box;
-        pf::frames().add(box.get(), [] {}, box);
+        pf::frames().add(
+            box.get(), [] {}, box);
         pf::tweens().to(box, 1000, {{pf::TweenProperty::Alpha, 0}});
         device.stage().addChild(box);
     }

@@ -26,37 +26,46 @@ struct AreaNames {
 // Written out in full rather than built, so a misspelt name in the art is caught.
 const std::vector<AreaNames> AREAS = {
     {.key = "one",
-     .ground = {"one_wall", "one_wallleft", "one_wallright", "one_wallend", "one_floor", "onewalldetail1", "onewalldetail2", "onewalldetail3"},
-     .tops = {"one_walltop_RLDU", "one_walltop_RLD", "one_walltop_RLU", "one_walltop_RL", "one_walltop_RUD", "one_walltop_RD", "one_walltop_RU", "one_walltop_R",
-              "one_walltop_LUD", "one_walltop_LU", "one_walltop_LD", "one_walltop_L", "one_walltop_UD", "one_walltop_U", "one_walltop_D", "one_walltop_NONE"},
+     .ground = {"one_wall", "one_wallleft", "one_wallright", "one_wallend", "one_floor", "onewalldetail1", "onewalldetail2",
+                "onewalldetail3"},
+     .tops = {"one_walltop_RLDU", "one_walltop_RLD", "one_walltop_RLU", "one_walltop_RL", "one_walltop_RUD", "one_walltop_RD",
+              "one_walltop_RU", "one_walltop_R", "one_walltop_LUD", "one_walltop_LU", "one_walltop_LD", "one_walltop_L",
+              "one_walltop_UD", "one_walltop_U", "one_walltop_D", "one_walltop_NONE"},
      .stairs = "one_stairs"},
     {.key = "twenty",
-     .ground = {"twenty_wall", "twenty_wall_left", "twenty_wall_right", "twenty_wall_end", "twenty_floor", "twenty_wall_detail1", "twenty_wall_detail2"},
-     .tops = {"twenty_top_RLDU", "twenty_top_RLD", "twenty_top_RLU", "twenty_top_RL", "twenty_top_RUD", "twenty_top_RD", "twenty_top_RU", "twenty_top_R",
-              "twenty_top_LUD", "twenty_top_LU", "twenty_top_LD", "twenty_top_L", "twenty_top_UD", "twenty_top_U", "twenty_top_D", "twenty_top_NONE"},
+     .ground = {"twenty_wall", "twenty_wall_left", "twenty_wall_right", "twenty_wall_end", "twenty_floor", "twenty_wall_detail1",
+                "twenty_wall_detail2"},
+     .tops = {"twenty_top_RLDU", "twenty_top_RLD", "twenty_top_RLU", "twenty_top_RL", "twenty_top_RUD", "twenty_top_RD",
+              "twenty_top_RU", "twenty_top_R", "twenty_top_LUD", "twenty_top_LU", "twenty_top_LD", "twenty_top_L",
+              "twenty_top_UD", "twenty_top_U", "twenty_top_D", "twenty_top_NONE"},
      .stairs = "twenty_stairs"},
     {.key = "forty",
-     .ground = {"forty_wall", "forty_wall_left", "forty_wall_right", "forty_wall_end", "forty_floor", "forty_floor_detail1", "forty_floor_detail2",
-                "forty_floor_detail3", "forty_wall_detail1", "forty_wall_detail2", "forty_wall_detail3", "forty_wall_detail4", "grassbottom", "grasstop",
-                "grassright", "grassleft", "grassbottomright", "grasstopright", "grassbottomleft", "grasstopleft"},
-     .tops = {"forty_walltop_RLUD", "forty_walltop_RLD", "forty_walltop_RLU", "forty_walltop_RL", "forty_walltop_RUD", "forty_walltop_RD", "forty_walltop_UR",
-              "forty_walltop_R", "forty_walltop_LUD", "forty_walltop_LU", "forty_walltop_LD", "forty_walltop_L", "forty_walltop_UD", "forty_walltop_U",
-              "forty_walltop_D", "forty_walltop_NONE"},
+     .ground = {"forty_wall",          "forty_wall_left",     "forty_wall_right",    "forty_wall_end",     "forty_floor",
+                "forty_floor_detail1", "forty_floor_detail2", "forty_floor_detail3", "forty_wall_detail1", "forty_wall_detail2",
+                "forty_wall_detail3",  "forty_wall_detail4",  "grassbottom",         "grasstop",           "grassright",
+                "grassleft",           "grassbottomright",    "grasstopright",       "grassbottomleft",    "grasstopleft"},
+     .tops = {"forty_walltop_RLUD", "forty_walltop_RLD", "forty_walltop_RLU", "forty_walltop_RL", "forty_walltop_RUD",
+              "forty_walltop_RD", "forty_walltop_UR", "forty_walltop_R", "forty_walltop_LUD", "forty_walltop_LU",
+              "forty_walltop_LD", "forty_walltop_L", "forty_walltop_UD", "forty_walltop_U", "forty_walltop_D",
+              "forty_walltop_NONE"},
      .stairs = "fortystairs"},
     {.key = "sixty",
-     .ground = {"sixty_wall", "sixty_wall_left", "sixty_wall_right", "sixty_wall_end", "sixty_floor", "sixty_floor_detail1", "sixty_floor_detail2",
-                "sixty_floor_detail3", "sixty_wall_detail1", "sixty_wall_detail2", "sixty_wall_detail3", "sixty_wall_detail4", "sixty_wall_detail5",
-                "sixty_wall_detail6"},
-     .tops = {"sixty_walltop_RLUD", "sixty_walltop_RLD", "sixty_walltop_RLU", "sixty_walltop_RL", "sixty_walltop_RUD", "sixty_walltop_RD", "sixty_walltop_RU",
-              "sixty_walltop_R", "sixty_walltop_LDU", "sixty_walltop_LU", "sixty_walltop_LD", "sixty_walltop_L", "sixty_walltop_UD", "sixty_walltop_U",
-              "sixty_walltop_D", "sixty_walltop_NONE"},
+     .ground = {"sixty_wall", "sixty_wall_left", "sixty_wall_right", "sixty_wall_end", "sixty_floor", "sixty_floor_detail1",
+                "sixty_floor_detail2", "sixty_floor_detail3", "sixty_wall_detail1", "sixty_wall_detail2", "sixty_wall_detail3",
+                "sixty_wall_detail4", "sixty_wall_detail5", "sixty_wall_detail6"},
+     .tops = {"sixty_walltop_RLUD", "sixty_walltop_RLD", "sixty_walltop_RLU", "sixty_walltop_RL", "sixty_walltop_RUD",
+              "sixty_walltop_RD", "sixty_walltop_RU", "sixty_walltop_R", "sixty_walltop_LDU", "sixty_walltop_LU",
+              "sixty_walltop_LD", "sixty_walltop_L", "sixty_walltop_UD", "sixty_walltop_U", "sixty_walltop_D",
+              "sixty_walltop_NONE"},
      .stairs = "sixty_stairs"},
     {.key = "eighty",
-     .ground = {"eighty_wall", "eighty_wall_left", "eighty_wall_right", "eighty_wall_end", "eighty_floor", "eighty_floor_detail1", "eighty_floor_detail2",
-                "eighty_floor_detail3", "eighty_floor_b", "eighty_floor_c", "eighty_floor_d", "eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"},
-     .tops = {"eighty_walltop_RLDU", "eighty_walltop_RLD", "eighty_walltop_RLU", "eighty_walltop_RL", "eighty_walltop_RDU", "eighty_walltop_RD",
-              "eighty_walltop_RU", "eighty_walltop_R", "eighty_walltop_LDU", "eighty_walltop_LU", "eighty_walltop_LD", "eighty_walltop_L",
-              "eighty_walltop_DU", "eighty_walltop_U", "eighty_walltop_D", "eighty_walltop_NONE"},
+     .ground = {"eighty_wall", "eighty_wall_left", "eighty_wall_right", "eighty_wall_end", "eighty_floor", "eighty_floor_detail1",
+                "eighty_floor_detail2", "eighty_floor_detail3", "eighty_floor_b", "eighty_floor_c", "eighty_floor_d",
+                "eighty_wall_detail1", "eighty_wall_detail2", "eighty_wall_detail3"},
+     .tops = {"eighty_walltop_RLDU", "eighty_walltop_RLD", "eighty_walltop_RLU", "eighty_walltop_RL", "eighty_walltop_RDU",
+              "eighty_walltop_RD", "eighty_walltop_RU", "eighty_walltop_R", "eighty_walltop_LDU", "eighty_walltop_LU",
+              "eighty_walltop_LD", "eighty_walltop_L", "eighty_walltop_DU", "eighty_walltop_U", "eighty_walltop_D",
+              "eighty_walltop_NONE"},
      .stairs = "eighty_stairs"},
 };
 
@@ -72,7 +81,9 @@ const Sides TOP_SIDES[16] = {
 };
 int topIndex(Sides s) {
     for (int i = 0; i < 16; ++i)
-        if (TOP_SIDES[i].right == s.right && TOP_SIDES[i].left == s.left && TOP_SIDES[i].below == s.below && TOP_SIDES[i].above == s.above) return i;
+        if (TOP_SIDES[i].right == s.right && TOP_SIDES[i].left == s.left && TOP_SIDES[i].below == s.below &&
+            TOP_SIDES[i].above == s.above)
+            return i;
     return -1;
 }
 
@@ -132,17 +143,22 @@ TEST(DungeonArtTest, TheSixteenTopsOfAnAreaAreAllDifferent) {
     for (const auto& area : AREAS)
         for (int i = 0; i < 16; ++i)
             for (int j = i + 1; j < 16; ++j)
-                EXPECT_FALSE(samePixels(*picture(area.tops[i]), *picture(area.tops[j]))) << area.tops[i] << " and " << area.tops[j];
+                EXPECT_FALSE(samePixels(*picture(area.tops[i]), *picture(area.tops[j])))
+                    << area.tops[i] << " and " << area.tops[j];
 }
 
 TEST(DungeonArtTest, AreasHaveTheirOwnFloorsWallsAndStairs) {
     for (std::size_t a = 0; a < AREAS.size(); ++a)
         for (std::size_t b = a + 1; b < AREAS.size(); ++b) {
             const auto &one = AREAS[a], &other = AREAS[b];
-            EXPECT_NE(commonestColour(*picture(one.ground[4])), commonestColour(*picture(other.ground[4]))) << one.key << " and " << other.key << " floors";
-            EXPECT_NE(commonestColour(*picture(one.tops[0])), commonestColour(*picture(other.tops[0]))) << one.key << " and " << other.key << " tops";
-            EXPECT_NE(commonestColour(*picture(one.ground[0])), commonestColour(*picture(other.ground[0]))) << one.key << " and " << other.key << " walls";
-            EXPECT_FALSE(samePixels(*picture(one.stairs), *picture(other.stairs))) << one.key << " and " << other.key << " stairs";
+            EXPECT_NE(commonestColour(*picture(one.ground[4])), commonestColour(*picture(other.ground[4])))
+                << one.key << " and " << other.key << " floors";
+            EXPECT_NE(commonestColour(*picture(one.tops[0])), commonestColour(*picture(other.tops[0])))
+                << one.key << " and " << other.key << " tops";
+            EXPECT_NE(commonestColour(*picture(one.ground[0])), commonestColour(*picture(other.ground[0])))
+                << one.key << " and " << other.key << " walls";
+            EXPECT_FALSE(samePixels(*picture(one.stairs), *picture(other.stairs)))
+                << one.key << " and " << other.key << " stairs";
         }
 }
 
@@ -174,7 +190,8 @@ Ptr<pf::BitmapData> buildTops(const AreaNames& area, const std::vector<std::stri
             if (!wall(r, c)) continue;
             Sides s{.right = wall(r, c + 1), .left = wall(r, c - 1), .below = wall(r + 1, c), .above = wall(r - 1, c)};
             auto top = picture(area.tops[topIndex(s)]);
-            out->copyPixels(*top, {0, 0, CELL, CELL}, {static_cast<double>(c * CELL), static_cast<double>(r * CELL - 2 + (s.above ? 0 : 11) + 11)});
+            out->copyPixels(*top, {0, 0, CELL, CELL},
+                            {static_cast<double>(c * CELL), static_cast<double>(r * CELL - 2 + (s.above ? 0 : 11) + 11)});
         }
     return out;
 }
@@ -213,7 +230,8 @@ TEST(DungeonArtTest, TopsEndInTheirLipAtTheSameHeightWhateverLiesAbove) {
 
 TEST(DungeonArtTest, FaceEndsShowOnlyOnTheSidesTheCodeNames) {
     for (const auto& area : AREAS) {
-        auto plain = picture(area.ground[0]), left = picture(area.ground[1]), right = picture(area.ground[2]), end = picture(area.ground[3]);
+        auto plain = picture(area.ground[0]), left = picture(area.ground[1]), right = picture(area.ground[2]),
+             end = picture(area.ground[3]);
         auto column = [](const pf::BitmapData& p, int x) {
             std::vector<std::uint32_t> out;
             for (int y = 7; y < CELL - 1; ++y) out.push_back(p.getPixel32(x, y));
@@ -296,7 +314,8 @@ TEST(DungeonArtTest, WalkSheetHasATwentyOneByThirtyFourCellForEveryFacingAndStep
         int feet = 0;
         for (int x = 0; x < 21; ++x) feet += opaque(stand, x, 32);
         EXPECT_GT(feet, 3) << "row " << row << ": standing on the cell's bottom";
-        for (int column = 1; column < 5; ++column) EXPECT_FALSE(samePixels(cell(column, row), stand)) << "row " << row << " column " << column;
+        for (int column = 1; column < 5; ++column)
+            EXPECT_FALSE(samePixels(cell(column, row), stand)) << "row " << row << " column " << column;
         EXPECT_FALSE(samePixels(cell(1, row), cell(3, row))) << "row " << row << ": the two steps lead with different legs";
     }
     // Left (row 1) is right (row 2) seen in a mirror.

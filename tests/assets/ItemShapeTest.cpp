@@ -15,7 +15,9 @@ using assets::AssetLibrary;
 constexpr int CELL = assets::items::ITEM_CELL;
 constexpr int WEAPONS = 1, OFFHANDS = 6, RINGS = 8;
 
-int luminance(std::uint32_t argb) { return static_cast<int>((((argb >> 16) & 0xFF) * 299 + ((argb >> 8) & 0xFF) * 587 + (argb & 0xFF) * 114) / 1000); }
+int luminance(std::uint32_t argb) {
+    return static_cast<int>((((argb >> 16) & 0xFF) * 299 + ((argb >> 8) & 0xFF) * 587 + (argb & 0xFF) * 114) / 1000);
+}
 
 // The solid pixels of one item's cell, glows left out.
 std::vector<std::pair<int, int>> solidPixels(int row, int id, std::vector<std::uint32_t>* colours = nullptr) {
@@ -69,8 +71,13 @@ TEST(ItemShapeTest, SabresBendAndStraightSwordsDoNot) {
         bool curved;
     };
     const Case cases[] = {
-        {"Cutlass", 3, true},         {"Katana", 6, true},          {"Steel Scimitar", 7, true}, {"Fire Cutlass", 12, true},
-        {"Steel Longsword", 5, false}, {"Mithril Longsword", 9, false}, {"Titanium Longsword", 21, false},
+        {"Cutlass", 3, true},
+        {"Katana", 6, true},
+        {"Steel Scimitar", 7, true},
+        {"Fire Cutlass", 12, true},
+        {"Steel Longsword", 5, false},
+        {"Mithril Longsword", 9, false},
+        {"Titanium Longsword", 21, false},
     };
     for (const Case& c : cases) {
         if (c.curved) {
@@ -95,11 +102,12 @@ TEST(ItemShapeTest, DarkPiecesCatchTheLightOnTheirBackground) {
         int id;
     };
     const Case cases[] = {{"Hidden Dagger", OFFHANDS, 6}, {"Ninja Knife", OFFHANDS, 11}, {"Obsidian Ring", RINGS, 7},
-                          {"Warlock's Ring", RINGS, 16}, {"Titan Ring", RINGS, 17},     {"Assassin Ring", RINGS, 19}};
+                          {"Warlock's Ring", RINGS, 16},  {"Titan Ring", RINGS, 17},     {"Assassin Ring", RINGS, 19}};
     for (const Case& c : cases) {
         std::vector<std::uint32_t> colours;
         solidPixels(c.row, c.id, &colours);
-        const auto lit = std::count_if(colours.begin(), colours.end(), [&](std::uint32_t p) { return luminance(p) >= ground + 60; });
+        const auto lit =
+            std::count_if(colours.begin(), colours.end(), [&](std::uint32_t p) { return luminance(p) >= ground + 60; });
         EXPECT_GE(lit, 14) << c.name << " against a ground of " << ground;
     }
 }

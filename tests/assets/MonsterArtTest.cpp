@@ -34,7 +34,8 @@ Pixels mapCell(const Enemy& kind, int cell) {
 
 Pixels sheetCell(const Enemy& kind, int cell) {
     auto sheet = AssetLibrary::instance().bitmapData(kind.battle_mc_symbol);
-    return cellPixels(*sheet, (cell % COLUMNS) * kind.cellWidth(), (cell / COLUMNS) * kind.frame_height, kind.cellWidth(), kind.frame_height);
+    return cellPixels(*sheet, (cell % COLUMNS) * kind.cellWidth(), (cell / COLUMNS) * kind.frame_height, kind.cellWidth(),
+                      kind.frame_height);
 }
 
 int solidCount(const Pixels& pixels) {
@@ -112,7 +113,8 @@ TEST(MonsterArtTest, NoTwoKindsLookAlikeOnTheMap) {
     for (std::size_t a = 0; a < kinds.size(); ++a)
         for (std::size_t b = a + 1; b < kinds.size(); ++b)
             if (kinds[a]->frame_height == kinds[b]->frame_height) {
-                EXPECT_NE(mapCell(*kinds[a], 0), mapCell(*kinds[b], 0)) << kinds[a]->enemy_name << " and " << kinds[b]->enemy_name;
+                EXPECT_NE(mapCell(*kinds[a], 0), mapCell(*kinds[b], 0))
+                    << kinds[a]->enemy_name << " and " << kinds[b]->enemy_name;
             }
 }
 
@@ -157,7 +159,8 @@ double mass(const Pixels& pixels, int width) {
     int columns = 0;
     for (int x = 0; x < width; ++x) {
         bool any = false;
-        for (std::size_t i = static_cast<std::size_t>(x); i < pixels.size(); i += static_cast<std::size_t>(width)) any = any || (pixels[i] >> 24) == 0xFF;
+        for (std::size_t i = static_cast<std::size_t>(x); i < pixels.size(); i += static_cast<std::size_t>(width))
+            any = any || (pixels[i] >> 24) == 0xFF;
         columns += any;
     }
     return columns > 0 ? static_cast<double>(solidCount(pixels)) / columns : 0.0;

@@ -57,8 +57,8 @@ TEST(PixelToolkitTest, ShadedInkIsLitTopLeftAndShadowedBottomRight) {
     EXPECT_EQ(canvas.get(3, 0), ramp.light);  // top edge
     EXPECT_EQ(canvas.get(0, 3), ramp.light);  // left edge
     EXPECT_EQ(canvas.get(3, 3), ramp.dark);
-    EXPECT_EQ(canvas.get(3, 1), ramp.dark);   // right edge
-    EXPECT_EQ(canvas.get(1, 1), ramp.mid);    // beside a flat detail, still inside the material
+    EXPECT_EQ(canvas.get(3, 1), ramp.dark);  // right edge
+    EXPECT_EQ(canvas.get(1, 1), ramp.mid);   // beside a flat detail, still inside the material
     EXPECT_EQ(canvas.get(2, 2), ramp.mid);
     EXPECT_EQ(canvas.get(2, 1), BLUE);
     EXPECT_GT(luminance(ramp.light), luminance(ramp.mid));

@@ -12,7 +12,9 @@ namespace {
 
 using assets::AssetLibrary;
 
-int luminance(std::uint32_t argb) { return static_cast<int>((((argb >> 16) & 0xFF) * 299 + ((argb >> 8) & 0xFF) * 587 + (argb & 0xFF) * 114) / 1000); }
+int luminance(std::uint32_t argb) {
+    return static_cast<int>((((argb >> 16) & 0xFF) * 299 + ((argb >> 8) & 0xFF) * 587 + (argb & 0xFF) * 114) / 1000);
+}
 
 // The mean luminance of a picture's solid pixels.
 double meanLuminance(const std::string& symbol) {
@@ -79,7 +81,8 @@ hdtest::Lab meanLab(const std::string& symbol) {
 // pillar (all rim) too.
 TEST(SceneryContrastTest, EarthCaveTopsPartFromTheSoilInColour) {
     const hdtest::Lab soil = meanLab("twenty_floor");
-    for (const char* sides : {"RLDU", "RLD", "RLU", "RL", "RUD", "RD", "RU", "R", "LUD", "LU", "LD", "L", "UD", "U", "D", "NONE"}) {
+    for (const char* sides :
+         {"RLDU", "RLD", "RLU", "RL", "RUD", "RD", "RU", "R", "LUD", "LU", "LD", "L", "UD", "U", "D", "NONE"}) {
         const std::string top = std::string("twenty_top_") + sides;
         EXPECT_GE(hdtest::deltaE(meanLab(top), soil), 10.0) << top;
     }

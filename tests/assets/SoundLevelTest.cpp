@@ -89,8 +89,8 @@ TEST(Loudness, StereoReadsAsTheMeanOfItsChannelsInEitherLayout) {
 
 TEST(Loudness, ASilentRunAcrossALoopsJoinCountsWhole) {
     std::vector<std::int16_t> samples(RATE, 1000);
-    std::fill(samples.begin(), samples.begin() + 441, 0);   // 10 ms at the start
-    std::fill(samples.end() - 882, samples.end(), 0);       // 20 ms at the end
+    std::fill(samples.begin(), samples.begin() + 441, 0);  // 10 ms at the start
+    std::fill(samples.end() - 882, samples.end(), 0);      // 20 ms at the end
     std::fill(samples.begin() + 20000, samples.begin() + 21000, 0);
     EXPECT_NEAR(Loudness::longestRunBelow(samples, RATE, true, -60), 0.030, 1e-4);
     EXPECT_NEAR(Loudness::longestRunBelow(samples, RATE, false, -60), 1000.0 / RATE, 1e-4);
@@ -175,9 +175,9 @@ TEST(MusicLevels, NoLoopOrIntroFallsSilentAnywhereAJoinIncluded) {
 TEST(EffectLikeness, TellsRhythmAndPitchApartButKnowsASoundAgain) {
     const auto a = ping(600, 0.0, 0.3);
     EXPECT_NEAR(Likeness::between(a, a, RATE), 1.0, 1e-9);
-    EXPECT_GT(Likeness::between(a, ping(640, 0.0, 0.3), RATE), 0.9);  // a little off pitch is still a twin
-    EXPECT_LT(Likeness::between(a, ping(600, 0.12, 0.3), RATE), 0.5);  // another rhythm
-    EXPECT_LT(Likeness::between(a, ping(4000, 0.0, 0.3), RATE), 0.5);  // another register
+    EXPECT_GT(Likeness::between(a, ping(640, 0.0, 0.3), RATE), 0.9);     // a little off pitch is still a twin
+    EXPECT_LT(Likeness::between(a, ping(600, 0.12, 0.3), RATE), 0.5);    // another rhythm
+    EXPECT_LT(Likeness::between(a, ping(4000, 0.0, 0.3), RATE), 0.5);    // another register
     EXPECT_GT(Likeness::envelopes(a, ping(4000, 0.0, 0.3), RATE), 0.9);  // which the plain envelope misses
 }
 

@@ -49,8 +49,8 @@ TEST(Envelope, FollowsAttackDecaySustainAndRelease) {
         double level;
     };
     const Point points[] = {
-        {.t = 0.0, .level = 0.0},    {.t = 0.005, .level = 0.5},  {.t = 0.01, .level = 1.0},
-        {.t = 0.02, .level = 0.625}, {.t = 0.03, .level = 0.5},   {.t = 0.08, .level = 0.5},
+        {.t = 0.0, .level = 0.0},     {.t = 0.005, .level = 0.5}, {.t = 0.01, .level = 1.0},
+        {.t = 0.02, .level = 0.625},  {.t = 0.03, .level = 0.5},  {.t = 0.08, .level = 0.5},
         {.t = 0.125, .level = 0.125}, {.t = 0.15, .level = 0.0},  {.t = 0.3, .level = 0.0},
     };
     for (const Point& p : points) EXPECT_NEAR(envelope.level(p.t), p.level, 1e-9) << "at " << p.t;
@@ -77,7 +77,7 @@ TEST(Oscillator, EveryShapeRunsAtItsFrequencyWithoutOffset) {
         double duty;
     };
     const Case cases[] = {
-        {.wave = Wave::Sine, .duty = 0.5},   {.wave = Wave::Triangle, .duty = 0.5}, {.wave = Wave::Square, .duty = 0.5},
+        {.wave = Wave::Sine, .duty = 0.5},    {.wave = Wave::Triangle, .duty = 0.5}, {.wave = Wave::Square, .duty = 0.5},
         {.wave = Wave::Square, .duty = 0.25}, {.wave = Wave::Saw, .duty = 0.5},
     };
     for (const Case& c : cases) {
@@ -243,9 +243,9 @@ TEST(Pattern, ReadsNotesHoldsRestsAndDrums) {
         char drum;
     };
     const Expected expected[] = {
-        {.step = 0, .length = 2, .note = 69, .drum = 0}, {.step = 2, .length = 1, .note = 60, .drum = 0},
-        {.step = 4, .length = 1, .note = 54, .drum = 0}, {.step = 5, .length = 1, .note = 82, .drum = 0},
-        {.step = 6, .length = 1, .note = 77, .drum = 0}, {.step = 7, .length = 1, .note = -1, .drum = 'k'},
+        {.step = 0, .length = 2, .note = 69, .drum = 0},   {.step = 2, .length = 1, .note = 60, .drum = 0},
+        {.step = 4, .length = 1, .note = 54, .drum = 0},   {.step = 5, .length = 1, .note = 82, .drum = 0},
+        {.step = 6, .length = 1, .note = 77, .drum = 0},   {.step = 7, .length = 1, .note = -1, .drum = 'k'},
         {.step = 7, .length = 1, .note = -1, .drum = 's'},
     };
     ASSERT_EQ(pattern.events().size(), std::size(expected));
@@ -264,13 +264,13 @@ TEST(Pattern, ReadsNotesHoldsRestsAndDrums) {
 
 TEST(Pattern, ReportsMistakes) {
     const char* broken[] = {
-        "A4 - - | C4",     // a short last bar
+        "A4 - - | C4",            // a short last bar
         "A4 - - - - | C4 - - -",  // a long first bar
-        "- A4 - -",        // a hold with no note before it
-        "A4 . - -",        // a hold after a rest
-        "H4 A4 - -",       // no such note
-        "A4 A - -",        // a note without octave
-        "A4 kz - -",       // no such drum
+        "- A4 - -",               // a hold with no note before it
+        "A4 . - -",               // a hold after a rest
+        "H4 A4 - -",              // no such note
+        "A4 A - -",               // a note without octave
+        "A4 kz - -",              // no such drum
     };
     for (const char* text : broken) {
         const Pattern pattern = Pattern::parse(text, 4);

@@ -68,7 +68,8 @@ TEST(TreasureArtTest, ChestFrontMatchesTheOpenChest) {
         EXPECT_GT(solid, 200) << name;
         EXPECT_LT(solid, solidCount(open) * 2 / 3) << name << ": the front must not hide the whole chest";
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 35; ++x) EXPECT_EQ(front[static_cast<std::size_t>(y * 35 + x)] >> 24, 0u) << name << " front covers the top";
+            for (int x = 0; x < 35; ++x)
+                EXPECT_EQ(front[static_cast<std::size_t>(y * 35 + x)] >> 24, 0u) << name << " front covers the top";
     }
 }
 
@@ -77,7 +78,8 @@ TEST(TreasureArtTest, SparkleCellsLeaveTheirFirstColumnsClear) {
     auto data = AssetLibrary::instance().bitmapData("itemglow");
     for (int c = 0; c < 5; ++c)
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 3; ++x) EXPECT_EQ(data->getPixel32(c * 32 + x, y) >> 24, 0u) << "cell " << c << " at " << x << "," << y;
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(data->getPixel32(c * 32 + x, y) >> 24, 0u) << "cell " << c << " at " << x << "," << y;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ TEST(UiArt, ClipsHaveTheFramesTheLayerShows) {
         const char* name;
         int frames;
     };
-    for (const Case& c : std::vector<Case>{{"menuButton", 2}, {"invButton", 2}, {"zoomIn", 3}, {"zoomOut", 3},
-                                             {"potionButton", 2}, {"magicButton", 2}}) {
+    for (const Case& c : std::vector<Case>{
+             {"menuButton", 2}, {"invButton", 2}, {"zoomIn", 3}, {"zoomOut", 3}, {"potionButton", 2}, {"magicButton", 2}}) {
         SCOPED_TRACE(c.name);
         auto& library = AssetLibrary::instance();
         ASSERT_TRUE(library.hasClip(c.name));

@@ -66,7 +66,8 @@ Expected expectedFloor(int floor) {
         }
     Expected e{.firstLayout = band.firstLayout, .layoutCount = 20, .area = band.area, .music = -1};
     if (floor % 10 == 0 || floor == 2) e.music = band.intro;
-    if (floor == 1 || floor % 10 == 9) e = {.firstLayout = TilesetData::SHOP_FLOOR_TILESET, .layoutCount = 1, .area = band.area, .music = BGM_SHOP};
+    if (floor == 1 || floor % 10 == 9)
+        e = {.firstLayout = TilesetData::SHOP_FLOOR_TILESET, .layoutCount = 1, .area = band.area, .music = BGM_SHOP};
     if (floor == 25 || floor == 50 || floor == 75) e.firstLayout = TilesetData::TREASURE_FLOOR_TILESET, e.layoutCount = 1;
     if (floor == LAST_FLOOR) e.firstLayout = TilesetData::FINAL_FLOOR_TILESET, e.layoutCount = 1;
     return e;

@@ -107,9 +107,9 @@ TEST_F(DetermineTileSetTest, EachFloorGetsItsLayoutAndMusic) {
 
 TEST_F(DetermineTileSetTest, DrawIndexesTheUnusedIdsInAscendingOrder) {
     global::used_tilesets = {{41, true}, {43, true}};
-    game.random().push(0.0);           // first unused: 42
-    game.random().push(1.5 / 17);      // index 1 of the 17 ids 44..60: 45
-    game.random().push(0.9999);        // the last unused: 60
+    game.random().push(0.0);       // first unused: 42
+    game.random().push(1.5 / 17);  // index 1 of the 17 ids 44..60: 45
+    game.random().push(0.9999);    // the last unused: 60
     EXPECT_EQ(enter(21).first, 42);
     EXPECT_EQ(enter(22).first, 45);
     EXPECT_EQ(enter(23).first, 60);

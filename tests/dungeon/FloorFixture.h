@@ -24,8 +24,8 @@ inline TilesetData::Grid gridOf(const char (&rows)[11][12], bool wallsOnly) {
 // Replaces a symbol of the asset library with one flat colour, so a test can tell the pieces
 // apart in a built picture.
 inline void paintSymbol(const std::string& name, std::uint32_t argb, int width = 35, int height = 35) {
-    assets::AssetLibrary::instance().registerBitmap(
-        name, [=] { return std::make_shared<pf::BitmapData>(width, height, true, argb); });
+    assets::AssetLibrary::instance().registerBitmap(name,
+                                                    [=] { return std::make_shared<pf::BitmapData>(width, height, true, argb); });
 }
 
 }  // namespace dungeontest

@@ -33,9 +33,7 @@ protected:
         view().touchDown(event);
     }
 
-    pf::Point spriteCornerOnLogicalStage() {
-        return global::game_stage->globalToLocal(hero().hero->localToGlobal({0, 0}));
-    }
+    pf::Point spriteCornerOnLogicalStage() { return global::game_stage->globalToLocal(hero().hero->localToGlobal({0, 0})); }
 
     // A window over the view: presses and releases there never reach the catcher.
     Ptr<pf::Shape> coverWithWindow() {
@@ -49,7 +47,7 @@ protected:
 };
 
 TEST_F(DungeonView, HoldsItsSevenChildrenInOrderUnderPassingEffects) {
-    const Ptr<pf::DisplayObject> expected[] = {global::new_floor,         view().flashHolder, global::new_floor_objects,
+    const Ptr<pf::DisplayObject> expected[] = {global::new_floor,        view().flashHolder, global::new_floor_objects,
                                                view().flashHolderStairs, global::hero,       global::new_floor_tops,
                                                view().touchGrabber};
     ASSERT_EQ(view().numChildren(), 7u);

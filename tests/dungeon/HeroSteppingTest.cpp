@@ -49,7 +49,6 @@ protected:
         }
         return -1;
     }
-
 };
 
 TEST_F(HeroStepping, AFightAtTheEndOfAnNCellPathStartsOnFrameThreePlusSixN) {
@@ -106,9 +105,8 @@ TEST_F(HeroStepping, AStepWalksTheSheetAndMovesASixthOfACellAFrame) {
 }
 
 TEST_F(HeroStepping, TheCellAheadIsReadRowFirst) {
-    constexpr hdtest::Rows ROWS = {"###########", "#.........#", "#...#.....#", "#.........#", "#.........#",
-                                   "#.........#", "#.........#", "#.........#", "#.........#", "#@........#",
-                                   "###########"};
+    constexpr hdtest::Rows ROWS = {"###########", "#.........#", "#...#.....#", "#.........#", "#.........#", "#.........#",
+                                   "#.........#", "#.........#", "#.........#", "#@........#", "###########"};
     drawLayout(ROOM, ROWS);
     loadLayout(ROOM);
     EXPECT_FALSE(hero().approachCell(2, 4));

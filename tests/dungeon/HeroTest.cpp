@@ -27,8 +27,8 @@ protected:
 
     bool showing(const Ptr<pf::Container>& label) const { return label->parent() == global::floorHolder.get(); }
     int goldSounds() const {
-        return static_cast<int>(std::count_if(game.plays().begin(), game.plays().end(),
-                                              [](const auto& play) { return play.name == "gaingoldmp3"; }));
+        return static_cast<int>(
+            std::count_if(game.plays().begin(), game.plays().end(), [](const auto& play) { return play.name == "gaingoldmp3"; }));
     }
 };
 
@@ -170,8 +170,8 @@ Item itemWith(int maxHP, int maxMP) {
 
 // The fourteen values an item adds, in one list to compare.
 std::vector<int> values(const Hero& h) {
-    return {h.att, h.def, h.agi, h.intel, h.maxHP, h.maxMP, h.elemAtt.fire, h.elemAtt.water, h.elemAtt.air,
-            h.elemAtt.earth, h.elemDef.fire, h.elemDef.water, h.elemDef.air, h.elemDef.earth};
+    return {h.att,           h.def,         h.agi,           h.intel,        h.maxHP,         h.maxMP,       h.elemAtt.fire,
+            h.elemAtt.water, h.elemAtt.air, h.elemAtt.earth, h.elemDef.fire, h.elemDef.water, h.elemDef.air, h.elemDef.earth};
 }
 
 TEST_F(HeroTest, ItemStatsAddAndSubtractAllFourteenValues) {

@@ -139,17 +139,9 @@ TEST_F(MonsterTest, LoadActivatedHidesAndFreesTheCell) {
 // ---- the floor owns its monsters' animations ----
 
 const char FLOOR[11][12] = {
-    "###########",
-    "#@..m.....#",
-    "#.........#",
-    "#..m...$..#",
-    "#.........#",
-    "#######...#",
+    "###########", "#@..m.....#", "#.........#", "#..m...$..#", "#.........#", "#######...#",
     "#mm.#.....#",  // a closed pocket: never reached, still animating
-    "#mm.#.....#",
-    "#####.....#",
-    "#........>#",
-    "###########",
+    "#mm.#.....#", "#####.....#", "#........>#", "###########",
 };
 
 TEST_F(MonsterTest, TakingTheFloorDownStopsEveryAnimationOnIt) {

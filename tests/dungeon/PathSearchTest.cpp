@@ -16,18 +16,8 @@ using Path = FloorHolder::Path;
 constexpr int N = TilesetData::SIZE;
 constexpr int ROOM = 1;  // the layout id the drawn rooms replace
 
-constexpr hdtest::Rows OPEN_ROOM = {
-    "###########",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#@........#",
-    "###########"};
+constexpr hdtest::Rows OPEN_ROOM = {"###########", "#.........#", "#.........#", "#.........#", "#.........#", "#.........#",
+                                    "#.........#", "#.........#", "#.........#", "#@........#", "###########"};
 
 class PathSearch : public hdtest::WalkingFixture {
 protected:
@@ -114,18 +104,8 @@ TEST_F(PathSearch, ASlowClockSpreadsTheSearchOverFramesAndFindsTheSamePath) {
 }
 
 TEST_F(PathSearch, PassabilityFollowsTheLiveMap) {
-    constexpr hdtest::Rows ROWS = {
-        "###########",
-        "#m$>S.....#",
-        "#.........#",
-        "#.........#",
-        "#.........#",
-        "#.........#",
-        "#.........#",
-        "#.........#",
-        "#.........#",
-        "#@........#",
-        "###########"};
+    constexpr hdtest::Rows ROWS = {"###########", "#m$>S.....#", "#.........#", "#.........#", "#.........#", "#.........#",
+                                   "#.........#", "#.........#", "#.........#", "#@........#", "###########"};
     drawLayout(ROOM, ROWS);
     loadLayout(ROOM, false);
     struct Case {
@@ -189,8 +169,8 @@ TEST_F(PathSearch, APathExistsExactlyWhenTheCellsConnectOnEveryLayout) {
                 for (const Cell hero : heroes) {
                     if (tapped == hero) continue;
                     const std::string fault = pathFault(hero, tapped, search(hero, tapped), reach[hero.x][hero.y]);
-                    ASSERT_EQ(fault, "") << "layout " << id << " hero (" << hero.x << "," << hero.y << ") tap ("
-                                         << tapped.x << "," << tapped.y << ")";
+                    ASSERT_EQ(fault, "") << "layout " << id << " hero (" << hero.x << "," << hero.y << ") tap (" << tapped.x
+                                         << "," << tapped.y << ")";
                 }
             }
         }

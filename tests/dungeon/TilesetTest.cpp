@@ -23,17 +23,8 @@ namespace {
 // No two cells of this floor mirror each other across the diagonal, so a table read [row]
 // [column] where [column][row] was meant puts objects on the wrong cells.
 const char OBJECTS[11][12] = {
-    "###########",
-    "#...S.....#",
-    "#......m..#",
-    "#........B#",
-    "#.m.......#",
-    "#$........#",
-    "#.........#",
-    "#.........#",
-    "#..>......#",
-    "#.....@...#",
-    "###########",
+    "###########", "#...S.....#", "#......m..#", "#........B#", "#.m.......#", "#$........#",
+    "#.........#", "#.........#", "#..>......#", "#.....@...#", "###########",
 };
 
 class TilesetTest : public ::testing::Test {
@@ -176,17 +167,8 @@ TEST_F(TilesetTest, EveryLayoutBuildsItsObjectsAndPlacesTheHero) {
 // ---- the ground ----
 
 const char WALLS[11][12] = {
-    "###########",
-    "#.........#",
-    "#.[#]...I.#",
-    "#.........#",
-    "#.....#...#",
-    "#....#.#..#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "#.........#",
-    "###########",
+    "###########", "#.........#", "#.[#]...I.#", "#.........#", "#.....#...#", "#....#.#..#",
+    "#.........#", "#.........#", "#.........#", "#.........#", "###########",
 };
 
 struct AreaColours {
@@ -309,8 +291,8 @@ TEST_F(TilesetTest, DrawsPerAreaFollowWhatEachAreaDecorates) {
         int floor;
         int draws;
     };
-    for (Case c : {Case{5, walls}, Case{25, walls}, Case{45, plainWalls + floors}, Case{65, walls + floors},
-                   Case{85, walls + floors}}) {
+    for (Case c :
+         {Case{5, walls}, Case{25, walls}, Case{45, plainWalls + floors}, Case{65, walls + floors}, Case{85, walls + floors}}) {
         SCOPED_TRACE(c.floor);
         global::current_floor = c.floor;
         for (int i = 0; i < 200; ++i) game.random().push(0.99);
@@ -342,8 +324,8 @@ TEST_F(TilesetTest, FloorDetailsTakeThePlainPiecesPlaceOnTheirRolls) {
         {.floor = 85, .r = 0.9, .piece = nullptr},
     };
     // clang-format on
-    const char* details[] = {"forty_floor_detail1", "forty_floor_detail2", "forty_floor_detail3",
-                             "sixty_floor_detail1", "sixty_floor_detail2", "sixty_floor_detail3",
+    const char* details[] = {"forty_floor_detail1",  "forty_floor_detail2",  "forty_floor_detail3",
+                             "sixty_floor_detail1",  "sixty_floor_detail2",  "sixty_floor_detail3",
                              "eighty_floor_detail1", "eighty_floor_detail2", "eighty_floor_detail3"};
     auto colourOf = [&](const char* piece) {
         for (std::uint32_t i = 0; i < std::size(details); ++i)
@@ -408,7 +390,8 @@ TEST_F(TilesetTest, SwampFloorsGetGrassEdgesTowardsWalls) {
     auto edgesAt = [&](int r, int c) {
         std::string found;
         for (const Edge& e : edges)
-            if (pixel(*layer, 35 * c + e.x, 35 * r + 26 + e.y) == e.colour) found += std::string(found.empty() ? "" : " ") + e.name;
+            if (pixel(*layer, 35 * c + e.x, 35 * r + 26 + e.y) == e.colour)
+                found += std::string(found.empty() ? "" : " ") + e.name;
         return found;
     };
     // Around the two walls at (4, 6), (5, 5) and (5, 7).
@@ -425,8 +408,7 @@ TEST_F(TilesetTest, SwampFloorsGetGrassEdgesTowardsWalls) {
 // ---- the wall tops ----
 
 TEST_F(TilesetTest, WallTopsByNeighboursAndDropWhereNothingIsAbove) {
-    const char* names[] = {"RLDU", "RLD", "RLU", "RL", "RUD", "RD", "RU", "R",
-                           "LUD",  "LU",  "LD",  "L",  "UD",  "U",  "D",  "NONE"};
+    const char* names[] = {"RLDU", "RLD", "RLU", "RL", "RUD", "RD", "RU", "R", "LUD", "LU", "LD", "L", "UD", "U", "D", "NONE"};
     for (std::uint32_t i = 0; i < std::size(names); ++i) paintSymbol(std::string("one_walltop_") + names[i], 0xFF000100 + i);
     auto colourOf = [&](const std::string& name) {
         for (std::uint32_t i = 0; i < std::size(names); ++i)

@@ -100,7 +100,8 @@ TEST(TreasureRulesTest, GemKindsIncludeTheirBounds) {
 
 TEST(TreasureRulesTest, PickIndexesTheListOfRepeatedEntries) {
     auto a = std::make_shared<Item>(), b = std::make_shared<Item>();
-    const std::vector<TreasureRules::Candidate> list = {{.content = {.item = a}, .weight = 2}, {.content = {.item = b}, .weight = 3}};
+    const std::vector<TreasureRules::Candidate> list = {{.content = {.item = a}, .weight = 2},
+                                                        {.content = {.item = b}, .weight = 3}};
     EXPECT_EQ(TreasureRules::pick(list, 0.0).item, a);
     EXPECT_EQ(TreasureRules::pick(list, 0.39).item, a);  // index 1 of 5
     EXPECT_EQ(TreasureRules::pick(list, 0.4).item, b);   // index 2

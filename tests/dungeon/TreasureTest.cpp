@@ -94,7 +94,10 @@ TEST_F(TreasureTest, EachOpeningGrantsOnItsOwnTick) {
     const struct {
         double kindR;
         int tick;
-    } cases[] = {{.kindR = CHEST_R, .tick = 45}, {.kindR = ARTIFACT_R, .tick = 45}, {.kindR = BAG_R, .tick = 16}, {.kindR = GEM_R, .tick = 15}};
+    } cases[] = {{.kindR = CHEST_R, .tick = 45},
+                 {.kindR = ARTIFACT_R, .tick = 45},
+                 {.kindR = BAG_R, .tick = 16},
+                 {.kindR = GEM_R, .tick = 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE("kind draw " + std::to_string(c.kindR));
         auto treasure = make({c.kindR, 0.5});
@@ -374,7 +377,8 @@ TEST_F(TreasureTest, RestoringFromADamagedSaveStaysInTheStatOrder) {
         gem->activateObject();
         game.frames(15);  // a health gem's boost takes the source's fallback 0
         EXPECT_TRUE(gem->gone);
-        EXPECT_EQ(global::stat_bonuses[static_cast<std::size_t>(c.kind)], bonuses[static_cast<std::size_t>(c.kind)] + TreasureRules::gemBoost(c.kind, 0.0));
+        EXPECT_EQ(global::stat_bonuses[static_cast<std::size_t>(c.kind)],
+                  bonuses[static_cast<std::size_t>(c.kind)] + TreasureRules::gemBoost(c.kind, 0.0));
     }
 }
 

@@ -94,8 +94,8 @@ protected:
 
     // The middle of a cell, in device pixels, as the view now stands on the stage.
     pf::Point cellOnStage(Cell cell) {
-        return view().localToGlobal({FloorHolder::CELL * cell.x + 17.5,
-                                     FloorHolder::CELL * cell.y + FloorHolder::GROUND_OFFSET_Y + 17.5});
+        return view().localToGlobal(
+            {FloorHolder::CELL * cell.x + 17.5, FloorHolder::CELL * cell.y + FloorHolder::GROUND_OFFSET_Y + 17.5});
     }
     // A finger can only press the screen: a point past its edge would find the view where
     // the screen's other layers (the stairs curtain, say) do not reach.
@@ -121,11 +121,16 @@ inline std::string moves(Cell from, const FloorHolder::Path& path) {
     std::string out;
     for (const Cell& next : path) {
         const int dx = next.x - from.x, dy = next.y - from.y;
-        if (dx == -1 && dy == 0) out += 'L';
-        else if (dx == 1 && dy == 0) out += 'R';
-        else if (dx == 0 && dy == -1) out += 'U';
-        else if (dx == 0 && dy == 1) out += 'D';
-        else out += '?';
+        if (dx == -1 && dy == 0)
+            out += 'L';
+        else if (dx == 1 && dy == 0)
+            out += 'R';
+        else if (dx == 0 && dy == -1)
+            out += 'U';
+        else if (dx == 0 && dy == 1)
+            out += 'D';
+        else
+            out += '?';
         from = next;
     }
     return out;

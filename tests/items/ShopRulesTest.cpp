@@ -106,7 +106,8 @@ TEST(ShopStock, AWholeRollDrawsOnlyForTheRecordsWithinReach) {
         int floor;
         std::size_t draws;  // every draw 0.5: consumables within 32 floors and gear within 5 take a count
     };
-    const Case cases[] = {{.floor = 1, .draws = 22}, {.floor = 9, .draws = 41}, {.floor = 50, .draws = 44}, {.floor = 99, .draws = 21}};
+    const Case cases[] = {
+        {.floor = 1, .draws = 22}, {.floor = 9, .draws = 41}, {.floor = 50, .draws = 44}, {.floor = 99, .draws = 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
         GameItems items;

@@ -91,14 +91,14 @@ TEST(BitmapDataTest, DisposeAndDrawThroughTheRasterizer) {
     BitmapData b(8, 8, true, 0xFFFFFFFF);
     Shape source;
     int drawn = 0;
-    BitmapData::setRasterizer([&](BitmapData& into, const DisplayObject& what, const Matrix& m, double alpha,
-                                  const ColorTransform*) {
-        EXPECT_EQ(&what, &source);
-        EXPECT_EQ(m.tx, 3);
-        EXPECT_EQ(alpha, 0.5);
-        into.setPixel32(0, 0, 0);
-        ++drawn;
-    });
+    BitmapData::setRasterizer(
+        [&](BitmapData& into, const DisplayObject& what, const Matrix& m, double alpha, const ColorTransform*) {
+            EXPECT_EQ(&what, &source);
+            EXPECT_EQ(m.tx, 3);
+            EXPECT_EQ(alpha, 0.5);
+            into.setPixel32(0, 0, 0);
+            ++drawn;
+        });
     const auto v = b.version();
     b.draw(source, Matrix{.tx = 3}, 0.5);
     EXPECT_EQ(drawn, 1);

@@ -154,10 +154,13 @@ TEST_F(FrameDispatcherTest, KeepsTheOwnerAliveWhileRegistered) {
     auto self = std::make_shared<Container>();
     weak = self;
     bool aliveToTheEnd = false;
-    d.add(self.get(), [this, &weak, &aliveToTheEnd] {
-        d.remove(weak.lock().get());
-        aliveToTheEnd = !weak.expired();
-    }, self);
+    d.add(
+        self.get(),
+        [this, &weak, &aliveToTheEnd] {
+            d.remove(weak.lock().get());
+            aliveToTheEnd = !weak.expired();
+        },
+        self);
     self.reset();
     d.dispatch();
     EXPECT_TRUE(aliveToTheEnd);
@@ -206,11 +209,14 @@ TEST_F(FrameDispatcherTest, AGroupCancelledFromInsideAFrame) {
     auto manager = std::make_shared<Container>();
     WeakPtr<Container> weak = manager;
     bool managerValid = false;
-    d.addToGroup(quest, &keys[0], [this, quest, &weak, &managerValid] {
-        ran.push_back("reset");
-        d.cancelGroup(quest);
-        managerValid = !weak.expired();
-    }, manager);
+    d.addToGroup(
+        quest, &keys[0],
+        [this, quest, &weak, &managerValid] {
+            ran.push_back("reset");
+            d.cancelGroup(quest);
+            managerValid = !weak.expired();
+        },
+        manager);
     keep(d.addToGroup(quest, &keys[1], note("later in the quest")));
     keep(d.add(&keys[2], note("run")));
     manager.reset();
@@ -232,7 +238,8 @@ struct Unregisters {
     ~Unregisters() {
         for (const void* key : drops) frames().remove(key);
         for (const void* key : adds)
-            frames().addToGroup(RUN_GROUP, key, [r = ran] { r->push_back("added"); }, std::make_shared<int>(0));
+            frames().addToGroup(
+                RUN_GROUP, key, [r = ran] { r->push_back("added"); }, std::make_shared<int>(0));
     }
 };
 

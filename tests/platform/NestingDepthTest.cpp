@@ -40,8 +40,7 @@ TEST(NestingDepthTest, ADispatcherStillCompactsAfterAHandlerThrew) {
 TEST(NestingDepthTest, ATweenerStillCompactsAfterAnEndCallbackThrew) {
     pf::Tweener tweener;
     auto target = std::make_shared<pf::Container>();
-    tweener.to(target, 1, {{pf::TweenProperty::X, 10}}, pf::Ease::Linear,
-               [] { throw std::runtime_error("callback failed"); });
+    tweener.to(target, 1, {{pf::TweenProperty::X, 10}}, pf::Ease::Linear, [] { throw std::runtime_error("callback failed"); });
     EXPECT_THROW(tweener.step(), std::runtime_error);
     EXPECT_DOUBLE_EQ(target->x, 10);
 

@@ -223,8 +223,8 @@ TEST_F(PointerInputTest, ReleaseReachesTheStageBeforeItsClick) {
     listen(*button, "button");
     listen(stage, "stage");
     tap(10, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"press button", "press stage", "release button", "release stage",
-                                             "click button", "click stage"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"press button", "press stage", "release button", "release stage", "click button",
+                                             "click stage"}));
 }
 
 TEST_F(PointerInputTest, ClickNeedsPressAndReleaseOnTheSameTarget) {
@@ -300,10 +300,15 @@ TEST_F(PointerInputTest, ListenerKeysMakeRegistrationsUnique) {
     stage.addChild(button);
     int yes = 0;
     const int keyA = 0, keyB = 0;
-    const ListenerId first = button->addEventListener(PointerEventType::Click, [&](PointerEvent&) { ++yes; }, &keyA);
-    EXPECT_EQ(button->addEventListener(PointerEventType::Click, [&](PointerEvent&) { ++yes; }, &keyA), first);
-    button->addEventListener(PointerEventType::Press, [](PointerEvent&) {}, &keyA);  // other type: its own
-    button->addEventListener(PointerEventType::Click, [&](PointerEvent&) { yes += 10; }, &keyB);
+    const ListenerId first = button->addEventListener(
+        PointerEventType::Click, [&](PointerEvent&) { ++yes; }, &keyA);
+    EXPECT_EQ(button->addEventListener(
+                  PointerEventType::Click, [&](PointerEvent&) { ++yes; }, &keyA),
+              first);
+    button->addEventListener(
+        PointerEventType::Press, [](PointerEvent&) {}, &keyA);  // other type: its own
+    button->addEventListener(
+        PointerEventType::Click, [&](PointerEvent&) { yes += 10; }, &keyB);
     tap(10, 10);
     EXPECT_EQ(yes, 11);
 

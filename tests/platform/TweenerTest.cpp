@@ -87,8 +87,8 @@ TEST_F(TweenerTest, ANewTweenTakesOverItsPropertiesFromTheOlder) {
     step(2);  // x 50, alpha 0.5
     t.to(sprite, 2, {{TweenProperty::X, -50}}, Ease::Linear, [&] { ++newerDone; });
     step(2);
-    EXPECT_EQ(sprite->x, -50);        // the new tween from 50 to -50, undisturbed
-    EXPECT_EQ(sprite->alpha, 0);      // the older kept its alpha and finished it
+    EXPECT_EQ(sprite->x, -50);    // the new tween from 50 to -50, undisturbed
+    EXPECT_EQ(sprite->alpha, 0);  // the older kept its alpha and finished it
     EXPECT_EQ(olderDone, 1);
     EXPECT_EQ(newerDone, 1);
 

@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The numbers of a --report file by key; the digest, a text, is left out.
 std::map<std::string, long> readReport(const fs::path& path) {
     std::map<std::string, long> numbers;
@@ -81,9 +80,9 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
     };
     for (const char* frames : {"4000", "7000", "11000", "16000"}) {
         fs::remove_all(data);
-        ASSERT_EQ(hdtest::runProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", frames, "--data-dir", data, "--report",
-                              (folder / "first.json").string()},
-                             (folder / "first.log").string()),
+        ASSERT_EQ(hdtest::runProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", frames, "--data-dir", data,
+                                      "--report", (folder / "first.json").string()},
+                                     (folder / "first.log").string()),
                   0)
             << hdtest::readBytes(folder / "first.log");
         first = readReport(folder / "first.json");
@@ -110,8 +109,8 @@ TEST(QuestRelaunch, ASecondLaunchContinuesTheQuestTheFirstSaved) {
                                             << tapFrame << " up " << x << " " << y << "\nend " << end << "\n";
 
     ASSERT_EQ(hdtest::runProgram({"--replay", (folder / "continue.tape").string(), "--data-dir", data, "--report",
-                          (folder / "second.json").string()},
-                         (folder / "second.log").string()),
+                                  (folder / "second.json").string()},
+                                 (folder / "second.log").string()),
               0)
         << hdtest::readBytes(folder / "second.log");
     const std::map<std::string, long> second = readReport(folder / "second.json");
@@ -140,9 +139,9 @@ TEST(QuestRelaunch, ASignalledProgramKeepsTheQuestAsItStood) {
     const hdtest::RunFolder run("hundred-deep-signalled");
     const fs::path folder = run.path();
     const std::string data = (folder / "data").string();
-    const pid_t child = hdtest::startProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", "100000000", "--data-dir", data,
-                                      "--report", (folder / "report.json").string()},
-                                     (folder / "run.log").string());
+    const pid_t child = hdtest::startProgram({"--no-draw", "--autoplay", "--seed", "1", "--frames", "100000000", "--data-dir",
+                                              data, "--report", (folder / "report.json").string()},
+                                             (folder / "run.log").string());
     ASSERT_GT(child, 0);
     usleep(4 * 1000 * 1000);  // some thousands of frames into play
     kill(child, SIGTERM);
@@ -155,7 +154,8 @@ TEST(QuestRelaunch, ASignalledProgramKeepsTheQuestAsItStood) {
     std::printf("signalled at frame %ld on floor %ld with %ld gold\n", report["frames"], report["floor"], report["gold"]);
     if (report["quests_started"] == report["quests_ended"]) GTEST_SKIP() << "the signal came between quests";
     // An escape under way banks the quest instead; the bot's escapes are rare and brief.
-    if (!saved["saved_game"].asBool() && saved["saved_gold"].asInt() == report["gold"]) GTEST_SKIP() << "the signal came in an escape";
+    if (!saved["saved_game"].asBool() && saved["saved_gold"].asInt() == report["gold"])
+        GTEST_SKIP() << "the signal came in an escape";
     if (!saved["saved_game"].asBool() && report["fights_lost"] > 0) GTEST_SKIP() << "the signal came as the hero fell";
     ASSERT_TRUE(saved["saved_game"].asBool());
     EXPECT_EQ(saved["current_floor"].asInt(), report["floor"]);

@@ -38,7 +38,8 @@ TEST(SecondCopy, ASecondCopyOnOneDataFolderIsRefusedWhileTheFirstRuns) {
     const std::string data = run.file("data");
     const fs::path store = fs::path(data) / pf::LocalStore::fileNameFor(global::SAVE_NAME);
     const pid_t first = hdtest::startProgram(
-        {"--headless", "--no-draw", "--autoplay", "--seed", "3", "--frames", "100000000", "--data-dir", data}, run.file("first.log"));
+        {"--headless", "--no-draw", "--autoplay", "--seed", "3", "--frames", "100000000", "--data-dir", data},
+        run.file("first.log"));
     ASSERT_GT(first, 0);
     // The lock is taken before the store is opened: once the store is there, so is the lock.
     for (int i = 0; i < 400 && !fs::exists(store); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));

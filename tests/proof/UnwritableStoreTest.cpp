@@ -57,7 +57,8 @@ TEST(UnwritableStore, TheBotPlaysOnWhenEverySaveAfterTheFirstDescentFails) {
             // The message, on whichever layer it was raised.
             const pf::Container* now = nullptr;
             for (WindowClass* layer : {global::windows.get(), global::global_windows.get()})
-                if (layer != nullptr && layer->messages().msg_window && holdsText(*layer->messages().msg_window, SaveData::FAILED_SAVE_MESSAGE))
+                if (layer != nullptr && layer->messages().msg_window &&
+                    holdsText(*layer->messages().msg_window, SaveData::FAILED_SAVE_MESSAGE))
                     now = layer->messages().msg_window.get();
             if (now != nullptr && now != showing) ++messagesShown;
             if (showing != nullptr && now != showing) ++messagesClosed;

@@ -39,11 +39,11 @@ inline Ptr<pf::Bitmap> bitmap(Ptr<pf::BitmapData> data, double x, double y, doub
 
 struct Scene {
     std::shared_ptr<pf::Stage> stage;
-    Ptr<pf::Container> clipped;    // scroll rectangle (2, 2, 4, 4) at (20, 2)
-    Ptr<pf::Container> faded;      // alpha 0.5 holding a white square of alpha 0.5 at (0, 20)
-    Ptr<pf::Bitmap> silhouette;    // red square under a green silhouette at (30, 20)
-    Ptr<pf::Shape> box;            // blue rectangle (40, 2, 10, 6)
-    Ptr<pf::TextField> label;      // white "Hi" at (2, 30)
+    Ptr<pf::Container> clipped;  // scroll rectangle (2, 2, 4, 4) at (20, 2)
+    Ptr<pf::Container> faded;    // alpha 0.5 holding a white square of alpha 0.5 at (0, 20)
+    Ptr<pf::Bitmap> silhouette;  // red square under a green silhouette at (30, 20)
+    Ptr<pf::Shape> box;          // blue rectangle (40, 2, 10, 6)
+    Ptr<pf::TextField> label;    // white "Hi" at (2, 30)
 };
 
 inline Scene build() {

@@ -147,8 +147,8 @@ TEST(SoftwareRendererTest, WildPlacementsDrawNothing) {
     struct Case {
         double x, scale;
     };
-    for (const Case& c : {Case{.x = 1e300, .scale = 1}, Case{.x = 1e300, .scale = 1e300}, Case{.x = -INFINITY, .scale = 1}, Case{.x = nan, .scale = 1},
-                          Case{.x = 0, .scale = nan}, Case{.x = 0, .scale = 0}}) {
+    for (const Case& c : {Case{.x = 1e300, .scale = 1}, Case{.x = 1e300, .scale = 1e300}, Case{.x = -INFINITY, .scale = 1},
+                          Case{.x = nan, .scale = 1}, Case{.x = 0, .scale = nan}, Case{.x = 0, .scale = 0}}) {
         pf::Stage stage(8, 8);
         stage.addChild(bitmap(image(2, 2, RED), c.x, c.x, c.scale));
         auto shape = std::make_shared<pf::Shape>();
@@ -177,8 +177,8 @@ TEST(SoftwareRendererTest, NestedScrollRectanglesIntersect) {
     const pf::BitmapData out = drawn(stage);
     EXPECT_EQ(out.getPixel32(4, 4), RED);
     EXPECT_EQ(out.getPixel32(7, 7), RED);
-    EXPECT_EQ(out.getPixel32(8, 4), BLACK);   // inside inner's rectangle, outside outer's
-    EXPECT_EQ(out.getPixel32(3, 4), BLACK);   // inside outer's, left of inner's
+    EXPECT_EQ(out.getPixel32(8, 4), BLACK);  // inside inner's rectangle, outside outer's
+    EXPECT_EQ(out.getPixel32(3, 4), BLACK);  // inside outer's, left of inner's
     EXPECT_EQ(out.getPixel32(12, 12), BLACK);
 }
 
@@ -354,7 +354,8 @@ TEST(SoftwareRendererTest, SavePngRoundTrips) {
     EXPECT_EQ(argb->w, 3);
     EXPECT_EQ(argb->h, 2);
     for (int i = 0; i < 6; ++i) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + (i / 3) * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + (i / 3) * argb->pitch);
         const std::uint32_t got = row[i % 3];
         const std::uint32_t want = pixels[static_cast<std::size_t>(i)];
         // A fully transparent pixel's colour carries no meaning.

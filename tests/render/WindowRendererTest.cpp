@@ -29,8 +29,8 @@ protected:
     }
 
     std::uint32_t windowPixel(int x, int y) const {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
-                                                                 y * surface_->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
         return row[x] | 0xFF000000;  // the window has no alpha of its own
     }
 
@@ -68,12 +68,18 @@ TEST_F(WindowRendererTest, AgreesWithTheSoftwareRendererOnTheFixture) {
         const char* what;
     };
     const Probe probes[] = {
-        {.x = 4, .y = 2, .what = "chequer"},        {.x = 7, .y = 3, .what = "chequer, second texel"},
-        {.x = 8, .y = 6, .what = "chequer, last"},  {.x = 20, .y = 2, .what = "scroll corner"},
-        {.x = 22, .y = 4, .what = "scrolled"},      {.x = 25, .y = 3, .what = "cut by the scroll rectangle"},
-        {.x = 1, .y = 21, .what = "alpha"},         {.x = 31, .y = 21, .what = "silhouette"},
-        {.x = 33, .y = 23, .what = "silhouette, half alpha"}, {.x = 30, .y = 23, .what = "silhouette, no alpha"},
-        {.x = 45, .y = 5, .what = "rectangle"},     {.x = 57, .y = 41, .what = "invisible"},
+        {.x = 4, .y = 2, .what = "chequer"},
+        {.x = 7, .y = 3, .what = "chequer, second texel"},
+        {.x = 8, .y = 6, .what = "chequer, last"},
+        {.x = 20, .y = 2, .what = "scroll corner"},
+        {.x = 22, .y = 4, .what = "scrolled"},
+        {.x = 25, .y = 3, .what = "cut by the scroll rectangle"},
+        {.x = 1, .y = 21, .what = "alpha"},
+        {.x = 31, .y = 21, .what = "silhouette"},
+        {.x = 33, .y = 23, .what = "silhouette, half alpha"},
+        {.x = 30, .y = 23, .what = "silhouette, no alpha"},
+        {.x = 45, .y = 5, .what = "rectangle"},
+        {.x = 57, .y = 41, .what = "invisible"},
     };
     for (const Probe& p : probes) {
         EXPECT_LE(difference(windowPixel(p.x, p.y), soft.getPixel32(p.x, p.y)), 2)
@@ -85,7 +91,8 @@ TEST_F(WindowRendererTest, AgreesWithTheSoftwareRendererOnTheFixture) {
     // Text lands on the same pixels: both paths place the same rasterised lines.
     int textDifference = 0;
     for (int y = 30; y < HEIGHT; ++y) {
-        for (int x = 0; x < 30; ++x) textDifference = std::max(textDifference, difference(windowPixel(x, y), soft.getPixel32(x, y)));
+        for (int x = 0; x < 30; ++x)
+            textDifference = std::max(textDifference, difference(windowPixel(x, y), soft.getPixel32(x, y)));
     }
     EXPECT_LE(textDifference, 2);
 }

@@ -5,8 +5,7 @@
 
 namespace hdtest {
 
-GameHarness::GameHarness(int deviceWidth, int deviceHeight, const StoreSeed& seed)
-    : TestStage(deviceWidth, deviceHeight) {
+GameHarness::GameHarness(int deviceWidth, int deviceHeight, const StoreSeed& seed) : TestStage(deviceWidth, deviceHeight) {
     if (seed) {
         Ptr<pf::LocalStore> store = pf::LocalStore::open(global::SAVE_NAME);
         seed(*store);

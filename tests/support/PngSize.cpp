@@ -8,8 +8,8 @@ namespace hdtest {
 namespace {
 
 int bigEndian32(const unsigned char* bytes) {
-    return static_cast<int>((std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
-                            (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]));
+    return static_cast<int>((std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) |
+                            std::uint32_t(bytes[3]));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name.find(".damaged-") != std::string::npos && name.find("-journal") == std::string::npos) found.push_back(entry.path().string());
+            if (name.find(".damaged-") != std::string::npos && name.find("-journal") == std::string::npos)
+                found.push_back(entry.path().string());
         }
         return found;
     }

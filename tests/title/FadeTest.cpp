@@ -21,8 +21,8 @@ TEST(Fade, ThirtyFramesFrameByFrame) {
         int frame;
         double alpha;
     };
-    const Row rows[] = {{1, 1.0 / 13}, {2, 2.0 / 13}, {12, 12.0 / 13}, {13, 1}, {14, 1}, {15, 1}, {16, 1},
-                        {17, 1},       {18, 12.0 / 13}, {29, 1.0 / 13}};
+    const Row rows[] = {{1, 1.0 / 13}, {2, 2.0 / 13}, {12, 12.0 / 13}, {13, 1},         {14, 1},
+                        {15, 1},       {16, 1},       {17, 1},         {18, 12.0 / 13}, {29, 1.0 / 13}};
     int frame = 0, raised = 0;
     for (const Row& row : rows) {
         while (frame < row.frame) {

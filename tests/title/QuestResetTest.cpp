@@ -28,12 +28,11 @@ std::string registryPrint() {
     std::ostringstream out;
     const Hero& hero = *global::hero;
     out << "floor " << global::current_floor << " gold " << global::gold << " battle " << global::battle << " stop "
-        << global::stop_movement << " status " << bool(global::statusObject) << " view " << bool(global::floorHolder)
-        << " fight " << bool(global::battle_instance) << " cast " << bool(global::spell_cast) << " pressed "
-        << bool(global::depressed_button) << " casting " << global::casting << " mid " << global::fade_mid_point
-        << " ending " << global::endingQuest << "\n";
-    out << "hero " << hero.hp << "/" << hero.maxHP << " " << hero.mp << "/" << hero.maxMP << " " << hero.att << " "
-        << hero.def << " " << hero.intel << " " << hero.agi << " at " << hero.grid_x << "," << hero.grid_y << " slots";
+        << global::stop_movement << " status " << bool(global::statusObject) << " view " << bool(global::floorHolder) << " fight "
+        << bool(global::battle_instance) << " cast " << bool(global::spell_cast) << " pressed " << bool(global::depressed_button)
+        << " casting " << global::casting << " mid " << global::fade_mid_point << " ending " << global::endingQuest << "\n";
+    out << "hero " << hero.hp << "/" << hero.maxHP << " " << hero.mp << "/" << hero.maxMP << " " << hero.att << " " << hero.def
+        << " " << hero.intel << " " << hero.agi << " at " << hero.grid_x << "," << hero.grid_y << " slots";
     for (const auto& worn : hero.all_equipment) out << " " << bool(worn);
     out << "\nlayer initiated " << global::windows->initiated() << " objects";
     for (const auto& column : global::floor_objects)
@@ -46,8 +45,7 @@ std::string registryPrint() {
         if (spell && (spell->amount || spell->found)) out << " " << spell->spell_name;
     out << "\nstage";
     for (const auto& child : global::game_stage->children()) out << " " << typeid(*child).name();
-    out << "\nhandlers " << pf::frames().size() << " tweens " << pf::tweens().size() << " group "
-        << QuestStart::questGroup();
+    out << "\nhandlers " << pf::frames().size() << " tweens " << pf::tweens().size() << " group " << QuestStart::questGroup();
     return out.str();
 }
 

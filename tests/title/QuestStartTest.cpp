@@ -95,7 +95,9 @@ TEST(QuestStart, ANewQuestTakesWhatTheEscapesBanked) {
     };
     const Case cases[] = {
         {"gem gains added",
-         [](auto& s) { s.set("stat_bonuses", list({10, 5, 3, 2, 1, 4})); },
+         [](auto& s) {
+             s.set("stat_bonuses", list({10, 5, 3, 2, 1, 4}));
+         },
          [](const Hero& h) {
              EXPECT_EQ(h.maxHP, 510);
              EXPECT_EQ(h.hp, 510);
@@ -107,7 +109,9 @@ TEST(QuestStart, ANewQuestTakesWhatTheEscapesBanked) {
              EXPECT_EQ(h.agi, 16);
          }},
         {"negative gains count as none",
-         [](auto& s) { s.set("stat_bonuses", list({-400, -30, -15, 0, 0, 0})); },
+         [](auto& s) {
+             s.set("stat_bonuses", list({-400, -30, -15, 0, 0, 0}));
+         },
          [](const Hero& h) {
              EXPECT_EQ(h.maxHP, 500);
              EXPECT_EQ(h.mp, 30);
@@ -193,10 +197,9 @@ TEST(QuestStart, ContinueStartsTheMusicOfTheSavedFloor) {
         int floor;
         int music;
     };
-    const Case cases[] = {{1, BGM_ANCIENT_TEMPLE},    {10, BGM_ANCIENT_TEMPLE}, {19, BGM_SHOP},
-                          {20, BGM_EARTH_CAVE_INTRO}, {49, BGM_SHOP},           {59, BGM_SHOP},
-                          {40, BGM_SWAMP_INTRO},      {60, BGM_CATACOMBS_INTRO}, {79, BGM_SHOP},
-                          {80, BGM_VOLCANO_INTRO},    {100, BGM_VOLCANO_INTRO}, {99, BGM_SHOP}};
+    const Case cases[] = {{1, BGM_ANCIENT_TEMPLE}, {10, BGM_ANCIENT_TEMPLE}, {19, BGM_SHOP},           {20, BGM_EARTH_CAVE_INTRO},
+                          {49, BGM_SHOP},          {59, BGM_SHOP},           {40, BGM_SWAMP_INTRO},    {60, BGM_CATACOMBS_INTRO},
+                          {79, BGM_SHOP},          {80, BGM_VOLCANO_INTRO},  {100, BGM_VOLCANO_INTRO}, {99, BGM_SHOP}};
     for (const Case& c : cases) EXPECT_EQ(QuestStart::continueMusic(c.floor), c.music) << "floor " << c.floor;
 
     QuestGame game;

@@ -73,27 +73,35 @@ TEST_F(SavedQuest, ADamagedSnapshotIsNeverOfferedAndStaysInTheStore) {
         {"a ring in the weapon slot", [](auto& t, auto&) { t.setEntry("equipment_types", 1, ITEM_RING); }, "slot 1"},
         {"an item that does not exist", [](auto& t, auto&) { t.setEntry("equipment_ids", 1, 999); }, "slot 1"},
         {"a monster in a treasure pocket", [](auto& t, auto&) { t.setCell("floor_objects_types", 1, 1, 0); }, "layout has none"},
-        {"a treasure in the wall", [](auto& t, auto&) {
+        {"a treasure in the wall",
+         [](auto& t, auto&) {
              t.setCell("floor_objects_status", 0, 0, false);
              t.setCell("floor_objects_types", 0, 0, 1);
-         }, "layout has none"},
-        {"a gem of kind 9", [](auto& t, auto&) {
+         },
+         "layout has none"},
+        {"a gem of kind 9",
+         [](auto& t, auto&) {
              t.setCell("floor_objects_types", 1, 1, 3);
              t.setCell("floor_objects_item_types", 1, 1, 9);
-         }, "stat gem"},
-        {"a bag of negative gold", [](auto& t, auto&) {
+         },
+         "stat gem"},
+        {"a bag of negative gold",
+         [](auto& t, auto&) {
              t.setCell("floor_objects_types", 1, 1, 2);
              t.setCell("floor_objects_item_types", 1, 1, -5);
-         }, "gold bag"},
+         },
+         "gold bag"},
         {"an unknown kind", [](auto& t, auto&) { t.setCell("floor_objects_types", 1, 1, 4); }, "no kind"},
         {"a status that is no mark", [](auto& t, auto&) { t.setCell("floor_objects_status", 1, 1, 1); }, "status"},
         {"status not a list", [](auto&, auto& s) { s.set("floor_objects_status", 3); }, "floor_objects_status"},
         {"a column too long", [](auto& t, auto&) { t.setCell("floor_objects_status", 2, 5000, false); }, "column 2"},
-        {"five gem gains", [](auto&, auto& s) {
+        {"five gem gains",
+         [](auto&, auto& s) {
              StoreValue gains = StoreValue::array();
              for (int i = 0; i < 5; ++i) gains.append(0);
              s.set("current_stat_gems", gains);
-         }, "six"},
+         },
+         "six"},
         {"a layout mark that is a number", [](auto& t, auto&) { t.setEntry("used_tilesets", 3, 1); }, "used_tilesets"},
         {"saved_game as a number", [](auto&, auto& s) { s.set("saved_game", 1); }, ""},
     };

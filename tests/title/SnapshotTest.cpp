@@ -21,17 +21,8 @@ using pf::StoreValue;
 // The merchant's floor redrawn with what the round trip needs: two monsters, six treasures
 // and the hero's saved cell (3, 5) open.
 constexpr const char* ROOM[TilesetData::SIZE] = {
-    "###########",
-    "#m.m......#",
-    "#.........#",
-    "#$.$.$.$..#",
-    "#.........#",
-    "#$.$......#",
-    "#....S....#",
-    "#.........#",
-    "#.....@...#",
-    "#....>....#",
-    "###########",
+    "###########", "#m.m......#", "#.........#", "#$.$.$.$..#", "#.........#", "#$.$......#",
+    "#....S....#", "#.........#", "#.....@...#", "#....>....#", "###########",
 };
 
 void drawRoom() {
@@ -210,8 +201,7 @@ TEST_F(Snapshot, TheSavedColumnsHaveTheirShape) {
     };
     const Column columns[] = {{0, 0, 0}, {1, 6, 6}, {2, 0, 0}, {3, 6, 6}, {4, 0, 0}, {5, 10, 4}, {7, 4, 4}, {10, 0, 0}};
     for (const Column& c : columns) {
-        for (const StoreValue* table : {&status, &types, &ids})
-            EXPECT_EQ(table->at(c.x).size(), c.rows) << "column " << c.x;
+        for (const StoreValue* table : {&status, &types, &ids}) EXPECT_EQ(table->at(c.x).size(), c.rows) << "column " << c.x;
         EXPECT_EQ(contents.at(c.x).size(), c.contents) << "column " << c.x;
     }
     // Column 1: the beaten monster, an empty cell, the opened chest, ..., the gem taken.

@@ -18,7 +18,8 @@ struct InkRows {
 
 // The rows where the label's own pixels lie: the button drawn with and without its label.
 InkRows labelInk(pf::Container& button) {
-    const int width = static_cast<int>(button.width() * SCALE) + 4, height = static_cast<int>(WindowClass::BUTTON_ART_HEIGHT * SCALE);
+    const int width = static_cast<int>(button.width() * SCALE) + 4,
+              height = static_cast<int>(WindowClass::BUTTON_ART_HEIGHT * SCALE);
     pf::DisplayObject& label = *button.getChildAt(2);
     pf::BitmapData with(width, height, true, 0), without(width, height, true, 0);
     with.draw(button, pf::Matrix{.sx = SCALE, .sy = SCALE});

@@ -21,10 +21,10 @@ TEST(InQuestLayer, StacksItsPartsInBuildingOrder) {
     QuestLayer game;
     WindowClass& l = game.windows();
     const std::vector<const pf::DisplayObject*> bottomToTop = {
-        l.top_menu.get(),      l.leftGroup().get(),  l.bottomGroup().get(), l.rightGroup().get(),
-        l.treasureWindow.get(), l.statusWindow.get(), l.item_window.get(),   l.hud.get(),
-        l.shop_window.get(),   l.equip_window.get(), l.AYSwindow.get(),     l.menu_window.get(),
-        l.helpWinWings.get(),  l.helpWinShop.get(),  l.helpWinLowHealth.get(), l.useWingsWin.get(),
+        l.top_menu.get(),       l.leftGroup().get(),  l.bottomGroup().get(),    l.rightGroup().get(),
+        l.treasureWindow.get(), l.statusWindow.get(), l.item_window.get(),      l.hud.get(),
+        l.shop_window.get(),    l.equip_window.get(), l.AYSwindow.get(),        l.menu_window.get(),
+        l.helpWinWings.get(),   l.helpWinShop.get(),  l.helpWinLowHealth.get(), l.useWingsWin.get(),
     };
     for (std::size_t i = 0; i < bottomToTop.size(); ++i) EXPECT_EQ(l.getChildIndex(bottomToTop[i]), static_cast<int>(i)) << i;
     EXPECT_EQ(l.NEMP->parent(), nullptr);

@@ -23,7 +23,8 @@ TEST(MessageWindow, HeightGrowsEighteenPerLineAndTheOkSitsFifteenAboveTheBottom)
         {.message = "You feel rested.", .lines = 1, .height = 88},
         {.message = "One\nTwo", .lines = 2, .height = 106},
         {.message = "The merchant eyes your pack and smiles, rubbing his hands together as he names his prices.",
-         .lines = 3, .height = 124},
+         .lines = 3,
+         .height = 124},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

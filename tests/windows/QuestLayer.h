@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SoundIds.h"
 #include "core/SoundEffectTable.h"
+#include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
@@ -47,9 +47,7 @@ public:
     Hero& hero() { return *global::hero; }
 
     // Device pixels of a point in the layer's units.
-    pf::Point onScreen(const pf::DisplayObject& object, double x, double y) const {
-        return object.localToGlobal({x, y});
-    }
+    pf::Point onScreen(const pf::DisplayObject& object, double x, double y) const { return object.localToGlobal({x, y}); }
     void tapOn(const pf::DisplayObject& object, double x, double y) {
         pf::Point p = onScreen(object, x, y);
         tap(p.x, p.y);

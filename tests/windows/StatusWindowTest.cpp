@@ -58,11 +58,20 @@ Shown show(QuestLayer& game, const Ptr<pf::DisplayObject>& object) {
     const StatusWindow& panel = *game.windows().statusWindow;
     Shown shown{.texts = {}, .bar = panel.hp_stuff->scaleX * StatusWindow::BAR_WIDTH};
     const std::pair<const char*, const Ptr<pf::TextField>*> fields[] = {
-        {"hp", &panel.hp_text},           {"gold", &panel.gold_text},           {"att", &panel.att_text},
-        {"def", &panel.def_text},         {"intel", &panel.intel_text},         {"agi", &panel.agi_text},
-        {"att_fire", &panel.att_fire_text}, {"def_fire", &panel.def_fire_text}, {"att_water", &panel.att_water_text},
-        {"def_water", &panel.def_water_text}, {"att_air", &panel.att_air_text}, {"def_air", &panel.def_air_text},
-        {"att_earth", &panel.att_earth_text}, {"def_earth", &panel.def_earth_text},
+        {"hp", &panel.hp_text},
+        {"gold", &panel.gold_text},
+        {"att", &panel.att_text},
+        {"def", &panel.def_text},
+        {"intel", &panel.intel_text},
+        {"agi", &panel.agi_text},
+        {"att_fire", &panel.att_fire_text},
+        {"def_fire", &panel.def_fire_text},
+        {"att_water", &panel.att_water_text},
+        {"def_water", &panel.def_water_text},
+        {"att_air", &panel.att_air_text},
+        {"def_air", &panel.def_air_text},
+        {"att_earth", &panel.att_earth_text},
+        {"def_earth", &panel.def_earth_text},
     };
     for (const auto& [name, field] : fields) {
         const pf::TextField& text = **field;
@@ -74,9 +83,9 @@ Shown show(QuestLayer& game, const Ptr<pf::DisplayObject>& object) {
 
 TEST(StatusPanel, EachEyeRevealsItsOwnValuesAndNothingElse) {
     const std::map<std::string, std::string> allShown = {
-        {"hp", "200 / 200"}, {"gold", "11"},      {"att", "12"},       {"def", "13"},       {"intel", "14"},
-        {"agi", "15"},       {"att_fire", "21"},  {"def_fire", "31"},  {"att_water", "22"}, {"def_water", "32"},
-        {"att_air", "23"},   {"def_air", "33"},   {"att_earth", "24"}, {"def_earth", "34"},
+        {"hp", "200 / 200"}, {"gold", "11"},     {"att", "12"},       {"def", "13"},       {"intel", "14"},
+        {"agi", "15"},       {"att_fire", "21"}, {"def_fire", "31"},  {"att_water", "22"}, {"def_water", "32"},
+        {"att_air", "23"},   {"def_air", "33"},  {"att_earth", "24"}, {"def_earth", "34"},
     };
     const std::map<int, std::vector<std::string>> revealed = {
         {0, {}},
@@ -151,29 +160,73 @@ TEST(StatusPanel, TreasureContentLinesNeedTheEyeOfWealth) {
         return [type, id](Treasure& t) { t._item = {.item = global::game_items->find(type, id), .spell = nullptr}; };
     };
     const Case cases[] = {
-        {.what = "wings not held", .kind = MapObject::OBJ_CHEST, .wealth = true, .merchantFloor = false,
-         .fill = holding(ITEM_WINGS, 1), .name = "Treasure Chest", .content = "Contains the Escape Wings."},
-        {.what = "wings held", .kind = MapObject::OBJ_CHEST, .wealth = true, .merchantFloor = false,
-         .fill = [](Treasure& t) {
-             t._item = {.item = global::game_items->find(ITEM_WINGS, 1), .spell = nullptr};
-             t._item.item->amount = 1;
-         },
-         .name = "Treasure Chest", .content = "Contains a random item."},
-        {.what = "a spell", .kind = MapObject::OBJ_CHEST, .wealth = true, .merchantFloor = false,
+        {.what = "wings not held",
+         .kind = MapObject::OBJ_CHEST,
+         .wealth = true,
+         .merchantFloor = false,
+         .fill = holding(ITEM_WINGS, 1),
+         .name = "Treasure Chest",
+         .content = "Contains the Escape Wings."},
+        {.what = "wings held",
+         .kind = MapObject::OBJ_CHEST,
+         .wealth = true,
+         .merchantFloor = false,
+         .fill =
+             [](Treasure& t) {
+                 t._item = {.item = global::game_items->find(ITEM_WINGS, 1), .spell = nullptr};
+                 t._item.item->amount = 1;
+             },
+         .name = "Treasure Chest",
+         .content = "Contains a random item."},
+        {.what = "a spell",
+         .kind = MapObject::OBJ_CHEST,
+         .wealth = true,
+         .merchantFloor = false,
          .fill = [](Treasure& t) { t._item = {.item = nullptr, .spell = global::game_spells->find(SPELL_HEAL)}; },
-         .name = "Treasure Chest", .content = "Contains a magic spell."},
-        {.what = "a chest without the eye", .kind = MapObject::OBJ_CHEST, .wealth = false, .merchantFloor = false,
-         .fill = holding(ITEM_RING, 2), .name = "Treasure Chest", .content = ""},
-        {.what = "a chest on the merchant's floor", .kind = MapObject::OBJ_CHEST, .wealth = true, .merchantFloor = true,
-         .fill = holding(ITEM_RING, 2), .name = "Treasure Chest", .content = "joke"},
-        {.what = "a bag", .kind = MapObject::OBJ_GOLD_BAG, .wealth = true, .merchantFloor = false,
-         .fill = [](Treasure& t) { t.gold_contained = 37; }, .name = "Bag of Gold", .content = "Contains 37 gold."},
-        {.what = "a bag on the merchant's floor", .kind = MapObject::OBJ_GOLD_BAG, .wealth = true, .merchantFloor = true,
-         .fill = [](Treasure& t) { t.gold_contained = 37; }, .name = "Bag of Gold", .content = "Contains 2 gold."},
-        {.what = "a gem", .kind = MapObject::OBJ_STAT_GEM, .wealth = true, .merchantFloor = false,
-         .fill = [](Treasure& t) { t.stat_type = GEM_AGILITY; }, .name = "Agility Gem", .content = ""},
-        {.what = "an artifact", .kind = MapObject::OBJ_ARTIFACT_CHEST, .wealth = true, .merchantFloor = true,
-         .fill = holding(ITEM_EYE, EYE_SKY), .name = "Artifact", .content = "Contains an eye."},
+         .name = "Treasure Chest",
+         .content = "Contains a magic spell."},
+        {.what = "a chest without the eye",
+         .kind = MapObject::OBJ_CHEST,
+         .wealth = false,
+         .merchantFloor = false,
+         .fill = holding(ITEM_RING, 2),
+         .name = "Treasure Chest",
+         .content = ""},
+        {.what = "a chest on the merchant's floor",
+         .kind = MapObject::OBJ_CHEST,
+         .wealth = true,
+         .merchantFloor = true,
+         .fill = holding(ITEM_RING, 2),
+         .name = "Treasure Chest",
+         .content = "joke"},
+        {.what = "a bag",
+         .kind = MapObject::OBJ_GOLD_BAG,
+         .wealth = true,
+         .merchantFloor = false,
+         .fill = [](Treasure& t) { t.gold_contained = 37; },
+         .name = "Bag of Gold",
+         .content = "Contains 37 gold."},
+        {.what = "a bag on the merchant's floor",
+         .kind = MapObject::OBJ_GOLD_BAG,
+         .wealth = true,
+         .merchantFloor = true,
+         .fill = [](Treasure& t) { t.gold_contained = 37; },
+         .name = "Bag of Gold",
+         .content = "Contains 2 gold."},
+        {.what = "a gem",
+         .kind = MapObject::OBJ_STAT_GEM,
+         .wealth = true,
+         .merchantFloor = false,
+         .fill = [](Treasure& t) { t.stat_type = GEM_AGILITY; },
+         .name = "Agility Gem",
+         .content = ""},
+        {.what = "an artifact",
+         .kind = MapObject::OBJ_ARTIFACT_CHEST,
+         .wealth = true,
+         .merchantFloor = true,
+         .fill = holding(ITEM_EYE, EYE_SKY),
+         .name = "Artifact",
+         .content = "Contains an eye."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +243,8 @@ TEST(StatusPanel, TreasureContentLinesNeedTheEyeOfWealth) {
         EXPECT_FALSE(panel.enemyInfo->visible);
         if (c.content == "joke") {
             bool known = false;
-            for (int k = 0; k < DialogueLines::SHOP_TREASURE_LINES; ++k) known |= panel.item_type->text() == DialogueLines::shopTreasureLine(k);
+            for (int k = 0; k < DialogueLines::SHOP_TREASURE_LINES; ++k)
+                known |= panel.item_type->text() == DialogueLines::shopTreasureLine(k);
             EXPECT_TRUE(known) << panel.item_type->text();
         } else {
             EXPECT_EQ(panel.item_type->text(), c.content);

@@ -110,7 +110,6 @@ TEST_F(TreasureWindowTest, TapOpensTheInventoryUnlessAFightRuns) {
     EXPECT_DOUBLE_EQ(popup().y, -200);
 }
 
-
 TEST_F(TreasureWindowTest, TapOnASpellShowsTheSpellList) {
     const ChestContent spell{.spell = global::game_spells->find(SPELL_HEAL)};
     MagicWindow& list = *game.windows().magicWindow;
@@ -132,7 +131,9 @@ TEST_F(TreasureWindowTest, TapOnASpellShowsTheSpellList) {
 TEST_F(TreasureWindowTest, ALongNameNeverCrowdsTheTapHint) {
     const pf::TextField* hint = nullptr;
     for (std::size_t i = 0; i < popup().numChildren(); ++i)
-        if (auto field = std::dynamic_pointer_cast<pf::TextField>(popup().getChildAt(i)); field && field->text() == "(Tap to View)") hint = field.get();
+        if (auto field = std::dynamic_pointer_cast<pf::TextField>(popup().getChildAt(i));
+            field && field->text() == "(Tap to View)")
+            hint = field.get();
     ASSERT_TRUE(hint);
     pf::FontLibrary& fonts = pf::FontLibrary::shared();
     const pf::TextFormat& hintFormat = hint->format();

@@ -46,7 +46,8 @@ bool writePage(const std::vector<Placed>& page, int height, double scale, const 
         tile.picture->scaleX = tile.picture->scaleY = scale;
         stage.addChild(tile.picture);
         int width = std::max(MIN_TILE_WIDTH, static_cast<int>(std::ceil(tile.bounds.width * scale)));
-        stage.addChild(labelFor(tile.label, tile.x - 2, tile.y + static_cast<int>(std::ceil(tile.bounds.height * scale)), width + 40));
+        stage.addChild(
+            labelFor(tile.label, tile.x - 2, tile.y + static_cast<int>(std::ceil(tile.bounds.height * scale)), width + 40));
     }
     pf::BitmapData image(PAGE_WIDTH, height);
     render::drawStageSoftware(stage, image, BACKDROP);
@@ -68,7 +69,8 @@ int ContactSheet::save(const std::string& outdir) const {
     auto flush = [&] {
         if (page.empty()) return;
         std::string path = outdir + "/" + title_ + "-" + std::to_string(++pages) + ".png";
-        if (!writePage(page, y + shelfHeight + GAP, scale_, path)) std::fprintf(stderr, "gallery: could not write %s\n", path.c_str());
+        if (!writePage(page, y + shelfHeight + GAP, scale_, path))
+            std::fprintf(stderr, "gallery: could not write %s\n", path.c_str());
         page.clear();
         x = GAP;
         y = GAP;

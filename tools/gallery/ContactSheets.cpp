@@ -75,7 +75,8 @@ void lineup(pf::Stage& stage) {
     for (int area = 0; area < AREAS; ++area)
         for (double y = 0; y < rows; y += CELL * ZOOM)
             for (int tile = 0; tile < 2; ++tile)
-                place(stage, GROUNDS[area], pf::Rect{0, 0, CELL, CELL}, MARGIN + NAME_WIDTH + area * PAIR + tile * (PAIR - 6 - CELL * ZOOM), MARGIN + y, ZOOM);
+                place(stage, GROUNDS[area], pf::Rect{0, 0, CELL, CELL},
+                      MARGIN + NAME_WIDTH + area * PAIR + tile * (PAIR - 6 - CELL * ZOOM), MARGIN + y, ZOOM);
     for (int id = 1; id <= kindCount(); ++id) {
         const Enemy& kind = *bestiary().find(id);
         const double y = MARGIN + (id - 1) * ROW;
@@ -102,14 +103,18 @@ void itemsBoth(pf::Stage& stage) {
             for (int gold = 0; gold < 2; ++gold) {
                 const double x = MARGIN + column * PITCH + gold * ITEM_BACK * SCALE, y = MARGIN + row * (ITEM_BACK * SCALE + 4);
                 place(stage, gold ? "itembackgold" : "itembacknormal", pf::Rect{0, 0, ITEM_BACK, ITEM_BACK}, x, y, SCALE);
-                place(stage, "allitems", pf::Rect{static_cast<double>(column * ITEM_CELL), static_cast<double>(row * ITEM_CELL), ITEM_CELL, ITEM_CELL},
-                      x + 2 * SCALE, y + 2 * SCALE, SCALE);
+                place(
+                    stage, "allitems",
+                    pf::Rect{static_cast<double>(column * ITEM_CELL), static_cast<double>(row * ITEM_CELL), ITEM_CELL, ITEM_CELL},
+                    x + 2 * SCALE, y + 2 * SCALE, SCALE);
             }
 }
 
 struct Registrar {
     Registrar() {
-        SceneRegistry::shared().add("lineup", Scene{.width = 2 * MARGIN + NAME_WIDTH + AREAS * PAIR, .height = 2 * MARGIN + kindCount() * ROW, .build = lineup});
+        SceneRegistry::shared().add(
+            "lineup",
+            Scene{.width = 2 * MARGIN + NAME_WIDTH + AREAS * PAIR, .height = 2 * MARGIN + kindCount() * ROW, .build = lineup});
         SceneRegistry::shared().add("items-both", Scene{.width = 2 * MARGIN + 23 * static_cast<int>(28 * 1.5 * 2 + 6),
                                                         .height = 2 * MARGIN + 12 * static_cast<int>(28 * 1.5 + 4),
                                                         .build = itemsBoth});

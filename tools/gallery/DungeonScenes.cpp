@@ -121,7 +121,8 @@ Ptr<pf::BitmapData> groundLayer(const Grid& g, const AreaRules& rules, Draws& dr
                     drawn[r][c] = plainFloorDrawing(r, c, c > 0 ? drawn[r][c - 1] : -1, r > 0 ? drawn[r - 1][c] : -1, drawings);
                     if (drawn[r][c] > 0) plain = symbols.floorVariants[static_cast<std::size_t>(drawn[r][c] - 1)];
                 }
-                scratch.copyPixels(*library.bitmapData(detailed ? symbols.floorDetails[k - 1] : plain), {0, 0, CELL, CELL}, {0, 0});
+                scratch.copyPixels(*library.bitmapData(detailed ? symbols.floorDetails[k - 1] : plain), {0, 0, CELL, CELL},
+                                   {0, 0});
                 if (rules.area == Area::Swamp) addGrassEdges(scratch, g, r, c);
             }
             picture->copyPixels(scratch, {0, 0, CELL, CELL}, {static_cast<double>(CELL * c), static_cast<double>(CELL * r + 26)});
@@ -150,7 +151,8 @@ Ptr<pf::BitmapData> topsLayer(const Grid& g, Area area) {
 Ptr<pf::Bitmap> heroCell(int column, int row, double x, double y) {
     auto hero = assets::AssetLibrary::instance().bitmap("herowalkframes");
     using assets::dungeon::HERO_HEIGHT, assets::dungeon::HERO_WIDTH;
-    hero->scrollRect = pf::Rect{static_cast<double>(column * HERO_WIDTH), static_cast<double>(row * HERO_HEIGHT), HERO_WIDTH, HERO_HEIGHT};
+    hero->scrollRect =
+        pf::Rect{static_cast<double>(column * HERO_WIDTH), static_cast<double>(row * HERO_HEIGHT), HERO_WIDTH, HERO_HEIGHT};
     hero->x = x;
     hero->y = y;
     return hero;
@@ -202,11 +204,14 @@ struct Registrar {
         const char* names[] = {"floor-one", "floor-twenty", "floor-forty", "floor-sixty", "floor-eighty"};
         for (std::size_t i = 0; i < std::size(RULES); ++i) {
             const AreaRules rules = RULES[i];
-            SceneRegistry::shared().add(names[i], Scene{.width = static_cast<int>(CELL * SIZE * ZOOM), .height = static_cast<int>(420 * ZOOM),
+            SceneRegistry::shared().add(names[i], Scene{.width = static_cast<int>(CELL * SIZE * ZOOM),
+                                                        .height = static_cast<int>(420 * ZOOM),
                                                         .build = [rules](pf::Stage& stage) { floorScene(stage, rules, ZOOM); }});
             // The top-left of the same floor at four times the size, for judging the joins.
-            SceneRegistry::shared().add(std::string(names[i]) + "-zoom", Scene{.width = CELL * 6 * 4, .height = CELL * 6 * 4,
-                                                                              .build = [rules](pf::Stage& stage) { floorScene(stage, rules, 4); }});
+            SceneRegistry::shared().add(std::string(names[i]) + "-zoom",
+                                        Scene{.width = CELL * 6 * 4, .height = CELL * 6 * 4, .build = [rules](pf::Stage& stage) {
+                                                  floorScene(stage, rules, 4);
+                                              }});
         }
         SceneRegistry::shared().add("hero-walk", Scene{.width = 16 + 105 * 4, .height = 16 + 136 * 4, .build = heroScene});
     }

@@ -41,7 +41,8 @@ int drawEverything(const std::string& outdir) {
     for (const auto& name : library.bitmapNames()) {
         auto data = library.bitmapData(name);
         render::savePng(*data, outdir + "/pictures/" + fileSafe(name) + ".png");
-        pictures.add(std::make_shared<pf::Bitmap>(data), name + " " + std::to_string(data->width()) + "x" + std::to_string(data->height()));
+        pictures.add(std::make_shared<pf::Bitmap>(data),
+                     name + " " + std::to_string(data->width()) + "x" + std::to_string(data->height()));
     }
     gallery::ContactSheet clips("clips", LOOK_SCALE);
     for (const auto& name : library.clipNames()) {

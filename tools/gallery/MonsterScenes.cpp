@@ -130,8 +130,8 @@ Scene battleScene(int id) {
             addCell(stage, sheet, cut, x, y, SHEET_ZOOM);
             // Cells are numbered from 1, as the hit frame counts them.
             const bool hit = cell + 1 == kind.damage_frame;
-            addText(stage, std::to_string(cell + 1) + (hit ? " hit" : ""), x, y + height * SHEET_ZOOM, 10, hit ? HIT_COLOUR : NOTE_COLOUR,
-                    width * SHEET_ZOOM);
+            addText(stage, std::to_string(cell + 1) + (hit ? " hit" : ""), x, y + height * SHEET_ZOOM, 10,
+                    hit ? HIT_COLOUR : NOTE_COLOUR, width * SHEET_ZOOM);
             if (hit) {
                 auto outline = std::make_shared<pf::Shape>();
                 outline->graphics.lineStyle(2, HIT_COLOUR, 1.0);

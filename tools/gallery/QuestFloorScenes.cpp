@@ -100,8 +100,7 @@ void questFloor(pf::Stage& stage, const QuestFloor& floor) {
 void heroFacings(pf::Stage& stage) {
     prepareRegistry();
     addBackground(stage, 0x4a3a2a);
-    const int facings[] = {TilesetData::FACING_DOWN, TilesetData::FACING_LEFT, TilesetData::FACING_RIGHT,
-                           TilesetData::FACING_UP};
+    const int facings[] = {TilesetData::FACING_DOWN, TilesetData::FACING_LEFT, TilesetData::FACING_RIGHT, TilesetData::FACING_UP};
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 5; ++column) {
             auto hero = std::make_shared<Hero>();
@@ -124,8 +123,8 @@ struct Registrar {
             SceneRegistry::shared().add(floor.name, Scene{.width = static_cast<int>(Tileset::PICTURE_WIDTH * ZOOM + 0.5),
                                                           .height = static_cast<int>(Tileset::PICTURE_HEIGHT * ZOOM),
                                                           .build = [floor](pf::Stage& stage) { questFloor(stage, floor); }});
-        SceneRegistry::shared().add("hero-facings", Scene{.width = 3 * (16 + 5 * CELL), .height = 3 * (16 + 4 * 44),
-                                                          .build = heroFacings});
+        SceneRegistry::shared().add("hero-facings",
+                                    Scene{.width = 3 * (16 + 5 * CELL), .height = 3 * (16 + 4 * 44), .build = heroFacings});
     }
 };
 const Registrar REGISTRAR;

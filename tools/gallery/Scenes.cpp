@@ -35,11 +35,15 @@ void itemIcons(pf::Stage& stage, double scale, int firstRow, int lastRow) {
 
 void registerScenes(SceneRegistry& registry) {
     using assets::items::ITEM_BACK;
-    registry.add("items", Scene{.width = 8 + 23 * 42, .height = 8 + 12 * 42, .build = [](pf::Stage& stage) { itemIcons(stage, 1.5, 0, 11); }});
+    registry.add("items", Scene{.width = 8 + 23 * 42, .height = 8 + 12 * 42, .build = [](pf::Stage& stage) {
+                                    itemIcons(stage, 1.5, 0, 11);
+                                }});
     // Close-ups for judging the pixels: half the rows each, three times the size.
-    registry.add("items-zoom-top", Scene{.width = 8 + 23 * ITEM_BACK * 3, .height = 8 + 6 * ITEM_BACK * 3,
+    registry.add("items-zoom-top", Scene{.width = 8 + 23 * ITEM_BACK * 3,
+                                         .height = 8 + 6 * ITEM_BACK * 3,
                                          .build = [](pf::Stage& stage) { itemIcons(stage, 3, 0, 5); }});
-    registry.add("items-zoom-bottom", Scene{.width = 8 + 23 * ITEM_BACK * 3, .height = 8 + 6 * ITEM_BACK * 3,
+    registry.add("items-zoom-bottom", Scene{.width = 8 + 23 * ITEM_BACK * 3,
+                                            .height = 8 + 6 * ITEM_BACK * 3,
                                             .build = [](pf::Stage& stage) { itemIcons(stage, 3, 6, 11); }});
 }
 

@@ -7,8 +7,8 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "dungeon/Treasure.h"
 #include "dungeon/TilesetData.h"
+#include "dungeon/Treasure.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Scripted.h"
 #include "platform/Services.h"
@@ -101,8 +101,8 @@ void openingsScene(pf::Stage& stage) {
 struct Registrar {
     Registrar() {
         SceneRegistry::shared().add("treasure-openings", Scene{.width = static_cast<int>(CELL * COLUMNS * ZOOM),
-                                                              .height = static_cast<int>((CELL * 3 + 26) * ZOOM),
-                                                              .build = openingsScene});
+                                                               .height = static_cast<int>((CELL * 3 + 26) * ZOOM),
+                                                               .build = openingsScene});
     }
 };
 const Registrar REGISTRAR;

@@ -35,10 +35,10 @@ std::vector<Cell> LayoutGrid::neighbours(Cell c) {
 
 Cell LayoutGrid::ahead(Cell c, int facing) {
     switch (facing) {
-    case TilesetData::FACING_DOWN: return {c.row + 1, c.column};
-    case TilesetData::FACING_LEFT: return {c.row, c.column - 1};
-    case TilesetData::FACING_UP: return {c.row - 1, c.column};
-    default: return {c.row, c.column + 1};
+        case TilesetData::FACING_DOWN: return {c.row + 1, c.column};
+        case TilesetData::FACING_LEFT: return {c.row, c.column - 1};
+        case TilesetData::FACING_UP: return {c.row - 1, c.column};
+        default: return {c.row, c.column + 1};
     }
 }
 
@@ -135,9 +135,7 @@ int LayoutGrid::fewestMonsters(std::vector<Cell>* path) const {
 }
 
 int LayoutGrid::faceCode(const LayoutGrid& g, Cell c) {
-    const auto open = [&](int r, int col) {
-        return r >= 0 && r < SIZE && col >= 0 && col < SIZE && g.wall[r][col] == 0;
-    };
+    const auto open = [&](int r, int col) { return r >= 0 && r < SIZE && col >= 0 && col < SIZE && g.wall[r][col] == 0; };
     if (!open(c.row + 1, c.column)) return TilesetData::WALL;
     const bool left = open(c.row, c.column - 1);
     const bool right = open(c.row, c.column + 1);

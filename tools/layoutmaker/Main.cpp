@@ -69,9 +69,9 @@ int make(const TilesetData& data, const PoolTargets& pool, unsigned seed, int on
     std::vector<LayoutGrid> layouts;
     for (const LayoutTarget& t : plan) {
         if (onlyId && t.id != onlyId) continue;
-        std::cerr << "layout " << t.id << ": open " << t.open << " monsters " << t.monsters << " treasure "
-                  << t.treasure << " fewest " << t.fewest << (t.borderStart ? " border" : "")
-                  << (t.facesWall ? " faces-wall" : "") << (t.sealedCell ? " sealed" : "") << "\n";
+        std::cerr << "layout " << t.id << ": open " << t.open << " monsters " << t.monsters << " treasure " << t.treasure
+                  << " fewest " << t.fewest << (t.borderStart ? " border" : "") << (t.facesWall ? " faces-wall" : "")
+                  << (t.sealedCell ? " sealed" : "") << "\n";
         if (t.given) {
             layouts.push_back(LayoutGrid::fromData(data, t.id));
             continue;
@@ -83,8 +83,10 @@ int make(const TilesetData& data, const PoolTargets& pool, unsigned seed, int on
                 return 1;
             }
             taken.insert(wallsOnly(*g));
-            if (onlyId) RecordWriter::writeMap(std::cout, t.id, *g);
-            else layouts.push_back(*g);
+            if (onlyId)
+                RecordWriter::writeMap(std::cout, t.id, *g);
+            else
+                layouts.push_back(*g);
         }
     }
     if (!onlyId) RecordWriter::writePoolFile(std::cout, pool, layouts);

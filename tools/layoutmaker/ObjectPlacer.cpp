@@ -89,8 +89,10 @@ bool ObjectPlacer::placeTreasure(LayoutGrid& g, int count) {
             const auto c = pick(cells, weights);
             if (!c) return false;
             g.object[c->row][c->column] = TilesetData::TREASURE;
-            if (everythingReachable(g)) done = true;
-            else g.object[c->row][c->column] = 0;
+            if (everythingReachable(g))
+                done = true;
+            else
+                g.object[c->row][c->column] = 0;
         }
         if (!done) return false;
         ++placed;
@@ -133,8 +135,10 @@ bool ObjectPlacer::tuneFights(LayoutGrid& g, int fewest) {
         std::vector<Cell> monsters, onPath, offPath;
         for (Cell c : g.openCells()) {
             const bool on = std::find(path.begin(), path.end(), c) != path.end();
-            if (g.objectAt(c) == TilesetData::MONSTER) (on ? onPath : monsters).push_back(c);
-            else if (freeCell(g, c)) (on ? onPath : offPath).push_back(c);
+            if (g.objectAt(c) == TilesetData::MONSTER)
+                (on ? onPath : monsters).push_back(c);
+            else if (freeCell(g, c))
+                (on ? onPath : offPath).push_back(c);
         }
         std::vector<Cell> from, to;
         if (now < fewest) {

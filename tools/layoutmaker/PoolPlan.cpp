@@ -45,8 +45,10 @@ std::vector<int> spread(int freeCount, int lo, int hi, int total, const std::vec
     std::uniform_int_distribution<int> pick(pinned, freeCount - 1);
     while (sum != total) {
         int& x = v[pick(rng)];
-        if (sum < total && x < hi) ++x, ++sum;
-        else if (sum > total && x > lo) --x, --sum;
+        if (sum < total && x < hi)
+            ++x, ++sum;
+        else if (sum > total && x > lo)
+            --x, --sum;
     }
     std::sort(v.begin(), v.end());
     return v;

@@ -15,9 +15,9 @@ struct PoolTargets {
     int openMin, openMax, openTotal;
     int monsterMin, monsterMax, monsterTotal;
     int treasureMin, treasureMax, treasureTotal;
-    std::array<int, 4> facings;          // down, left, up, right
-    std::array<int, 6> fewestMonsters;   // how many layouts need 0, 1 ... 5 fights on the way
-    int borderStarts;                    // layouts whose start touches the border wall
+    std::array<int, 4> facings;         // down, left, up, right
+    std::array<int, 6> fewestMonsters;  // how many layouts need 0, 1 ... 5 fights on the way
+    int borderStarts;                   // layouts whose start touches the border wall
 };
 
 // What one layout is made to.
@@ -29,9 +29,9 @@ struct LayoutTarget {
     int facing = 0;
     int fewest = 0;
     bool borderStart = false;
-    bool facesWall = false;  // the arrival facing looks at a wall
-    bool sealedCell = false; // one open cell walled off from the rest
-    bool given = false;      // a layout kept as it is, not made
+    bool facesWall = false;   // the arrival facing looks at a wall
+    bool sealedCell = false;  // one open cell walled off from the rest
+    bool given = false;       // a layout kept as it is, not made
 };
 
 class PoolPlan {

@@ -8,10 +8,10 @@ namespace {
 
 const char* facingName(int facing) {
     switch (facing) {
-    case TilesetData::FACING_DOWN: return "DOWN";
-    case TilesetData::FACING_LEFT: return "LEFT";
-    case TilesetData::FACING_UP: return "UP";
-    default: return "RIGHT";
+        case TilesetData::FACING_DOWN: return "DOWN";
+        case TilesetData::FACING_LEFT: return "LEFT";
+        case TilesetData::FACING_UP: return "UP";
+        default: return "RIGHT";
     }
 }
 
@@ -55,9 +55,8 @@ void RecordWriter::writePoolFile(std::ostream& out, const PoolTargets& pool, con
 void RecordWriter::writeMap(std::ostream& out, int id, const LayoutGrid& g) {
     const Cell start = g.find(TilesetData::START);
     const Cell stairs = g.find(TilesetData::STAIRS);
-    out << "layout " << id << ": open " << g.openCount() << ", monsters " << g.count(TilesetData::MONSTER)
-        << ", treasure " << g.count(TilesetData::TREASURE) << ", facing " << facingName(g.facing)
-        << ", fewest fights " << g.fewestMonsters();
+    out << "layout " << id << ": open " << g.openCount() << ", monsters " << g.count(TilesetData::MONSTER) << ", treasure "
+        << g.count(TilesetData::TREASURE) << ", facing " << facingName(g.facing) << ", fewest fights " << g.fewestMonsters();
     if (start.row >= 0 && stairs.row >= 0)
         out << ", start-stairs " << std::abs(start.row - stairs.row) + std::abs(start.column - stairs.column);
     out << "\n";

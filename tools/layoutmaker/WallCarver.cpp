@@ -24,26 +24,26 @@ std::optional<LayoutGrid> WallCarver::carve(PoolStyle style, int open, bool seal
     };
     bool ok = true;
     switch (style) {
-    case PoolStyle::TEMPLE:
-        temple(g);
-        ok = reachCount(g, joined, true, inLine, even);
-        break;
-    case PoolStyle::CATACOMBS:
-        catacombs(g, joined);
-        ok = g.openCount() == joined;
-        break;
-    case PoolStyle::EARTH_CAVE:
-        earthCave(g);
-        ok = reachCount(g, joined, false, shore, even);
-        break;
-    case PoolStyle::SWAMP:
-        swamp(g);
-        ok = reachCount(g, joined, false, shore, even);
-        break;
-    case PoolStyle::VOLCANO:
-        volcano(g);
-        ok = reachCount(g, joined, false, inLine, even);
-        break;
+        case PoolStyle::TEMPLE:
+            temple(g);
+            ok = reachCount(g, joined, true, inLine, even);
+            break;
+        case PoolStyle::CATACOMBS:
+            catacombs(g, joined);
+            ok = g.openCount() == joined;
+            break;
+        case PoolStyle::EARTH_CAVE:
+            earthCave(g);
+            ok = reachCount(g, joined, false, shore, even);
+            break;
+        case PoolStyle::SWAMP:
+            swamp(g);
+            ok = reachCount(g, joined, false, shore, even);
+            break;
+        case PoolStyle::VOLCANO:
+            volcano(g);
+            ok = reachCount(g, joined, false, inLine, even);
+            break;
     }
     if (!ok || !g.allOpenConnected()) return std::nullopt;
     if (sealedCell && !sealOne(g)) return std::nullopt;
@@ -61,8 +61,10 @@ void WallCarver::temple(LayoutGrid& g) {
     for (int i = 0; i < walls && row <= 8; ++i) {
         const int from = roll(1, 2);
         for (int c = from; c <= AXIS; ++c) closeCell(g, {row, c}, true);
-        if (chance() < 0.5) openCell(g, {row, AXIS}, true);
-        else openCell(g, {row, roll(from, AXIS - 1)}, true);
+        if (chance() < 0.5)
+            openCell(g, {row, AXIS}, true);
+        else
+            openCell(g, {row, roll(from, AXIS - 1)}, true);
         row += roll(3, 4);
     }
     const int aisle = roll(2, 4);
@@ -214,8 +216,10 @@ void WallCarver::openPath(LayoutGrid& g, Cell a, Cell b, bool mirrored) {
     openCell(g, at, mirrored);
     while (!(at == b)) {
         const bool moveRow = at.row != b.row && (rowsFirst || at.column == b.column);
-        if (moveRow) at.row += b.row > at.row ? 1 : -1;
-        else at.column += b.column > at.column ? 1 : -1;
+        if (moveRow)
+            at.row += b.row > at.row ? 1 : -1;
+        else
+            at.column += b.column > at.column ? 1 : -1;
         openCell(g, at, mirrored);
     }
 }
@@ -237,8 +241,7 @@ void WallCarver::joinAll(LayoutGrid& g, bool mirrored) {
     }
 }
 
-bool WallCarver::reachCount(LayoutGrid& g, int open, bool mirrored, const Weight& closeWeight,
-                            const Weight& openWeight) {
+bool WallCarver::reachCount(LayoutGrid& g, int open, bool mirrored, const Weight& closeWeight, const Weight& openWeight) {
     for (int guard = 0; guard < 400; ++guard) {
         const int now = g.openCount();
         if (now == open) return true;
@@ -265,8 +268,10 @@ bool WallCarver::reachCount(LayoutGrid& g, int open, bool mirrored, const Weight
             }
         const auto chosen = pick(cells, weights);
         if (!chosen) return false;
-        if (now > open) closeCell(g, *chosen, mirrored);
-        else openCell(g, *chosen, mirrored);
+        if (now > open)
+            closeCell(g, *chosen, mirrored);
+        else
+            openCell(g, *chosen, mirrored);
     }
     return false;
 }

@@ -32,7 +32,7 @@ struct SoundReport {
     double quietSeconds = 0;  // longest run below QUIET_DBFS
     int first = 0;            // of the first frame, the channel farthest from zero
     int last = 0;             // the same of the last frame
-    std::string problems;  // empty when the sound is fine
+    std::string problems;     // empty when the sound is fine
 
     std::string line() const;
 };

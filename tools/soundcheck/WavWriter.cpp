@@ -6,7 +6,8 @@
 namespace {
 
 void put32(std::ofstream& out, std::uint32_t v) {
-    const char bytes[] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    const char bytes[] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                          static_cast<char>(v >> 24)};
     out.write(bytes, 4);
 }
 
