@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-dotgothic16 fonts-liberation2
-  xvfb xauth xdotool x11-utils python3
+  xvfb xauth xdotool x11-utils python3 clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
