@@ -311,7 +311,7 @@ TEST(LayerTest, TheRulesKnowUpSidewaysAndBelow) {
         {"platform", "#include <SDL2/SDL.h>", false, false},
         // Absolute paths, even to a header the layer could reach.
         // (The file exists, so the scan finds it "beside" the includer: the path must not pass for that.)
-        {"core", "#include \"/work/main/dungeon/Hero.h\"", true, true},
+        {"core", "#include \"/home/player/hundred-deep/main/dungeon/Hero.h\"", true, true},
         {"app", "#include </usr/include/SDL2/SDL.h>", false, true},
         // Literals and comments are no directives, and do not swallow the one after them.
         {"core", "const char* s = \"#include <SDL2/SDL.h>\";", false, false},
