@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 2;
     }
+    // A replay without a folder of its own plays on a fresh one, removed at the end: the tape
+    // does not carry the store it began on, and replaying into the player's own save would
+    // write a recorded quest over it.
+    std::string replayFolder;
+    if (options.replay && !options.dataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hundred-deep-replay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "%s: no fresh data folder could be made for the replay; give one with --data-dir\n",
+                         program.c_str());
+            return 2;
+        }
+        replayFolder = pattern;
+        options.dataDir = replayFolder;
+    }
+    const auto removeReplayFolder = [&replayFolder] {
+        std::error_code ignored;
+        if (!replayFolder.empty()) std::filesystem::remove_all(replayFolder, ignored);
+    };
     // Two copies on one data folder would each overwrite what the other saved: the second to
     // start refuses. The system drops the lock when this process ends, however it ends.
     const std::string folder = app::Session::dataFolder(options);
@@ -36,6 +56,7 @@ int main(int argc, char** argv) {
     if (folderLock.state() == pf::FolderLock::State::Unavailable)
         std::fprintf(stderr, "%s: the data folder cannot be locked (%s: %s); a second copy started on it would not be noticed.\n",
                      program.c_str(), folderLock.path().c_str(), folderLock.why().c_str());
-    if (options.headless) return app::HeadlessFrontEnd(options).run();
-    return app::WindowFrontEnd(options).run();
+    const int result = options.headless ? app::HeadlessFrontEnd(options).run() : app::WindowFrontEnd(options).run();
+    removeReplayFolder();
+    return result;
 }

@@ -10,6 +10,10 @@ target_compile_definitions(test_proof_DamagedSavesTest PRIVATE HD_BOT_STORES_DIR
 target_compile_definitions(test_proof_QuestRelaunchTest PRIVATE HD_GAME_PROGRAM="$<TARGET_FILE:hundred-deep>")
 add_dependencies(test_proof_QuestRelaunchTest hundred-deep)
 
+# So does a replay's own data folder.
+target_compile_definitions(test_proof_ReplayFolderTest PRIVATE HD_GAME_PROGRAM="$<TARGET_FILE:hundred-deep>")
+add_dependencies(test_proof_ReplayFolderTest hundred-deep)
+
 # So does the refusal of a second copy on one data folder.
 target_compile_definitions(test_proof_SecondCopyTest PRIVATE HD_GAME_PROGRAM="$<TARGET_FILE:hundred-deep>")
 add_dependencies(test_proof_SecondCopyTest hundred-deep)
