@@ -1,8 +1,8 @@
 #include "app/Content.h"
 
-#include "core/Main.h"
 #include "core/global.h"
 #include "platform/FrameDispatcher.h"
+#include "title/Main.h"
 #include "title/TitleScreen.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 
 // What a descent costs besides its frames: building the next floor (its three layers, the
 // tile array and the map objects placed on the view) and the quest snapshot the arrival writes

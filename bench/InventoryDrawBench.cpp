@@ -7,13 +7,13 @@
 
 #include "core/GameItems.h"
 #include "core/global.h"
-#include "items/ItemScroller.h"
-#include "items/ItemWindow.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
 #include "render/Renderer.h"
+#include "windows/ItemScroller.h"
+#include "windows/ItemWindow.h"
 
 // The inventory on its ALL tab with 100 entries, drawn in software at 1100 by 800 (the logical
 // stage at twice its size), the list scrolled into its middle so entries lie on both sides of

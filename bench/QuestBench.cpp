@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "core/Main.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Scripted.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
+#include "title/Main.h"
 #include "title/QuestStart.h"
 
 namespace bench {

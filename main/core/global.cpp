@@ -9,7 +9,7 @@
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "items/ItemInfo.h"
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 

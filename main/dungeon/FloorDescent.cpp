@@ -4,8 +4,8 @@
 
 #include "dungeon/TilesetData.h"
 #include "platform/LocalStore.h"
-#include "title/StoreKeys.h"
-#include "title/StoredCounts.h"
+#include "save/StoreKeys.h"
+#include "save/StoredCounts.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 #include "windows/LayerCover.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"

@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 #include "title/TitleScreen.h"
 
 namespace {

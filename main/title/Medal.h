@@ -3,7 +3,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
-#include "title/MedalRecords.h"
+#include "save/MedalRecords.h"
 
 // One medal's icon as the title's grid shows it: a 35-unit cell that takes taps over its
 // whole square, the medal's picture centred in it, in full colour once earned and as a dark

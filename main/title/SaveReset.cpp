@@ -5,8 +5,8 @@
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
+#include "save/SaveData.h"
 #include "title/QuestStart.h"
-#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 

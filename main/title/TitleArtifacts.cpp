@@ -9,11 +9,11 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScroller.h"
 #include "platform/LocalStore.h"
-#include "title/BankedProgress.h"
-#include "title/StoreKeys.h"
+#include "save/BankedProgress.h"
+#include "save/StoreKeys.h"
 #include "title/TitleScreen.h"
+#include "windows/ItemScroller.h"
 #include "windows/WindowKit.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "core/global.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
+#include "save/SaveData.h"
 #include "title/QuestStart.h"
-#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/LayerCover.h"
 

@@ -5,9 +5,9 @@
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/SaveData.h"
 #include "title/Medal.h"
 #include "title/QuestStart.h"
-#include "title/SaveData.h"
 #include "windows/WindowClass.h"
 
 TitleScreen::TitleScreen() {

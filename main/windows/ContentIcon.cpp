@@ -1,7 +1,7 @@
 #include "windows/ContentIcon.h"
 
 #include "core/global.h"
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 #include "windows/SpellIcon.h"
 
 Ptr<pf::Container> ContentIcon::make(const ChestContent& content, bool background) {

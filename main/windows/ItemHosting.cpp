@@ -2,10 +2,10 @@
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
-#include "items/EquipmentWindow.h"
 #include "items/ItemInfo.h"
-#include "items/ItemWindow.h"
-#include "items/ShopWindow.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 

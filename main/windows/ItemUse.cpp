@@ -5,11 +5,11 @@
 #include "core/Spell.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/EquipmentWindow.h"
-#include "items/ItemWindow.h"
-#include "items/ShopWindow.h"
 #include "items/UseRules.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/GameItems.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/StoredCounts.h"
 #include "title/Medal.h"
-#include "title/StoredCounts.h"
 #include "windows/MedalAwards.h"
 
 namespace {

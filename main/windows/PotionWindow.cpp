@@ -2,7 +2,7 @@
 
 #include "core/GameItems.h"
 #include "core/global.h"
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 #include "windows/WindowClass.h"
 
 namespace {

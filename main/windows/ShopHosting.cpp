@@ -5,9 +5,9 @@
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
-#include "items/ItemWindow.h"
-#include "items/ShopWindow.h"
 #include "platform/Shape.h"
+#include "windows/ItemWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 

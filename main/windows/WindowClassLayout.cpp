@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/global.h"
-#include "items/EquipmentWindow.h"
-#include "items/ItemWindow.h"
-#include "items/ShopWindow.h"
 #include "platform/Tweener.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemWindow.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/TreasureWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"

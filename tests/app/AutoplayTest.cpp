@@ -13,11 +13,11 @@
 #include "app/RunProbe.h"
 #include "app/Session.h"
 #include "battle/BattleFixture.h"
-#include "items/ShopWindow.h"
 #include "platform/NullSoundSystem.h"
 #include "platform/SoundSystem.h"
 #include "support/RunFolder.h"
 #include "windows/MagicWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "items/ItemInfo.h"
+#include "save/SaveData.h"
 #include "support/TestStage.h"
-#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 

@@ -8,10 +8,10 @@
 #include "dungeon/MapObject.h"
 #include "dungeon/WalkingFixture.h"
 #include "platform/LocalStore.h"
+#include "save/BankedProgress.h"
+#include "save/SaveData.h"
 #include "support/StoreLock.h"
-#include "title/BankedProgress.h"
 #include "title/QuestStart.h"
-#include "title/SaveData.h"
 #include "windows/StatusWindow.h"
 
 namespace {

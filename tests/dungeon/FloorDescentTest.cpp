@@ -9,7 +9,7 @@
 
 #include "dungeon/TilesetData.h"
 #include "platform/LocalStore.h"
-#include "title/StoreKeys.h"
+#include "save/StoreKeys.h"
 
 namespace {
 

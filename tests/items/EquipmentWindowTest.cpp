@@ -1,4 +1,4 @@
-#include "items/EquipmentWindow.h"
+#include "windows/EquipmentWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScrollIcon.h"
-#include "items/ItemWindow.h"
+#include "windows/ItemScrollIcon.h"
+#include "windows/ItemWindow.h"
 #include "windows/QuestLayer.h"
 
 namespace {

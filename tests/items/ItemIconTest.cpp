@@ -1,4 +1,4 @@
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "assets/AssetLibrary.h"
 #include "core/GameItems.h"
 #include "core/global.h"
-#include "items/ItemScrollIcon.h"
 #include "platform/FontLibrary.h"
 #include "support/TestStage.h"
+#include "windows/ItemScrollIcon.h"
 
 namespace {
 

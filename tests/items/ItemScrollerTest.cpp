@@ -1,4 +1,4 @@
-#include "items/ItemScroller.h"
+#include "windows/ItemScroller.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/ItemIcon.h"
-#include "items/ItemScrollIcon.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/TextField.h"
 #include "support/GameHarness.h"
+#include "windows/ItemIcon.h"
+#include "windows/ItemScrollIcon.h"
 
 namespace {
 

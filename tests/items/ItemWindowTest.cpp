@@ -1,4 +1,4 @@
-#include "items/ItemWindow.h"
+#include "windows/ItemWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/ChestContent.h"
-#include "items/EquipmentWindow.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScrollIcon.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemScrollIcon.h"
 #include "windows/QuestLayer.h"
 #include "windows/TreasureWindow.h"
 

@@ -6,12 +6,12 @@
 
 #include "core/GameConstants.h"
 #include "core/GameItems.h"
-#include "items/ItemScrollIcon.h"
-#include "items/ItemScroller.h"
-#include "items/SellJunkWindow.h"
-#include "items/ShopWindow.h"
 #include "platform/BitmapData.h"
+#include "windows/ItemScrollIcon.h"
+#include "windows/ItemScroller.h"
 #include "windows/QuestLayer.h"
+#include "windows/SellJunkWindow.h"
+#include "windows/ShopWindow.h"
 
 namespace {
 

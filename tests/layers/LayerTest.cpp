@@ -22,11 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> GAME = {"core", "windows", "dungeon", "battle", "items", "title"};
+const std::set<std::string> GAME = {"core", "dungeon", "items", "save", "windows", "battle", "title"};
 
 // The top folder an include names when it names one of ours ("core/global.h" -> core).
-const std::set<std::string> OUR_FOLDERS = {"platform", "assets", "render", "app",   "main",  "core",  "windows",
-                                           "dungeon",  "battle", "items",  "title", "tests", "tools", "bench"};
+const std::set<std::string> OUR_FOLDERS = {"platform", "assets", "render", "app",   "main",  "core",  "windows", "dungeon",
+                                           "battle",   "items",  "save",   "title", "tests", "tools", "bench"};
 
 // Files of the layers that are no C++ and never included.
 bool isSource(const fs::path& file) {

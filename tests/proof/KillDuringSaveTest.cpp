@@ -15,8 +15,8 @@
 
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/SaveData.h"
 #include "support/GameHarness.h"
-#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/LocalStore.h"
 #include "platform/TextField.h"
 #include "proof/BotStores.h"
+#include "save/SaveData.h"
 #include "support/RunFolder.h"
 #include "support/StoreLock.h"
-#include "title/SaveData.h"
 #include "windows/WindowClass.h"
 
 namespace {

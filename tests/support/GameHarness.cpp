@@ -1,7 +1,7 @@
 #include "support/GameHarness.h"
 
-#include "core/Main.h"
 #include "core/global.h"
+#include "title/Main.h"
 
 namespace hdtest {
 

@@ -5,9 +5,9 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScroller.h"
 #include "title/Medal.h"
 #include "title/QuestFixture.h"
+#include "windows/ItemScroller.h"
 
 namespace {
 

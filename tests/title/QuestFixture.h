@@ -7,8 +7,8 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "platform/TextField.h"
+#include "save/SaveData.h"
 #include "support/GameHarness.h"
-#include "title/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 

@@ -9,7 +9,7 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "title/BankedProgress.h"
+#include "save/BankedProgress.h"
 #include "title/QuestFixture.h"
 #include "title/QuestStart.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dungeon/Hero.h"
-#include "title/StoreKeys.h"
+#include "save/StoreKeys.h"
 
 namespace {
 

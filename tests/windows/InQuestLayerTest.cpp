@@ -4,12 +4,12 @@
 
 #include "QuestLayer.h"
 #include "dungeon/Treasure.h"
-#include "items/ShopWindow.h"
 #include "platform/Clip.h"
 #include "platform/Shape.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/StatusWindow.h"
 #include "windows/TreasureWindow.h"
 

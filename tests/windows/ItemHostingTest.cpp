@@ -7,8 +7,8 @@
 #include "core/GameItems.h"
 #include "core/Item.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScrollIcon.h"
 #include "platform/LocalStore.h"
+#include "windows/ItemScrollIcon.h"
 #include "windows/MenuWindow.h"
 
 namespace {

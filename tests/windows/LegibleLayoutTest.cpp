@@ -9,10 +9,10 @@
 #include "core/MonsterData.h"
 #include "core/global.h"
 #include "dungeon/Monster.h"
-#include "items/EquipmentWindow.h"
-#include "items/ShopWindow.h"
 #include "title/Medal.h"
+#include "windows/EquipmentWindow.h"
 #include "windows/MenuWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/StatusWindow.h"
 
 // Measured in drawn pixels at 1100 by 800: the texts and pictures of the small windows keep

@@ -9,9 +9,9 @@
 #include "core/GameItems.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/TilesetData.h"
-#include "items/ShopWindow.h"
 #include "title/QuestStart.h"
 #include "windows/DialogueLines.h"
+#include "windows/ShopWindow.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "QuestLayer.h"
-#include "core/Main.h"
 #include "dungeon/Monster.h"
-#include "items/ShopWindow.h"
+#include "title/Main.h"
 #include "title/TitleScreen.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/StatusWindow.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "QuestLayer.h"
 #include "core/GameItems.h"
 #include "core/GameSpells.h"
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 #include "windows/MagicWindow.h"
 #include "windows/PotionWindow.h"
 #include "windows/SpellIcon.h"

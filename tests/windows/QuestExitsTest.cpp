@@ -8,7 +8,7 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "title/BankedProgress.h"
+#include "save/BankedProgress.h"
 #include "title/QuestFixture.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
-#include "items/EquipmentWindow.h"
-#include "items/ItemWindow.h"
 #include "platform/LocalStore.h"
 #include "support/GameHarness.h"
 #include "title/QuestLoop.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemWindow.h"
 #include "windows/WindowClass.h"
 
 namespace hdtest {

@@ -5,15 +5,15 @@
 
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/EquipmentWindow.h"
-#include "items/ShopWindow.h"
 #include "platform/LocalStore.h"
 #include "platform/Tweener.h"
 #include "support/GameHarness.h"
 #include "title/TitleScreen.h"
+#include "windows/EquipmentWindow.h"
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/ZoomLevels.h"
 

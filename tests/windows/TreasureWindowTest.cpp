@@ -7,8 +7,8 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/ItemIcon.h"
 #include "platform/FontLibrary.h"
+#include "windows/ItemIcon.h"
 #include "windows/MagicWindow.h"
 #include "windows/QuestLayer.h"
 

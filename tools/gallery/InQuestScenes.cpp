@@ -7,7 +7,6 @@
 #include <string>
 
 #include "assets/AssetLibrary.h"
-#include "core/Main.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
@@ -15,6 +14,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "platform/Shape.h"
+#include "title/Main.h"
 #include "title/QuestLoop.h"
 #include "title/TitleScreen.h"
 #include "tools/gallery/QuestBoot.h"

@@ -8,14 +8,14 @@
 #include "core/GameItems.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/EquipmentWindow.h"
-#include "items/ItemScrollIcon.h"
-#include "items/ItemScroller.h"
-#include "items/ItemWindow.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Shape.h"
 #include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
+#include "windows/EquipmentWindow.h"
+#include "windows/ItemScrollIcon.h"
+#include "windows/ItemScroller.h"
+#include "windows/ItemWindow.h"
 #include "windows/WindowClass.h"
 
 namespace gallery {

@@ -11,8 +11,6 @@
 #include "dungeon/Monster.h"
 #include "dungeon/TilesetData.h"
 #include "dungeon/Treasure.h"
-#include "items/SellJunkWindow.h"
-#include "items/ShopWindow.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Shape.h"
 #include "tools/gallery/QuestBoot.h"
@@ -20,6 +18,8 @@
 #include "windows/MagicWindow.h"
 #include "windows/MenuWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/SellJunkWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 
 namespace gallery {

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemScroller.h"
 #include "platform/Bitmap.h"
 #include "platform/Clip.h"
 #include "platform/Container.h"
+#include "windows/ItemScroller.h"
 
 struct Item;
 

@@ -1,11 +1,11 @@
-#include "title/BankedProgress.h"
+#include "save/BankedProgress.h"
 
 #include <algorithm>
 
 #include "core/GameItems.h"
 #include "platform/LocalStore.h"
-#include "title/EquipSlots.h"
-#include "title/StoreKeys.h"
+#include "save/EquipSlots.h"
+#include "save/StoreKeys.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;

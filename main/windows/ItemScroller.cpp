@@ -1,4 +1,4 @@
-#include "items/ItemScroller.h"
+#include "windows/ItemScroller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "dungeon/Hero.h"
-#include "items/ItemIcon.h"
-#include "items/ItemScrollIcon.h"
 #include "items/ShopRules.h"
 #include "platform/FrameDispatcher.h"
 #include "windows/ContentIcon.h"
+#include "windows/ItemIcon.h"
+#include "windows/ItemScrollIcon.h"
 #include "windows/WindowClass.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 
 #include "core/Audio.h"
 #include "core/GameItems.h"
@@ -9,7 +9,7 @@
 #include "dungeon/Treasure.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
-#include "title/StoreKeys.h"
+#include "save/StoreKeys.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;

@@ -2,10 +2,10 @@
 #include <array>
 #include <functional>
 
-#include "items/ItemIcon.h"
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
 #include "platform/TextField.h"
+#include "windows/ItemIcon.h"
 
 struct Item;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 
 // The icon of the scrolling lists: an ItemIcon with the item's name beneath it, showing the
 // count that fits the list: an explicit count when one is handed in (-1: none), else the

@@ -1,4 +1,4 @@
-#include "items/SellJunkWindow.h"
+#include "windows/SellJunkWindow.h"
 
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
@@ -6,10 +6,10 @@
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
-#include "items/ItemScroller.h"
-#include "items/ShopWindow.h"
 #include "items/Trade.h"
 #include "platform/Shape.h"
+#include "windows/ItemScroller.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
-#include "title/SaveData.h"
+#include "save/SaveData.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 

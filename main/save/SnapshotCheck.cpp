@@ -15,9 +15,9 @@
 #include "dungeon/TilesetData.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
-#include "title/EquipSlots.h"
-#include "title/SaveData.h"
-#include "title/StoreKeys.h"
+#include "save/EquipSlots.h"
+#include "save/SaveData.h"
+#include "save/StoreKeys.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;

@@ -1,4 +1,4 @@
-#include "items/ItemWindow.h"
+#include "windows/ItemWindow.h"
 
 #include "assets/AssetLibrary.h"
 #include "assets/ui/ItemScreenPictures.h"

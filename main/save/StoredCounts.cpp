@@ -1,11 +1,11 @@
-#include "title/StoredCounts.h"
+#include "save/StoredCounts.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/LocalStore.h"
-#include "title/BankedProgress.h"
-#include "title/StoreKeys.h"
+#include "save/BankedProgress.h"
+#include "save/StoreKeys.h"
 
 namespace StoredCounts {
 

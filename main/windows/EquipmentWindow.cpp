@@ -1,4 +1,4 @@
-#include "items/EquipmentWindow.h"
+#include "windows/EquipmentWindow.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
-#include "items/ItemWindow.h"
 #include "items/UseRules.h"
 #include "platform/Shape.h"
+#include "windows/ItemWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Main.h"
+#include "title/Main.h"
 
 #include "core/Audio.h"
 #include "core/MuteSign.h"

@@ -1,4 +1,4 @@
-#include "items/ItemIcon.h"
+#include "windows/ItemIcon.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "title/MedalRecords.h"
+#include "save/MedalRecords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "items/ItemScrollIcon.h"
+#include "windows/ItemScrollIcon.h"
 
 #include <algorithm>
 #include <string>

@@ -11,9 +11,9 @@
 #include "dungeon/TilesetData.h"
 #include "dungeon/Treasure.h"
 #include "platform/LocalStore.h"
-#include "title/SaveData.h"
-#include "title/StoreKeys.h"
-#include "title/StoredCounts.h"
+#include "save/SaveData.h"
+#include "save/StoreKeys.h"
+#include "save/StoredCounts.h"
 #include "windows/WindowClass.h"
 
 namespace keys = store_keys;

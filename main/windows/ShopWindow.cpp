@@ -1,4 +1,4 @@
-#include "items/ShopWindow.h"
+#include "windows/ShopWindow.h"
 
 #include <algorithm>
 
@@ -9,13 +9,13 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
-#include "items/ItemScroller.h"
-#include "items/SellJunkWindow.h"
 #include "items/ShopRules.h"
 #include "items/Trade.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
+#include "windows/ItemScroller.h"
 #include "windows/LayerCover.h"
+#include "windows/SellJunkWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
