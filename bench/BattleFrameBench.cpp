@@ -18,6 +18,7 @@
 #include "platform/SoundSystem.h"
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
+#include "title/QuestObjects.h"
 #include "title/QuestStart.h"
 
 // One frame of a fight on floor 2 with both damage numbers in flight: the meters, a swing or
@@ -31,7 +32,7 @@ void fightFrameWithBothNumbers(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     pf::setDataDir(dir.string());
     pf::setRandom(std::make_unique<pf::ScriptedRandom>(std::initializer_list<double>{}, 0.5));
-    global::initialise(std::make_shared<pf::Stage>(1100, 800));
+    QuestObjects::initialise(std::make_shared<pf::Stage>(1100, 800));
     global::current_floor = 2;
     QuestStart::startNewQuest();
 

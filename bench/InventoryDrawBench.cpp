@@ -12,6 +12,7 @@
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
 #include "render/Renderer.h"
+#include "title/QuestObjects.h"
 #include "windows/ItemScroller.h"
 #include "windows/ItemWindow.h"
 
@@ -28,7 +29,7 @@ void drawInventoryWithAHundredEntries(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("hd-bench-pack-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     pf::setDataDir(dir.string());
-    global::initialise(std::make_shared<pf::Stage>(SCREEN_WIDTH, SCREEN_HEIGHT));
+    QuestObjects::initialise(std::make_shared<pf::Stage>(SCREEN_WIDTH, SCREEN_HEIGHT));
     render::installRasterizer();
 
     int held = 0;

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
+#include "title/QuestObjects.h"
 
 // The path search's worst case over every layout: the pair of hero cell and tapped cell whose
 // search does the most work, found by a scan of every pair on every floor as it stands when
@@ -38,7 +39,7 @@ public:
         std::filesystem::create_directories(dir_);
         pf::setDataDir(dir_.string());
         pf::setRandom(std::make_unique<pf::ScriptedRandom>(std::initializer_list<double>{}, 0.37));
-        global::initialise(std::make_shared<pf::Stage>(550, 400));
+        QuestObjects::initialise(std::make_shared<pf::Stage>(550, 400));
     }
     ~Registry() {
         global::shutdown();

@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Tweener.h"
 #include "title/Main.h"
+#include "title/QuestObjects.h"
 #include "title/QuestStart.h"
 
 namespace bench {
@@ -51,7 +52,7 @@ BenchQuest::BenchQuest(int width, int height, bool throughMain)
     if (throughMain)
         main_ = std::make_unique<Main>(stage_);
     else
-        global::initialise(stage_);
+        QuestObjects::initialise(stage_);
     QuestStart::startNewQuest();
 }
 

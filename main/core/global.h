@@ -31,9 +31,11 @@ struct Spell;
 // Object fields are shared pointers; an empty one is the game's "0, no object".
 //
 // C++ gives statics in different files no order, so nothing here is built until the entry
-// point calls initialise(), which builds the objects in a fixed order. shutdown() puts every
-// field back to its initial value (tests, and a second boot in the same process, start from
-// nothing); both assign a fresh State, releasing the old objects part by part.
+// point calls QuestObjects::initialise (title/QuestObjects.h), which builds the objects in a
+// fixed order: only the top of the game sees every type the registry points to, so the building
+// lives there and this header names the types alone. shutdown() puts every field back to its
+// initial value (tests, and a second boot in the same process, start from nothing); both assign
+// a fresh State, releasing the old objects part by part.
 class global {
 public:
     global() = delete;
@@ -46,12 +48,13 @@ public:
     static constexpr int buttonPadding = 30;  // toolkit buttons' extra hit margin
 
     // The registry in named parts, each a struct of the fields of one kind with their initial
-    // values, written once. State holds one of each: initialise() and shutdown() assign a fresh
-    // State, and renewQuest() assigns a fresh Quest, QuestLayers and Catalogues (at launch, and
-    // in the reset after a quest, SaveData::resetEverything). A new field goes into the part it belongs to, with its default,
-    // and gets its name below. Beside a field: who writes it, where one file does.
+    // values, written once. State holds one of each: initialise and shutdown() assign a fresh
+    // State, and QuestObjects::renewQuest assigns a fresh Quest, QuestLayers and Catalogues (at
+    // launch, and in the reset after a quest, SaveData::resetEverything). A new field goes into
+    // the part it belongs to, with its default, and gets its name below. Beside a field: who
+    // writes it, where one file does.
 
-    // The running quest: the hero and the rules' state around him. Renewed whole by renewQuest().
+    // The running quest: the hero and the rules' state around him. Renewed whole by renewQuest.
     struct Quest {
         Ptr<Hero> hero;
         int current_floor = 1;       // Hero's descent; the title's floor pick and a snapshot set the start
@@ -66,7 +69,7 @@ public:
     };
 
     // The running quest's display: its window manager and the three layers of the floor.
-    // Renewed whole by renewQuest().
+    // Renewed whole by renewQuest.
     struct QuestLayers {
         Ptr<WindowClass> windows;                              // the in-quest window manager
         Ptr<pf::Container> stage_mc;                           // an empty layer kept above the window layer during a quest
@@ -80,7 +83,7 @@ public:
     };
 
     // The tables of items, spells, layouts and monsters. A quest marks them (what was found,
-    // what is sold), so renewQuest() builds them anew.
+    // what is sold), so renewQuest builds them anew.
     struct Catalogues {
         Ptr<GameItems> game_items;
         Ptr<GameSpells> game_spells;
@@ -222,19 +225,9 @@ public:
 
     static constexpr const char* SAVE_NAME = "MRKSaveData";
 
-    // Resets every field, then builds the objects; the device stage becomes STAGE.
-    static void initialise(Ptr<pf::Stage> stage);
     // Empties every object field and puts every value back to its initial value.
     static void shutdown();
-    // Assigns a fresh Quest, QuestLayers and Catalogues, with a new hero, window manager,
-    // catalogues and floor layers, and every other field at its initial value: the launch and
-    // the reset after a quest both start from here. The other parts are untouched.
-    static void renewQuest();
-
-private:
-    static void resetValues();
-
-    static inline Quest& quest = state_.quest;
-    static inline QuestLayers& questLayers = state_.layers;
-    static inline Catalogues& catalogues = state_.catalogues;
+    // Puts a quest's new parts in place of the running ones, in State's order; each old object
+    // goes as its field is assigned. The caller builds every new object first (QuestObjects).
+    static void replaceQuest(Quest&& newQuest, QuestLayers&& newLayers, Catalogues&& newCatalogues);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/FrameToken.h"
@@ -20,7 +21,7 @@ public:
     void loadData();
     // Puts the saved items back into the hero's slots.
     void loadEquipment();
-    // Restores the hero's sixteen values and refreshes the HUD and the equipment window.
+    // Restores the hero's sixteen values; the caller refreshes what shows them.
     void loadStats();
     // Throws the quest's in-memory state away for the next quest (SaveReset.cpp).
     void resetEverything();
@@ -42,6 +43,9 @@ public:
     bool lastFlushFailed() const { return flushFailed_; }
     // A failed save is being tried again in the background.
     bool retrying() const { return retry_.active(); }
+    // How the player hears of saves that keep failing. The store knows no screen, so whoever
+    // shows the game sets it (the title, at launch); unset, the failure is only logged.
+    void setPlayerTeller(std::function<void(const std::string&)> tell) { tellPlayer_ = std::move(tell); }
 
     static constexpr int RETRY_INTERVAL = 15;
     static constexpr int RETRY_ATTEMPTS = 4;
@@ -56,12 +60,12 @@ private:
     void restoreObjects();
     void retryStep();
     void saved();
-    static void tellPlayer(const std::string& message);
 
     bool flushFailed_ = false;
     pf::FrameToken retry_;
     int retryWait_ = 0;
     int retriesLeft_ = 0;
+    std::function<void(const std::string&)> tellPlayer_;
     // The player heard of the failing saves; a save that gets through clears it.
     bool told_ = false;
     // The snapshot's last save did not reach the file, so Continue is not offered.

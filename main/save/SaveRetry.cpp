@@ -5,8 +5,6 @@
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "save/SaveData.h"
-#include "title/TitleScreen.h"
-#include "windows/WindowClass.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ void SaveData::retryStep() {
     retry_.reset();
     if (told_) return;
     told_ = true;
-    tellPlayer(FAILED_SAVE_MESSAGE);
+    if (tellPlayer_) tellPlayer_(FAILED_SAVE_MESSAGE);
 }
 
 void SaveData::saved() {
@@ -62,17 +60,4 @@ void SaveData::saved() {
     snapshotUnflushed_ = false;
     told_ = false;
     retry_.reset();
-}
-
-void SaveData::tellPlayer(const std::string& message) {
-    if (global::WINDOWS_SCREEN_WIDTH <= 0) return;
-    // On the layer the player is looking at: the quest's while it is on the stage, otherwise
-    // the title's. Between frames no layer is half taken off, so this is the top one.
-    if (global::windows && global::windows->initiated() && global::windows->parent()) {
-        global::windows->messages().newMessageWindow(message);
-    } else if (global::titleScreen && global::global_windows) {
-        global::titleScreen->showMessage(message);
-    } else if (global::global_windows) {
-        global::global_windows->messages().newMessageWindow(message);
-    }
 }

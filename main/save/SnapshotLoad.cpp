@@ -14,7 +14,6 @@
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
 #include "save/StoredCounts.h"
-#include "windows/WindowClass.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;
@@ -114,8 +113,4 @@ void SaveData::loadEquipment() {
 void SaveData::loadStats() {
     Hero& hero = *global::hero;
     for (const keys::HeroValueKey& value : keys::HERO_VALUES) value.of(hero) = storedInt(value.key);
-    if (global::windows) {
-        global::windows->updateHud();
-        global::windows->updateEquipmentWindow();
-    }
 }

@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
 #include "platform/SoundSystem.h"
+#include "title/QuestObjects.h"
 #include "title/TitleScreen.h"
 #include "windows/LayerCover.h"
 #include "windows/WindowClass.h"
@@ -18,7 +19,7 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
     // Touch points arrive as pointer presses, releases and clicks, and the stage is drawn
     // unscaled from the top-left corner: the platform does both without being asked.
 
-    global::initialise(stage_);
+    QuestObjects::initialise(stage_);
     // Only now may a resize reach the registry.
     listeners_.push_back(stage_->addResizeListener([this] {
         handleResize();

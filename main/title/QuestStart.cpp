@@ -85,6 +85,8 @@ void QuestStart::startGame(bool load) {
     if (load) {
         global::saveClass->loadEquipment();
         global::saveClass->loadStats();
+        windows.updateHud();
+        windows.updateEquipmentWindow();
         if (global::titleScreen) global::titleScreen->load_game = false;
     } else {
         recoverStatsAndArtifacts();

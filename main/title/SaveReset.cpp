@@ -6,6 +6,7 @@
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
 #include "save/SaveData.h"
+#include "title/QuestObjects.h"
 #include "title/QuestStart.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
@@ -27,7 +28,7 @@ void SaveData::resetEverything() {
     // A new hero, window manager, catalogues and floor layers; nothing may point into the quest
     // just dropped: the fight, the spell, the dungeon view and the pressed button go empty. No
     // gold until the next quest's start sets it.
-    global::renewQuest();
+    QuestObjects::renewQuest();
     global::gold = 0;
     if (global::titleScreen) global::titleScreen->load_game = false;
 }

@@ -13,6 +13,7 @@
 #include "items/ItemInfo.h"
 #include "save/SaveData.h"
 #include "support/TestStage.h"
+#include "title/QuestObjects.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(RegistryTest, InitialiseBuildsEverySingletonAndStartsWithNothingSelected) {
-    global::initialise(device.stagePtr());
+    QuestObjects::initialise(device.stagePtr());
     EXPECT_EQ(global::STAGE, device.stagePtr());
     EXPECT_TRUE(global::hero && global::windows && global::global_windows && global::game_items && global::game_spells &&
                 global::game_tilesets && global::game_monsters);
@@ -54,7 +55,7 @@ TEST_F(RegistryTest, InitialiseBuildsEverySingletonAndStartsWithNothingSelected)
 }
 
 TEST_F(RegistryTest, ShutdownReleasesEverythingAndASecondStartIsFresh) {
-    global::initialise(device.stagePtr());
+    QuestObjects::initialise(device.stagePtr());
     WeakPtr<Hero> hero = global::hero;
     WeakPtr<Audio> audio = global::audio;
     WeakPtr<pf::Container> gameStage = global::game_stage;
@@ -78,7 +79,7 @@ TEST_F(RegistryTest, ShutdownReleasesEverythingAndASecondStartIsFresh) {
     EXPECT_FALSE(global::STAGE);
     EXPECT_FALSE(global::floor_objects[10][10]);
 
-    global::initialise(device.stagePtr());
+    QuestObjects::initialise(device.stagePtr());
     EXPECT_EQ(global::gold, 100);
     EXPECT_EQ(global::current_floor, 1);
     EXPECT_FALSE(global::paused);
@@ -93,7 +94,7 @@ TEST_F(RegistryTest, ShutdownReleasesEverythingAndASecondStartIsFresh) {
 // shows after an escape, what the store carries, the session's flags, the screen fitting and the
 // program-long objects all live on.
 TEST_F(RegistryTest, TheResetAfterAQuestRenewsOnlyThePartsAQuestOwns) {
-    global::initialise(device.stagePtr());
+    QuestObjects::initialise(device.stagePtr());
     const Ptr<pf::DisplayObject> cell = std::make_shared<pf::Shape>();
     const WeakPtr<Hero> oldHero = global::hero;
     const WeakPtr<WindowClass> oldWindows = global::windows;
