@@ -32,8 +32,13 @@ refused=(
   "assets/ProbeAbsoluteSource.cpp | outside every include root     | assets/ProbeAbsoluteSource.cpp"
   "assets/ProbeAbsoluteRoot.cpp | a header of the app layer        | assets/ProbeAbsoluteRoot.cpp"
   "assets/ProbeSideways.cpp     | a header of the app layer        | assets/ProbeSideways.cpp"
+  "main/core/ProbeUp.cpp        | dungeon stands above core        | main/core/ProbeUp.cpp"
+  "main/core/ProbeUpHeader.cpp  | title stands above core          | main/core/Reach.h"
+  "main/dungeon/ProbeUpMacro.cpp | title stands above dungeon      | main/dungeon/ProbeUpMacro.cpp"
+  "main/dungeon/ProbeUpAbsolute.cpp | title stands above dungeon   | main/dungeon/ProbeUpAbsolute.cpp"
 )
-clean=(assets/ProbeClean.cpp render/ProbeClean.cpp platform/ProbeClean.cpp)
+clean=(assets/ProbeClean.cpp render/ProbeClean.cpp platform/ProbeClean.cpp main/dungeon/ProbeDown.cpp
+  main/dungeon/ProbeExcepted.cpp)
 # clang-format on
 
 trim() { local s=$1; s=${s#"${s%%[! ]*}"}; printf '%s' "${s%"${s##*[! ]}"}"; }

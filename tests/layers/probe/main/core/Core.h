@@ -1,0 +1,2 @@
+#pragma once
+inline int coreValue() { return 5; }

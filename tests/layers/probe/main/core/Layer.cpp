@@ -1,0 +1,2 @@
+#include "core/Core.h"
+int coreTwice() { return 2 * coreValue(); }

@@ -1,0 +1,2 @@
+#include "dungeon/Dungeon.h"
+int probeUp() { return dungeonValue(); }

@@ -1,0 +1,3 @@
+// Nothing here points up: the header it includes does.
+#include "core/Reach.h"
+int probeUpHeader() { return reachValue(); }

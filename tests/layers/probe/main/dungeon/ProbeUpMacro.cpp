@@ -1,0 +1,3 @@
+#define PROBE_HEADER "title/Title.h"
+#include PROBE_HEADER
+int probeUpMacro() { return titleValue(); }

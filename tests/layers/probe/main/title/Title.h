@@ -1,0 +1,3 @@
+#pragma once
+#include "dungeon/Dungeon.h"
+inline int titleValue() { return dungeonValue() + 1; }
