@@ -115,7 +115,7 @@ void SaveData::loadStats() {
     Hero& hero = *global::hero;
     for (const keys::HeroValueKey& value : keys::HERO_VALUES) value.of(hero) = storedInt(value.key);
     if (global::windows) {
-        global::windows->updateHud();
+        global::windows->hud().updateHud();
         global::windows->updateEquipmentWindow();
     }
 }
