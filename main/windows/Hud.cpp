@@ -1,7 +1,6 @@
 #include "windows/Hud.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameMath.h"
 #include "dungeon/Hero.h"

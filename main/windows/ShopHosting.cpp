@@ -1,11 +1,8 @@
 // The window manager's hosting of the shop: rolling the merchant's stock, opening it after his
 // greeting and closing it with its X.
-#include <algorithm>
-
 #include "core/SoundIds.h"
 #include "dungeon/Hero.h"
 #include "items/ItemInfo.h"
-#include "platform/Shape.h"
 #include "windows/ItemWindow.h"
 #include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"

@@ -1,11 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Container.h"
-#include "platform/Events.h"
 #include "platform/Shape.h"
 #include "windows/Confirmation.h"
 #include "windows/HeroEffects.h"
@@ -28,12 +25,12 @@ struct Spell;
 
 // The window manager: it hosts the windows and opens and closes them. The title keeps one
 // manager as its layer (global_windows) and never initiates it. The registry's `windows` is
-// the in-quest layer: initiate() builds the HUD (Hud), the status panel, the confirmation and
-// every in-quest window; the quest's start then runs its frame loop (QuestLoop) on it. The layer itself never takes a tap, so
-// taps wherever no visible window or button lies fall through to the dungeon view below.
+// the in-quest layer: initiate() builds the HUD, the status panel, the confirmation and every
+// in-quest window; the quest's start then runs its frame loop (QuestLoop) on it. The layer
+// itself never takes a tap, so taps wherever no visible window or button lies fall through
+// to the dungeon view below.
 class WindowClass : public pf::Container {
 public:
-    using TapHandler = pf::PointerHandler;
     static constexpr int TREASURE_TIME = 100;      // frames the "You found:" pop-up stays
     static constexpr int TREASURE_READ_TIME = 30;  // frames it stays whatever the map is tapped
     static constexpr double STATUS_HIDDEN_X = -164;
@@ -160,7 +157,7 @@ public:
     // The "You found:" pop-up's countdown; it closes when the count runs out.
     void countDownTreasureWindow();
     void showHelpLowHealth();
-    // The shop's help, once, on the first floor with a merchant.
+    // The shop's help, shown once; the HUD's floor counter asks for it.
     void showHelpShop();
 
     bool wait_for_exit_to_menu = false;
@@ -175,6 +172,7 @@ public:
     void checkAssassinMedal() { medals_.checkAssassinMedal(); }
     void checkEscapeMedals() { medals_.checkEscapeMedals(); }
 
+    // What the tests and the gallery look at.
     int treasureTimeLeft() const { return treasureWinTime; }
 
 private:

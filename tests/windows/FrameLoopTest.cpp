@@ -183,4 +183,16 @@ TEST(WingsAnimation, ShowsThirtyCellsThenLeaves) {
     EXPECT_FALSE(layer.effects().update_wings_animation);
 }
 
+// The frame loop starts the escape's fade on the step the wings say they lift off: once, as
+// the twelfth cell shows, and never again while the wings finish or after they have gone.
+TEST(WingsAnimation, LiftsOffOnceOnTheTwelfthStep) {
+    QuestLayer game;
+    HeroEffects& effects = game.windows().effects();
+    effects.startWingsAnimation();
+    std::vector<int> liftOffs;
+    for (int step = 1; step <= 40; ++step)
+        if (effects.updateWingsAnimation()) liftOffs.push_back(step);
+    EXPECT_EQ(liftOffs, std::vector<int>{12});
+}
+
 }  // namespace
