@@ -127,12 +127,12 @@ void Autoplay::onTitle(pf::Stage& stage) {
 bool Autoplay::zoomOut(pf::Stage& stage) {
     // The whole floor in sight, so that every cell can be tapped.
     WindowClass* windows = global::windows.get();
-    if (zoomed_ || !windows || !global::floorHolder || windows->uiDisabled) return false;
+    if (zoomed_ || !windows || !global::floorHolder || windows->hud().uiDisabled) return false;
     if (global::floorHolder->scaleX <= ZoomLevels::MIN + 1e-9) {
         zoomed_ = true;
         return false;
     }
-    return windows->zoomOutButton() && tapObject(stage, *windows->zoomOutButton());
+    return windows->hud().zoomOutButton() && tapObject(stage, *windows->hud().zoomOutButton());
 }
 
 std::optional<pf::Point> Autoplay::cellOnScreen(pf::Stage& stage, BotMap::Cell cell) const {

@@ -63,7 +63,7 @@ std::int64_t Autoplay::healingByMagic() const {
 bool Autoplay::drinkIfLow(pf::Stage& stage) {
     const Ptr<Hero>& hero = global::hero;
     WindowClass* windows = global::windows.get();
-    if (!hero || !windows || !windows->potionWindow || !global::game_items || windows->uiDisabled) return false;
+    if (!hero || !windows || !windows->potionWindow || !global::game_items || windows->hud().uiDisabled) return false;
     if (share(hero->hp, hero->maxHP) >= (global::battle ? 0.4 : 0.35)) return false;
     PotionWindow& potions = *windows->potionWindow;
     // The smallest potion that the missing HP takes whole, else the largest held.
@@ -87,7 +87,7 @@ bool Autoplay::drinkIfLow(pf::Stage& stage) {
 
 bool Autoplay::castSpell(pf::Stage& stage, int id) {
     WindowClass* windows = global::windows.get();
-    if (!windows || !windows->magicWindow || windows->uiDisabled) return false;
+    if (!windows || !windows->magicWindow || windows->hud().uiDisabled) return false;
     MagicWindow& magic = *windows->magicWindow;
     if (!magic.magicsShowing) return magic.button && tapObject(stage, *magic.button);
     const auto& holder = magic.holders[static_cast<std::size_t>(id)];
@@ -142,9 +142,9 @@ bool Autoplay::questLooksLost() const {
 
 bool Autoplay::openPack(pf::Stage& stage) {
     WindowClass* windows = global::windows.get();
-    if (!windows || windows->uiDisabled || !windows->inventoryButton()) return false;
+    if (!windows || windows->hud().uiDisabled || !windows->hud().inventoryButton()) return false;
     screenActions_ = 0;
-    return tapObject(stage, *windows->inventoryButton());
+    return tapObject(stage, *windows->hud().inventoryButton());
 }
 
 bool Autoplay::pickFromList(pf::Stage& stage, ItemScroller& list, const std::shared_ptr<Item>& item, bool& used) {

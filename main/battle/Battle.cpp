@@ -352,7 +352,7 @@ void Battle::completeCast() {
     const int cost = spell ? BattleRules::castCost(spell->mp_cost, charm()) : 0;
     if (!spell || hero.mp < cost) {
         dropCast();
-        if (spell && global::windows) global::windows->notEnoughMP();
+        if (spell && global::windows) global::windows->effects().notEnoughMP();
         return;
     }
     global::casting = false;
@@ -364,11 +364,11 @@ void Battle::completeCast() {
         hero.mp = std::min(hero.mp + spell->mp_recover, hero.maxMP);
         hero.mp -= cost;
         startHealAnimation();
-        if (global::windows) global::windows->updateHud();
+        if (global::windows) global::windows->hud().updateHud();
         return;
     }
     hero.mp -= cost;
-    if (global::windows) global::windows->updateHud();
+    if (global::windows) global::windows->hud().updateHud();
     elem_attack = spell->strikeElement();
     switch (elem_attack) {
         case ELEM_AIR: showSwingSheet(battle_hero_air); break;

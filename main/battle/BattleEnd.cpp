@@ -22,6 +22,7 @@
 #include "windows/LayerCover.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ void Battle::enemyDefeated() {
     hero.gainGold(BattleRules::victoryGold(enemy_ref->gold, charm(), pf::random().next()));
     hero.gainMP(1);
     if (WindowClass* layer = questLayer()) {
-        layer->updateHud();
-        layer->updateGold();
+        layer->hud().updateHud();
+        layer->hud().updateGold();
     }
     dropCast();
     if (global::statusObject == monster_obj) {
@@ -141,7 +142,7 @@ void Battle::updateDeath() {
     auto black = std::make_shared<pf::Shape>();
     layercover::paint(black, layercover::ShadeUnits::Layer);
     black_shade->addChild(black);
-    game_over_text = WindowClass::averiaTextField("Game Over", GAME_OVER_TEXT_SIZE, GAME_OVER_TEXT_COLOUR);
+    game_over_text = windowkit::averiaTextField("Game Over", GAME_OVER_TEXT_SIZE, GAME_OVER_TEXT_COLOUR);
     pf::TextFormat format = game_over_text->format();
     format.align = pf::TextAlign::Center;
     game_over_text->setFormat(format);

@@ -116,7 +116,7 @@ void Battle::updateHeroText() {
             hero.hp = 0;
             hero_defeated = true;
         }
-        if (WindowClass* layer = questLayer()) layer->updateHud();
+        if (WindowClass* layer = questLayer()) layer->hud().updateHud();
     }
     // The hero's number drifts to the left.
     heroTextShowing = flyNumber(*hero_damage_text, hero_text_velocityY, -hero_text_velocityX, hero_text_timer);

@@ -24,6 +24,7 @@
 #include "windows/LayerCover.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Hero::~Hero() {
 }
 
 Ptr<pf::TextField> Hero::labelText(std::uint32_t colour) {
-    auto text = WindowClass::averiaTextField("", LABEL_FONT_SIZE, colour);
+    auto text = windowkit::averiaTextField("", LABEL_FONT_SIZE, colour);
     text->mouseEnabled = false;
     return text;
 }
@@ -195,7 +196,7 @@ void Hero::gainGold(int amount) {
     global::gold = GameMath::goldAfter(global::gold, amount);
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
     if (WindowClass* windows = questLayer()) {
-        windows->updateGold();
+        windows->hud().updateGold();
         windows->checkGoldMedal();
     }
     // One label at a time: a gain while it rises restarts it under the running registration.
@@ -207,7 +208,7 @@ void Hero::gainGold(int amount) {
 void Hero::gainMP(int amount) {
     if (mp + amount > maxMP) return;
     mp += amount;
-    if (questLayer()) questLayer()->updateHud();
+    if (questLayer()) questLayer()->hud().updateHud();
     gainmp_timer = 0;
     showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1);
     if (!pf::frames().has(&gainmp_timer))
@@ -504,7 +505,7 @@ void Hero::rebuildFloor() {
         if (layer) stage.addChildAt(layer, index++);
     global::saveClass->flush("the floors' stat gem counts");
 
-    if (WindowClass* windows = questLayer()) windows->updateFloor();
+    if (WindowClass* windows = questLayer()) windows->hud().updateFloor();
     // Clearing, it lets taps through to the new floor and the buttons.
     black_rect->mouseEnabled = false;
     stage.addChild(black_rect);

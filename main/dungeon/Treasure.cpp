@@ -345,7 +345,7 @@ int Treasure::applyGemBoost() {
     }
     if (layer) {
         if (stat_type == GEM_HEALTH || stat_type == GEM_MAGIC)
-            layer->updateHud();
+            layer->hud().updateHud();
         else
             layer->updateEquipmentWindow();
     }

@@ -4,6 +4,7 @@
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
+#include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 
 void QuestLoop::start(const Ptr<WindowClass>& layer) {
@@ -16,9 +17,9 @@ void QuestLoop::start(const Ptr<WindowClass>& layer) {
 void QuestLoop::masterUpdate(WindowClass& layer) {
     if (global::paused) return;
     ++global::frameCount;
-    layer.blinkHp();
-    if (layer.update_item_animation) layer.updateItemAnimation();
-    if (layer.update_NEMP) layer.updateNEMP();
+    layer.hud().blinkHp();
+    if (layer.effects().update_item_animation) layer.effects().updateItemAnimation();
+    if (layer.effects().update_NEMP) layer.effects().updateNEMP();
     if (global::battle) return;
     // Kept alive through the call: an exit below may reset the quest and replace this layer.
     const Ptr<pf::DisplayObject> keep = layer.shared_from_this();
@@ -27,5 +28,8 @@ void QuestLoop::masterUpdate(WindowClass& layer) {
     layer.countDownTreasureWindow();
     if (layer.wait_for_exit_to_menu) layer.waitForExitToMenu();
     if (layer.wait_for_wings_exit) layer.waitForWingsExit();
-    if (layer.update_wings_animation) layer.updateWingsAnimation();
+    // The escape's fade starts as the wings lift off.
+    HeroEffects& effects = layer.effects();
+    if (effects.update_wings_animation && effects.updateWingsAnimation() && global::titleScreen)
+        global::titleScreen->fadeTransition(30);
 }

@@ -85,7 +85,7 @@ void QuestStart::startGame(bool load) {
     if (load) {
         global::saveClass->loadEquipment();
         global::saveClass->loadStats();
-        windows.updateHud();
+        windows.hud().updateHud();
         windows.updateEquipmentWindow();
         if (global::titleScreen) global::titleScreen->load_game = false;
     } else {
@@ -96,7 +96,7 @@ void QuestStart::startGame(bool load) {
     refreshDisplays();
     pf::LocalStore& store = *global::saveData;
     if (!store.has(store_keys::ZOOM)) store.set(store_keys::ZOOM, FIRST_ZOOM);
-    windows.updateZoom();
+    windows.hud().updateZoom();
     global::saveClass->flush("the quest start");
 }
 
@@ -134,9 +134,9 @@ void QuestStart::refreshDisplays() {
     windows.updateItemWindow();
     // The spells owned are known by now: learned ones come back with the banked artifacts.
     if (windows.magicWindow) windows.magicWindow->update();
-    windows.updateGold();
-    windows.updateHud();
-    windows.updateFloor();
+    windows.hud().updateGold();
+    windows.hud().updateHud();
+    windows.hud().updateFloor();
 }
 
 void QuestStart::recoverStatsAndArtifacts() {

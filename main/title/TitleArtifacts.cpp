@@ -14,6 +14,7 @@
 #include "save/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/ItemScroller.h"
+#include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
 namespace {
@@ -50,12 +51,11 @@ std::array<Ptr<pf::TextField>, 6> TitleScreen::gemTexts() const {
 }
 
 void TitleScreen::createArtifactsWindow() {
-    artifactsWindow =
-        WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2, (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2,
-                               WINDOW_WIDTH, WINDOW_HEIGHT, false);
+    artifactsWindow = windowkit::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
+                                           (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH, WINDOW_HEIGHT, false);
     artifactsWindow->cacheAsBitmap = false;
 
-    artWinLabel = WindowClass::averiaTextField("Owned Artifacts", 18);
+    artWinLabel = windowkit::averiaTextField("Owned Artifacts", 18);
     artWinLabel->setHeight(26);
     artWinLabel->y = 15;
     artWinLabel->mouseEnabled = false;
@@ -67,7 +67,7 @@ void TitleScreen::createArtifactsWindow() {
     band->mouseEnabled = false;
     artifactsWindow->addChild(band);
 
-    artWinEmptyText = WindowClass::averiaTextField("", EMPTY_TEXT_SIZE, EMPTY_TEXT_COLOUR);
+    artWinEmptyText = windowkit::averiaTextField("", EMPTY_TEXT_SIZE, EMPTY_TEXT_COLOUR);
     artWinEmptyText->setHeight(EMPTY_TEXT_HEIGHT);
     artWinEmptyText->y = BAND_Y + (BAND_HEIGHT - EMPTY_TEXT_HEIGHT) / 2;
     artWinEmptyText->mouseEnabled = false;
@@ -88,7 +88,7 @@ void TitleScreen::createArtifactsWindow() {
         gem->y = GEMS_Y;
         gem->mouseEnabled = false;
         artifactsWindow->addChild(gem);
-        auto number = WindowClass::averiaTextField("0", 14);
+        auto number = windowkit::averiaTextField("0", 14);
         number->setHeight(20);
         number->x = gem->x + 25;
         number->y = GEMS_Y + 7;
@@ -97,7 +97,7 @@ void TitleScreen::createArtifactsWindow() {
         *texts[stat] = number;
     }
 
-    auto ok = WindowClass::newButton("OK");
+    auto ok = windowkit::newButton("OK");
     windowkit::centreButtonOn(*ok, OK_CENTRE, OK_TOP);
     ok->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) {
         artifactsWindow->visible = false;

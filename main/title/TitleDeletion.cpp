@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
+#include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
 namespace {
@@ -18,13 +19,13 @@ constexpr int NOTICE_HEIGHT = 80;
 constexpr double BUTTONS_TOP = 38;
 
 Ptr<pf::Container> centredWindow(int width, int height) {
-    auto window = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - width) / 2, (ScreenMetrics::STAGE_HEIGHT - height) / 2,
-                                         width, height);
+    auto window =
+        windowkit::newWindow((ScreenMetrics::STAGE_WIDTH - width) / 2, (ScreenMetrics::STAGE_HEIGHT - height) / 2, width, height);
     return window;
 }
 
 void addHeading(pf::Container& window, int windowWidth, const std::string& text) {
-    auto heading = WindowClass::averiaTextField(text, 14);
+    auto heading = windowkit::averiaTextField(text, 14);
     heading->setWidth(heading->textWidth() + 4);
     heading->setHeight(20);
     heading->x = windowWidth / 2.0 - heading->width() / 2;
@@ -34,7 +35,7 @@ void addHeading(pf::Container& window, int windowWidth, const std::string& text)
 }
 
 Ptr<pf::Container> addButton(pf::Container& window, const std::string& label, double centreX, std::function<void()> onClick) {
-    auto button = WindowClass::newButton(label);
+    auto button = windowkit::newButton(label);
     windowkit::centreButtonOn(*button, centreX, BUTTONS_TOP);
     button->addEventListener(pf::PointerEventType::Click, [onClick = std::move(onClick)](pf::PointerEvent&) { onClick(); });
     window.addChild(button);

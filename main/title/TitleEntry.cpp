@@ -75,10 +75,10 @@ void TitleScreen::createChooseFloorWindow() {
     WindowClass& layer = *global::global_windows;
     if (floor_window) layer.removeChild(floor_window.get());
     floor_buttons = {};
-    floor_window = WindowClass::newWindow(static_cast<int>(ScreenMetrics::STAGE_WIDTH / 2 - CHOOSER_WIDTH / 2),
-                                          static_cast<int>(ScreenMetrics::STAGE_HEIGHT / 2 - CHOOSER_HEIGHT / 2), CHOOSER_WIDTH,
-                                          CHOOSER_HEIGHT, false);
-    auto heading = WindowClass::averiaTextField("Choose Starting Floor", 18);
+    floor_window = windowkit::newWindow(static_cast<int>(ScreenMetrics::STAGE_WIDTH / 2 - CHOOSER_WIDTH / 2),
+                                        static_cast<int>(ScreenMetrics::STAGE_HEIGHT / 2 - CHOOSER_HEIGHT / 2), CHOOSER_WIDTH,
+                                        CHOOSER_HEIGHT, false);
+    auto heading = windowkit::averiaTextField("Choose Starting Floor", 18);
     heading->setWidth(heading->textWidth() + 4);
     heading->setHeight(26);
     heading->x = CHOOSER_WIDTH / 2.0 - heading->width() / 2;
@@ -92,13 +92,13 @@ void TitleScreen::createChooseFloorWindow() {
         std::string label = " ";
         label += std::to_string(floor);
         label += ' ';
-        auto button = WindowClass::newButton(label);
+        auto button = windowkit::newButton(label);
         windowkit::centreButtonOn(*button, COLUMN_CENTRES[i / PER_COLUMN], FIRST_ROW_TOP + ROW_STEP * (i % PER_COLUMN));
         button->addEventListener(pf::PointerEventType::Click, [this, floor](pf::PointerEvent&) { startOnFloor(floor); });
         floor_window->addChild(button);
         floor_buttons[i] = button;
     }
-    auto cancel = WindowClass::newButton("Cancel");
+    auto cancel = windowkit::newButton("Cancel");
     windowkit::centreButtonOn(*cancel, CHOOSER_WIDTH / 2.0, CANCEL_TOP);
     cancel->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { cancelFloorSelection(); });
     floor_window->addChild(cancel);

@@ -28,7 +28,7 @@ constexpr double OK_TOP = 260;
 constexpr double TEXT_MARGIN = 8;
 
 Ptr<pf::TextField> fittedText(const std::string& text, int size, double height) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(height);
     field->mouseEnabled = false;
@@ -45,8 +45,8 @@ void centreOn(pf::TextField& field, double centreX) {
 }  // namespace
 
 void TitleScreen::createMedalsWindow() {
-    medal_window = WindowClass::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
-                                          (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH, WINDOW_HEIGHT, false);
+    medal_window = windowkit::newWindow((ScreenMetrics::STAGE_WIDTH - WINDOW_WIDTH) / 2,
+                                        (ScreenMetrics::STAGE_HEIGHT - WINDOW_HEIGHT) / 2, WINDOW_WIDTH, WINDOW_HEIGHT, false);
     auto title = fittedText("Medals", 18, 26);
     title->x = WINDOW_WIDTH / 2.0 - title->width() / 2;
     title->y = 8;
@@ -71,7 +71,7 @@ void TitleScreen::createMedalsWindow() {
     medal_window->addChild(med_name);
     medal_window->addChild(med_desc);
 
-    auto ok = WindowClass::newButton("OK");
+    auto ok = windowkit::newButton("OK");
     windowkit::centreButtonOn(*ok, OK_CENTRE, OK_TOP);
     ok->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) {
         medal_window->visible = false;

@@ -14,6 +14,7 @@
 #include "platform/Shape.h"
 #include "windows/ItemWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ Ptr<pf::Bitmap> picture(const std::string& symbol, double x, double y, double sc
 }
 
 Ptr<pf::TextField> label(const std::string& text, int size, double x, double y) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(size + 6);
     field->x = x;
@@ -99,7 +100,7 @@ Ptr<pf::TextField> label(const std::string& text, int size, double x, double y) 
 }  // namespace
 
 EquipmentWindow::EquipmentWindow() {
-    winBack = WindowClass::newWindow(0, 0, WIDTH, HEIGHT);
+    winBack = windowkit::newWindow(0, 0, WIDTH, HEIGHT);
     addChild(winBack);
     guyHolder = std::make_shared<pf::Container>();
     guyHolder->x = GUY_X;
@@ -115,7 +116,7 @@ EquipmentWindow::EquipmentWindow() {
     equip_glow_one = picture("equipmentslotglow", GLOW_INSET, GLOW_INSET);
     ringGlow = picture("ringglow", GLOW_INSET, GLOW_INSET);
 
-    closeButton = WindowClass::newButton("X");
+    closeButton = windowkit::newButton("X");
     closeButton->x = WIDTH - 12 - (closeButton->width() - global::buttonPadding);
     closeButton->y = 12;
     closeButton->addEventListener(PointerEventType::Click, [this](pf::PointerEvent&) {
@@ -153,7 +154,7 @@ void EquipmentWindow::buildSlots() {
 }
 
 Ptr<pf::TextField> EquipmentWindow::valueField(double x, double y, double width) {
-    auto field = WindowClass::customTextField("", 1, 10);
+    auto field = windowkit::customTextField("", 1, 10);
     field->setAutoSize(false);
     field->setWidth(width);
     field->setHeight(14);
@@ -226,7 +227,7 @@ void EquipmentWindow::update() {
     if (!global::hero) return;
     const auto values = heroValues();
     for (int i = 0; i < VALUES; ++i) valueTexts[i]->setText(std::to_string(values[i]));
-    if (global::windows) global::windows->updateHud();
+    if (global::windows) global::windows->hud().updateHud();
 }
 
 void EquipmentWindow::updateEquippedItems() {

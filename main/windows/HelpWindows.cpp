@@ -40,7 +40,7 @@ Ptr<pf::Bitmap> wingsPicture(double x, double y) { return cellPicture("allitems"
 // A help text, word-wrapped, its lines set close enough that each text fits its box.
 Ptr<pf::TextField> bodyText(const std::string& body) {
     constexpr double LINE = 19;
-    auto text = WindowClass::averiaTextField(body, 14);
+    auto text = windowkit::averiaTextField(body, 14);
     pf::TextFormat format = text->format();
     format.leading = std::min(0.0, LINE - text->lineHeight());
     text->setFormat(format);
@@ -51,7 +51,7 @@ Ptr<pf::TextField> bodyText(const std::string& body) {
 
 // A caption centred on x.
 Ptr<pf::TextField> captionOn(const std::string& text, double centreX, double y) {
-    auto field = WindowClass::averiaTextField(text, 14);
+    auto field = windowkit::averiaTextField(text, 14);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(18);
     field->x = centreX - field->width() / 2;
@@ -145,7 +145,7 @@ void WindowClass::openHelp(const Ptr<pf::Container>& window, bool& flag, const s
     playSe(SE_SHOW_WINDOW);
     window->visible = true;
     if (global::hero) global::hero->freeze_movement.take(window.get());
-    hideUIButtons();
+    hud_.hideUIButtons();
 }
 
 // Releases only this window's hold, and brings the buttons back only if no other window that
@@ -153,13 +153,13 @@ void WindowClass::openHelp(const Ptr<pf::Container>& window, bool& flag, const s
 void WindowClass::closeHelp(const Ptr<pf::Container>& window) {
     window->visible = false;
     if (global::hero) global::hero->freeze_movement.release(window.get());
-    if (!modalOpenBesides(window.get())) showUIButtons();
+    if (!modalOpenBesides(window.get())) hud_.showUIButtons();
 }
 
 bool WindowClass::modalOpenBesides(const pf::DisplayObject* window) const {
-    const pf::DisplayObject* modals[] = {item_window.get(), equip_window.get(),     shop_window.get(),
-                                         menu_window.get(), AYSwindow.get(),        helpWinWings.get(),
-                                         helpWinShop.get(), helpWinLowHealth.get(), useWingsWin.get()};
+    const pf::DisplayObject* modals[] = {
+        item_window.get(),  equip_window.get(), shop_window.get(),      menu_window.get(), confirmation_.AYSwindow.get(),
+        helpWinWings.get(), helpWinShop.get(),  helpWinLowHealth.get(), useWingsWin.get()};
     for (const pf::DisplayObject* modal : modals)
         if (modal && modal != window && modal->visible) return true;
     return false;
@@ -168,7 +168,7 @@ bool WindowClass::modalOpenBesides(const pf::DisplayObject* window) const {
 void WindowClass::showWingsWindow() {
     playSe(SE_SHOW_WINDOW);
     closeEquipmentAndItems();
-    hideUIButtons();
+    hud_.hideUIButtons();
     useWingsWin->visible = true;
     if (global::hero) global::hero->freeze_movement.take(useWingsWin.get());
 }

@@ -37,7 +37,7 @@ void WindowClass::createEquipmentWindow() {
 bool WindowClass::itemWindowsOpen() const { return equip_window && equip_window->visible; }
 
 void WindowClass::showItemWindow(const Ptr<Item>& item) {
-    if (uiDisabled || global::battle || !item_window || !equip_window) return;
+    if (hud_.uiDisabled || global::battle || !item_window || !equip_window) return;
     if (global::hero) global::hero->freeze_movement.take(item_window.get());
     equip_window->visible = true;
     equip_window->updateEquippedItems();
@@ -50,7 +50,7 @@ void WindowClass::showItemWindow(const Ptr<Item>& item) {
     playSe(SE_SHOW_WINDOW);
     item_window->visible = true;
     if (item) item_window->selectSpecificItem(item);
-    hideUIButtons();
+    hud_.hideUIButtons();
 }
 
 void WindowClass::closeEquipmentAndItems() {
@@ -63,7 +63,7 @@ void WindowClass::closeEquipmentAndItems() {
         item_window->deselectItem();
         item_window->visible = false;
     }
-    showUIButtons();
+    hud_.showUIButtons();
 }
 
 void WindowClass::closeEquipmentButtonTap() { closeEquipmentAndItems(); }
@@ -87,7 +87,7 @@ void WindowClass::updateEquipmentWindow() {
     if (equip_window)
         equip_window->update();
     else
-        updateHud();
+        hud_.updateHud();
 }
 
 int WindowClass::equipmentRingSlot() const { return equip_window ? equip_window->selRingSlot : 0; }

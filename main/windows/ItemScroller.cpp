@@ -17,6 +17,7 @@
 #include "windows/ItemIcon.h"
 #include "windows/ItemScrollIcon.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ int ItemScroller::priceOf(const Item& item) const {
 }
 
 void ItemScroller::addPrice(const Item& item, int index) {
-    auto label = WindowClass::customTextField(std::to_string(priceOf(item)), 1, 10, WindowClass::TEXT_COLOR);
+    auto label = windowkit::customTextField(std::to_string(priceOf(item)), 1, 10, windowkit::TEXT_COLOR);
     label->setAutoSize(false);
     const double textWidth = label->textWidth();
     label->setWidth(50);

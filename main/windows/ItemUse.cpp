@@ -59,8 +59,8 @@ void WindowClass::equipItem(const Ptr<Item>& item, int slot) {
 void WindowClass::usePotion(const Ptr<Item>& item) {
     // Nothing heals once the hero has fallen; a potion not in the pack cannot be drunk.
     if (!item || !global::hero || global::game_over || !UseRules::drink(*global::hero, *item)) return;
-    updateHud();
-    startHealAnimation();
+    hud_.updateHud();
+    effects_.startHealAnimation();
 }
 
 // No hero wears no charm: the spell's own cost.
@@ -71,16 +71,16 @@ int WindowClass::spellCost(const Spell& spell) {
 void WindowClass::useSpell(const Ptr<Spell>& spell) {
     if (!spell || !global::hero || global::game_over) return;
     switch (UseRules::cast(*global::hero, spell, global::battle, global::casting, global::spell_cast)) {
-        case UseRules::Cast::TooLittleMp: notEnoughMP(); break;
+        case UseRules::Cast::TooLittleMp: effects_.notEnoughMP(); break;
         case UseRules::Cast::Heals: addSpellEffect(*spell); break;
         default: break;
     }
 }
 
 void WindowClass::addSpellEffect(const Spell& spell) {
-    startHealAnimation();
+    effects_.startHealAnimation();
     UseRules::addSpellEffect(*global::hero, spell);
-    updateHud();
+    hud_.updateHud();
 }
 
 int WindowClass::ringSlotFor() const {

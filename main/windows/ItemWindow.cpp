@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "windows/PotionWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ ItemWindow::ItemWindow(ItemScroller::Action select, ItemScroller::Action use)
         equipTabs.push_back(makeTab(*STRIP[n].key, STRIP[n].symbol, TAB_MARGIN + TAB_SPACING * static_cast<double>(n + 1)));
     equipTabs.push_back(makeTab(TAB_ARTIFACTS, "artifactsTab", winWidth - TAB_SPACING - TAB_MARGIN));
 
-    panel = WindowClass::newWindow(0, PANEL_Y, winWidth, PANEL_HEIGHT);
+    panel = windowkit::newWindow(0, PANEL_Y, winWidth, PANEL_HEIGHT);
     addChild(panel);
     auto listBox = std::make_shared<pf::Bitmap>(assets::ui::drawItemInfoBack(LIST_BOX_WIDTH, LIST_BOX_HEIGHT));
     listBox->x = LIST_BOX_X;

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "windows/SpellIcon.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ Ptr<Spell> spellOf(int id) { return global::game_spells ? global::game_spells->f
 }  // namespace
 
 MagicWindow::MagicWindow() : SlidingBar(pf::TweenProperty::X, PANEL_WIDTH, SLOTS) {
-    magics = WindowClass::newWindow(PANEL_WIDTH, 0, PANEL_WIDTH, hei - 32);
+    magics = windowkit::newWindow(PANEL_WIDTH, 0, PANEL_WIDTH, hei - 32);
     addChild(magics);
     auto column = std::make_shared<pf::Container>();
     column->x = 10;

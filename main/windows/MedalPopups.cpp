@@ -27,7 +27,7 @@ constexpr double ICON_X = 5;
 constexpr double TEXT_LEFT = 40;
 
 Ptr<pf::TextField> label(const std::string& text, int size, double height) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(height);
     field->mouseEnabled = false;
@@ -38,7 +38,7 @@ Ptr<pf::TextField> label(const std::string& text, int size, double height) {
 
 void MedalAwards::gainMedal(int id) {
     playSe(SE_MEDAL_GAINED);
-    auto popup = WindowClass::newWindow(POPUP_X, -POPUP_HEIGHT, POPUP_WIDTH, POPUP_HEIGHT);
+    auto popup = windowkit::newWindow(POPUP_X, -POPUP_HEIGHT, POPUP_WIDTH, POPUP_HEIGHT);
     // A notice, not a window: taps pass through it to whatever lies below.
     popup->mouseEnabled = false;
     popup->mouseChildren = false;

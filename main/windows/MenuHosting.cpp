@@ -15,13 +15,13 @@ void WindowClass::createMenuWindow() {
 
 void WindowClass::uiMenuClick() {
     // Never over a message: the final boss's last words must lead to the escape, not a save.
-    if (uiDisabled || messages_.msg_window || !mayLeaveQuest()) return;
+    if (hud_.uiDisabled || messages_.msg_window || !mayLeaveQuest()) return;
     if (global::hero) global::hero->freeze_movement.take(menu_window.get());
     playSe(SE_SHOW_WINDOW);
     menu_open = true;
     menu_window->showVolumes();
     menu_window->visible = true;
-    hideUIButtons();
+    hud_.hideUIButtons();
 }
 
 void WindowClass::closeMenuForFight() {

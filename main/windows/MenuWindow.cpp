@@ -11,6 +11,7 @@
 #include "platform/Shape.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void centreButton(pf::DisplayObject& button, double centreX, double y) {
 }
 
 Ptr<pf::TextField> centredText(const std::string& text, int size, double centreX, double y) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(size + 8);
     field->x = centreX - field->width() / 2;
@@ -44,11 +45,11 @@ Ptr<pf::Bitmap> picture(const std::string& symbol) {
 }  // namespace
 
 MenuWindow::MenuWindow() {
-    addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    addChild(windowkit::newWindow(0, 0, WIDTH, HEIGHT));
     addChild(centredText("Options", 20, WIDTH / 2.0, 15));
     addChild(centredText("Audio", 16, WIDTH / 2.0, AUDIO_Y));
 
-    close_button = WindowClass::newButton("X");
+    close_button = windowkit::newButton("X");
     close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
     close_button->y = 15;
     close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { cancelClick(); });
@@ -62,11 +63,11 @@ MenuWindow::MenuWindow() {
     bgm_toggle = makeToggle(bgm_sym, bgm_mute, 0.3 * WIDTH, &MenuWindow::bgmClick);
     se_toggle = makeToggle(se_sym, se_mute, 0.7 * WIDTH, &MenuWindow::seClick);
 
-    exit_button = WindowClass::newButton("Save and Exit");
+    exit_button = windowkit::newButton("Save and Exit");
     centreButton(*exit_button, WIDTH / 2.0, 130);
     exit_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { exitClick(); });
     addChild(exit_button);
-    end_button = WindowClass::newButton("End Quest");
+    end_button = windowkit::newButton("End Quest");
     centreButton(*end_button, WIDTH / 2.0, 180);
     end_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endClick(); });
     addChild(end_button);
@@ -104,16 +105,16 @@ void MenuWindow::buildEndWindow() {
     const int width = std::max(END_WIDTH, static_cast<int>(std::ceil(widest)) + 2 * END_TEXT_ROOM);
     const double middle = width / 2.0;
     endWidth_ = width;
-    endWindow = WindowClass::newWindow(0, 0, width, END_HEIGHT);
+    endWindow = windowkit::newWindow(0, 0, width, END_HEIGHT);
     placeEndWindow();
     for (const auto& line : {question, warning}) {
         line->x = middle - line->width() / 2;
         endWindow->addChild(line);
     }
-    end_yes = WindowClass::newButton("Yes");
+    end_yes = windowkit::newButton("Yes");
     centreButton(*end_yes, middle - 50, 75);
     end_yes->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endYes(); });
-    end_no = WindowClass::newButton("No");
+    end_no = windowkit::newButton("No");
     centreButton(*end_no, middle + 50, 75);
     end_no->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
     endWindow->addChild(end_yes);
@@ -130,20 +131,21 @@ void MenuWindow::close() {
     visible = false;
     layer.menu_open = false;
     if (global::hero) global::hero->freeze_movement.release(this);
-    layer.showUIButtons();
+    layer.hud().showUIButtons();
 }
 
 void MenuWindow::cancelClick() { close(); }
 
 void MenuWindow::exitClick() {
-    global::windows->areYouSure([this](pf::PointerEvent&) { yesExit(); }, [this](pf::PointerEvent&) { noExit(); }, this);
+    global::windows->confirmation().areYouSure([this](pf::PointerEvent&) { yesExit(); }, [this](pf::PointerEvent&) { noExit(); },
+                                               this);
 }
 
 void MenuWindow::yesExit() { leaveQuest(); }
 
 void MenuWindow::noExit() {
     // Back to the map, not to the menu.
-    global::windows->AYSwindow->visible = false;
+    global::windows->confirmation().AYSwindow->visible = false;
     close();
 }
 
@@ -196,6 +198,6 @@ void MenuWindow::dismiss() {
     WindowClass& layer = *global::windows;
     if (!layer.menu_open) return;
     endWindow->removeFromParent();
-    if (layer.AYSwindow) layer.AYSwindow->visible = false;
+    if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
     close();
 }

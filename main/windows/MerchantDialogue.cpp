@@ -26,7 +26,7 @@ bool championEarned() { return Medal::earned(MEDAL_CAVE_CHAMPION); }
 void MerchantDialogue::determineMsgWindow() {
     layer_.messages().newMessageWindow(DialogueLines::merchantLine(global::current_floor));
     layer_.messages().msgCloseFunction = [this] { layer_.openShopWindow(); };
-    layer_.hideUIButtons();
+    layer_.hud().hideUIButtons();
 }
 
 void MerchantDialogue::callFinalBoss() {
@@ -44,7 +44,7 @@ void MerchantDialogue::defeatedFinalBoss() {
     // From here to the escape nothing may be opened: a save now would keep a floor 100 with
     // neither boss nor stairs.
     if (global::hero) global::hero->freeze_movement.take(&final_hold_);
-    layer_.hideUIButtons();
+    layer_.hud().hideUIButtons();
     if (championEarned())
         layer_.messages().msgCloseFunction = [this] { FBFive(); };
     else
@@ -81,5 +81,5 @@ void MerchantDialogue::FBSix() {
     giveFocusBack();
     playSe(SE_WINGS);
     layer_.wait_for_wings_exit = true;
-    layer_.startWingsAnimation();
+    layer_.effects().startWingsAnimation();
 }

@@ -18,7 +18,7 @@ constexpr int MESSAGE_WIDTH = 300;
 }  // namespace
 
 void MessageService::newMessageWindow(const std::string& message) {
-    auto text = WindowClass::averiaTextField(message, 16, WindowClass::TEXT_COLOR);
+    auto text = windowkit::averiaTextField(message, 16, windowkit::TEXT_COLOR);
     // The window grows 18 units a line; our face's lines are taller, so they are set closer.
     pf::TextFormat format = text->format();
     format.leading = std::min(0.0, MESSAGE_LINE - text->lineHeight());
@@ -30,10 +30,10 @@ void MessageService::newMessageWindow(const std::string& message) {
     text->setHeight(text->numLines() * LINE_HEIGHT);
 
     const int height = text->numLines() * MESSAGE_LINE + 70;
-    auto window = WindowClass::newWindow(0, 0, MESSAGE_WIDTH, height);
+    auto window = windowkit::newWindow(0, 0, MESSAGE_WIDTH, height);
     window->addChild(text);
 
-    auto ok = WindowClass::newButton("OK");
+    auto ok = windowkit::newButton("OK");
     ok->addEventListener(PointerEventType::Click, [this](pf::PointerEvent& e) { msgOKClick(e); });
     centreButtonOn(*ok, MESSAGE_WIDTH / 2.0, height - (ok->height() - global::buttonPadding) - 15);
     window->addChild(ok);

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "windows/ItemIcon.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ Ptr<Item> potionOf(int id) { return global::game_items ? global::game_items->fin
 }  // namespace
 
 PotionWindow::PotionWindow() : SlidingBar(pf::TweenProperty::Y, PANEL_HEIGHT, SLOTS) {
-    potions = WindowClass::newWindow(0, PANEL_HEIGHT, wid - 32, PANEL_HEIGHT);
+    potions = windowkit::newWindow(0, PANEL_HEIGHT, wid - 32, PANEL_HEIGHT);
     addChild(potions);
     auto row = std::make_shared<pf::Container>();
     row->x = 20;

@@ -124,7 +124,7 @@ void WindowClass::waitForExitToMenu() {
     global::fade_mid_point = false;
     wait_for_exit_to_menu = false;
     menu_open = false;
-    if (AYSwindow) AYSwindow->visible = false;
+    if (confirmation_.AYSwindow) confirmation_.AYSwindow->visible = false;
     if (menu_window) menu_window->visible = false;
     takeQuestLayersOff();
     if (global::endingQuest) {
@@ -157,7 +157,7 @@ void WindowClass::waitForWingsExit() {
     global::fade_mid_point = false;
     wait_for_wings_exit = false;
     menu_open = false;
-    if (AYSwindow) AYSwindow->visible = false;
+    if (confirmation_.AYSwindow) confirmation_.AYSwindow->visible = false;
     takeQuestLayersOff();
     // Before the reset, which drops the counts and the boss flag they read.
     checkEscapeMedals();
@@ -173,14 +173,14 @@ void WindowClass::yesWings() {
     useWingsWin->visible = false;
     wait_for_wings_exit = true;
     // The wings lift the hero off; their 12th step starts the fade.
-    startWingsAnimation();
+    effects_.startWingsAnimation();
     if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
 }
 
 void WindowClass::noWings() {
     if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
     useWingsWin->visible = false;
-    showUIButtons();
+    hud_.showUIButtons();
 }
 
 // ---------------------------------------------------------------------------------------

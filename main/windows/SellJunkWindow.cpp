@@ -11,6 +11,7 @@
 #include "windows/ItemScroller.h"
 #include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr double TOTAL_Y = 165;
 
 SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     const double W = width_;
-    addChild(WindowClass::newWindow(0, 0, width_, HEIGHT));
+    addChild(windowkit::newWindow(0, 0, width_, HEIGHT));
     auto title = ShopWindow::label("Sell Junk", 20);
     title->x = W / 2 - title->width() / 2;
     title->y = 8;
@@ -61,14 +62,14 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     junkTotal->y = TOTAL_Y + 1;
     addChild(junkTotal);
 
-    close_button = WindowClass::newButton("X");
+    close_button = windowkit::newButton("X");
     close_button->x = W - 15 - (close_button->width() - global::buttonPadding);
     close_button->y = 10;
     close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
     addChild(close_button);
-    sell_button = WindowClass::newButton("SELL JUNK");
+    sell_button = windowkit::newButton("SELL JUNK");
     sell_button->x = W - 15 - (sell_button->width() - global::buttonPadding);
-    sell_button->y = HEIGHT - 15 - WindowClass::BUTTON_ART_HEIGHT;
+    sell_button->y = HEIGHT - 15 - windowkit::BUTTON_ART_HEIGHT;
     sell_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellJunk(); });
     addChild(sell_button);
 }
@@ -103,7 +104,7 @@ void SellJunkWindow::sellJunk() {
         playSe(SE_TRADE);
         totalPrice = 0;
         if (WindowClass* windows = global::windows.get()) {
-            windows->updateGold();
+            windows->hud().updateGold();
             windows->checkGoldMedal();
             windows->updateItemWindow();
             // What the sell box offered may be gone now; the shop starts afresh.

@@ -17,6 +17,7 @@
 #include "windows/LayerCover.h"
 #include "windows/SellJunkWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void placeButton(pf::DisplayObject& button, double centreX, double y) {
 }  // namespace
 
 ShopWindow::ShopWindow() {
-    addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    addChild(windowkit::newWindow(0, 0, WIDTH, HEIGHT));
     shop_info = label(WELCOME, 24);
     shop_info->y = REMARK_Y;
     addChild(shop_info);
@@ -68,7 +69,7 @@ ShopWindow::ShopWindow() {
     hint->y = 162;
     addChild(hint);
 
-    junk_button = WindowClass::newButton("Quick Sell Junk");
+    junk_button = windowkit::newButton("Quick Sell Junk");
     junk_button->x = 288;
     junk_button->y = 200;
     junk_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { openJunkWindow(); });
@@ -76,7 +77,7 @@ ShopWindow::ShopWindow() {
 
     buildSellBox();
 
-    close_button = WindowClass::newButton("X");
+    close_button = windowkit::newButton("X");
     // While shopping the gold stands over the panel's top-right corner, where the top bar shows
     // it, and grows leftwards with its digits; the "X" hangs on the panel's right edge below it,
     // clear of the gold, the stock list and its arrow, touch margin and all.
@@ -121,7 +122,7 @@ Ptr<pf::Shape> ShopWindow::listBox(double x, double y, double width, double heig
 }
 
 Ptr<pf::TextField> ShopWindow::label(const std::string& text, int size) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(size + 8);
     field->mouseEnabled = false;
@@ -152,7 +153,7 @@ void ShopWindow::buildSellBox() {
     sellGIcon->scaleX = sellGIcon->scaleY = 1.5;
     sellGIcon->mouseEnabled = false;
     sellBox->addChild(sellGIcon);
-    sellAllButton = WindowClass::newButton("Sell All");
+    sellAllButton = windowkit::newButton("Sell All");
     placeButton(*sellAllButton, SELL_BOX_WIDTH / 2, -54);
     sellAllButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellAll(); });
     sellBox->addChild(sellAllButton);
@@ -258,7 +259,7 @@ void ShopWindow::afterTrade() {
     updateShopInventory();
     if (windows) {
         windows->updateItemWindow();
-        windows->updateGold();
+        windows->hud().updateGold();
     }
     merchantSay(THANKS);
 }

@@ -5,6 +5,7 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 SlidingBar::SlidingBar(pf::TweenProperty axis, double closedAt, int slots)
     : holders(static_cast<std::size_t>(slots) + 1), axis_(axis), closedAt_(closedAt) {}
@@ -42,7 +43,7 @@ void SlidingBar::hide() {
 }
 
 void SlidingBar::slide(bool open) {
-    pf::tweens().to(panel_, WindowClass::SLIDE_FRAMES, {{axis_, open ? 0.0 : closedAt_}}, pf::Ease::EaseOutQuad);
+    pf::tweens().to(panel_, windowkit::SLIDE_FRAMES, {{axis_, open ? 0.0 : closedAt_}}, pf::Ease::EaseOutQuad);
     button->gotoAndStop(open ? 2 : 1);
 }
 
@@ -56,7 +57,7 @@ void SlidingBar::update() {
 
 // Under an open window the buttons are away, and the toggle neither moves nor sounds.
 void SlidingBar::toggleTap() {
-    if (global::windows && global::windows->uiDisabled) return;
+    if (global::windows && global::windows->hud().uiDisabled) return;
     if (global::audio) global::audio->play_se(SE_SHOW_WINDOW);
     if (showing_)
         hide();
@@ -66,7 +67,7 @@ void SlidingBar::toggleTap() {
 
 void SlidingBar::slotTap(bool usable, const std::function<void(WindowClass&)>& use) {
     WindowClass* layer = global::windows.get();
-    if (layer == nullptr || layer->uiDisabled || !usable) return;
+    if (layer == nullptr || layer->hud().uiDisabled || !usable) return;
     if (global::audio) global::audio->play_se(SE_ARROW_CLICK);
     use(*layer);
     update();

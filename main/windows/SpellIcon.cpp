@@ -7,6 +7,7 @@
 #include "core/Spell.h"
 #include "core/global.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ SpellIcon::SpellIcon(Ptr<Spell> spell, bool background, bool cost) : _spell(std:
         if (_spell->isHeal()) picture->x = picture->y = 2;
         addChild(picture);
         if (cost) {
-            costLabel = label(WindowClass::customTextField(std::to_string(_spell->mp_cost), 1, 9, COST_COLOR), 18, 16, 12);
+            costLabel = label(windowkit::customTextField(std::to_string(_spell->mp_cost), 1, 9, COST_COLOR), 18, 16, 12);
             addChild(costLabel);
             if (_spell->hp_recover > 0) {
                 std::string heal = "+";
                 heal += std::to_string(_spell->hp_recover);
-                healLabel = label(WindowClass::averiaTextField(heal, 10, HEAL_COLOR), 12, 25, 14);
+                healLabel = label(windowkit::averiaTextField(heal, 10, HEAL_COLOR), 12, 25, 14);
                 addChild(healLabel);
             }
         }

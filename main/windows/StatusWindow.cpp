@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "windows/DialogueLines.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -104,10 +105,10 @@ const GemText GEM_TEXTS[] = {
 }  // namespace
 
 StatusWindow::StatusWindow() {
-    addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    addChild(windowkit::newWindow(0, 0, WIDTH, HEIGHT));
     icon = std::make_shared<pf::Bitmap>();
     addChild(icon);
-    nameTF = WindowClass::averiaTextField("", 12);
+    nameTF = windowkit::averiaTextField("", 12);
     nameTF->x = 39;
     nameTF->y = NAME_Y;
     nameTF->setWidth(116);
@@ -157,14 +158,14 @@ StatusWindow::StatusWindow() {
     treasureInfo = std::make_shared<pf::Container>();
     treasureInfo->visible = false;
     addChild(treasureInfo);
-    obj_desc = WindowClass::averiaTextField("", 10, 0x441122);
+    obj_desc = windowkit::averiaTextField("", 10, 0x441122);
     obj_desc->x = 39;
     obj_desc->y = 22;
     obj_desc->setWidth(122);
     obj_desc->setHeight(60);
     obj_desc->setWordWrap(true);
     treasureInfo->addChild(obj_desc);
-    item_type = WindowClass::averiaTextField("", 10);
+    item_type = windowkit::averiaTextField("", 10);
     item_type->x = 8;
     item_type->y = 60;
     item_type->setWidth(160);
@@ -176,7 +177,7 @@ StatusWindow::StatusWindow() {
 }
 
 Ptr<pf::TextField> StatusWindow::valueText(double x, double y) {
-    auto field = WindowClass::customTextField("?", 1, 8, HIDDEN_COLOR);
+    auto field = windowkit::customTextField("?", 1, 8, HIDDEN_COLOR);
     field->x = x;
     field->y = y;
     enemyInfo->addChild(field);

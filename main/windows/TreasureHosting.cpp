@@ -46,3 +46,7 @@ void WindowClass::closeTreasureWindowForTap() {
     if (treasureWinTime > TREASURE_TIME - TREASURE_READ_TIME) return;
     closeTreasureWindow();
 }
+
+void WindowClass::countDownTreasureWindow() {
+    if (treasureWinTime > 0 && --treasureWinTime <= 0) closeTreasureWindow();
+}

@@ -6,11 +6,12 @@
 #include "windows/ContentIcon.h"
 #include "windows/MagicWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
 Ptr<pf::TextField> centredLine(const std::string& text, int size, double y) {
-    auto field = WindowClass::averiaTextField(text, size);
+    auto field = windowkit::averiaTextField(text, size);
     field->setWidth(field->textWidth() + 4);
     field->setHeight(20);
     field->x = TreasureWindow::WIDTH / 2.0 - field->textWidth() / 2;
@@ -22,7 +23,7 @@ Ptr<pf::TextField> centredLine(const std::string& text, int size, double y) {
 }  // namespace
 
 TreasureWindow::TreasureWindow() {
-    addChild(WindowClass::newWindow(0, 0, WIDTH, HEIGHT));
+    addChild(windowkit::newWindow(0, 0, WIDTH, HEIGHT));
     addChild(centredLine("You found:", 14, 8));
     addChild(centredLine("(Tap to View)", 12, 75));
     iconAndNameHolder = std::make_shared<pf::Container>();
@@ -30,7 +31,7 @@ TreasureWindow::TreasureWindow() {
     iconAndNameHolder->y = 28;
     icon = std::make_shared<pf::Container>();
     iconAndNameHolder->addChild(icon);
-    nameTF = WindowClass::averiaTextField("", 16);
+    nameTF = windowkit::averiaTextField("", 16);
     // Our face's lines are taller than the pop-up allows: at their own spacing a name's second
     // line would crowd "(Tap to View)", so the lines are set closer.
     pf::TextFormat format = nameTF->format();

@@ -1,19 +1,13 @@
 #include "windows/WindowClass.h"
 
-#include "windows/WindowKit.h"
-
-using namespace windowkit;
-using pf::PointerEventType;
+#include "core/global.h"
 
 WindowClass::WindowClass() {
     // The layer passes taps through; its windows and buttons take them.
     mouseEnabled = false;
-    item_animation = std::make_shared<pf::Container>();
 }
 
-WindowClass::~WindowClass() {
-    if (global::STAGE && listeningForUiRelease_) global::STAGE->removeEventListenerByKey(PointerEventType::Release, this);
-}
+WindowClass::~WindowClass() = default;
 
 void WindowClass::initiate() {
     if (initiated_) return;
@@ -22,18 +16,18 @@ void WindowClass::initiate() {
     black->alpha = 0.5;
 
     // Each builder adds on top of the last: this order is the stacking order.
-    createTopMenu();
-    createUIButtons();
+    hud_.createTopMenu();
+    hud_.createUIButtons({.options = [this] { uiMenuClick(); }, .inventory = [this] { uiInvClick(); }});
     createTreasureWindow();
     createStatusWindow();
     createInventoryWindow();
-    createHUD();
+    hud_.createHUD();
     createShopWindow();
     createEquipmentWindow();
-    createAYSWindow();
+    confirmation_.createAYSWindow();
     createMenuWindow();
     createHelpWindows();
     createWingsWindow();
-    createNotEnoughMP();
+    effects_.createNotEnoughMP();
     layOut();
 }

@@ -1,15 +1,33 @@
 #pragma once
-// Small helpers that the window manager's files share; not part of its interface.
+// The windows' toolkit: the factories every screen builds its windows from (framed panels,
+// buttons with a wide touch margin and a click sound, text fields in the game's two faces) and
+// the few placing helpers the window files share.
+#include <cstdint>
 #include <string>
 
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
 #include "core/global.h"
+#include "platform/Container.h"
 #include "platform/DisplayObject.h"
+#include "platform/TextField.h"
 #include "platform/Tweener.h"
-#include "windows/WindowClass.h"
 
 namespace windowkit {
+
+constexpr std::uint32_t TEXT_COLOR = 0x220000;
+constexpr int BUTTON_ART_HEIGHT = 30;
+constexpr int SLIDE_FRAMES = 6;
+
+// A framed panel at (x, y); the frame keeps its corners at any size. Not added anywhere.
+Ptr<pf::Container> newWindow(int x, int y, int width, int height, bool visible = true);
+// A text button: up and down pictures, the label, and a touch area 15 units beyond the art
+// on every side. Pressing shows the down picture; the next release anywhere plays the click
+// and restores it. The caller attaches the tap (click) action.
+Ptr<pf::Container> newButton(const std::string& label);
+Ptr<pf::TextField> averiaTextField(const std::string& text, int size = 16, std::uint32_t color = TEXT_COLOR);
+// Kind 1 is the small "fixed" face; any other kind the device font. Sizes itself to the text.
+Ptr<pf::TextField> customTextField(const std::string& text, int kind = 1, int size = 8, std::uint32_t color = TEXT_COLOR);
 
 inline assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 inline double layerWidth() { return global::WINDOWS_SCREEN_WIDTH; }
@@ -22,7 +40,7 @@ inline void centreButtonOn(pf::DisplayObject& button, double centreX, double y) 
 }
 
 inline void slide(const Ptr<pf::DisplayObject>& object, pf::TweenProperty property, double to) {
-    pf::tweens().to(object, WindowClass::SLIDE_FRAMES, {{property, to}}, pf::Ease::EaseOutQuad);
+    pf::tweens().to(object, SLIDE_FRAMES, {{property, to}}, pf::Ease::EaseOutQuad);
 }
 
 inline void noTaps(pf::DisplayObject& object) { object.mouseEnabled = false; }

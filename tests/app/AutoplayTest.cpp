@@ -95,7 +95,7 @@ TEST_F(BotInQuest, PutsOnABetterWeaponThroughTheEquipmentScreen) {
     EXPECT_EQ(broadsword->amount, 0);
     EXPECT_EQ(knife->amount, 1);  // the knife went back into the pack
     // The screens are closed again and the hero walks on.
-    EXPECT_TRUE(runUntil([] { return !global::windows->itemWindowsOpen() && !global::windows->uiDisabled; }, 300));
+    EXPECT_TRUE(runUntil([] { return !global::windows->itemWindowsOpen() && !global::windows->hud().uiDisabled; }, 300));
 }
 
 TEST_F(BotInQuest, PutsABetterRingInPlaceOfTheWeakerOne) {
@@ -137,7 +137,7 @@ TEST_F(BotInQuest, CastsAHealThroughTheSpellListWhenLow) {
 TEST_F(BotInQuest, FliesOutOnTheWingsWhenTheQuestLooksLostAndStartsAgain) {
     Hero& hero = *global::hero;
     hero.hp = hero.maxHP / 5;  // no potion and no heal to help
-    global::windows->updateHud();
+    global::windows->hud().updateHud();
     intoPack(item(ITEM_WINGS, 1));
     ASSERT_TRUE(runUntil([] { return !app::questShowing(); }, 1500));
     // The escape, not a game over: it banked the gold and the floor.

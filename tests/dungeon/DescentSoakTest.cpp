@@ -226,7 +226,7 @@ protected:
             EXPECT_TRUE(regularLayoutsSeen.insert(layout).second) << "layout " << layout << " again";
         }
         EXPECT_EQ(areaOfFloor(floor), e.area);
-        EXPECT_EQ(global::windows->floor_text->text(), "Floor " + std::to_string(floor));
+        EXPECT_EQ(global::windows->hud().floor_text->text(), "Floor " + std::to_string(floor));
         EXPECT_EQ(view().tileAt(heroCell()).obj, TilesetData::START);
         if (floor > 1) {
             EXPECT_EQ(global::saveData->get("total_floors").asInt(), floor - 1);

@@ -305,7 +305,7 @@ TEST_F(Descent, ANewQuestWalksFromFloorOneDownTheStairs) {
     EXPECT_EQ(bgm(), BGM_SHOP);
     // Zoomed out, as the stairs lie beyond the screen's top at the first zoom.
     store().set("zoom", 0.75);
-    global::windows->updateZoom();
+    global::windows->hud().updateZoom();
     tapCell({5, 2});  // the stairs, round the merchant's stall
     for (int frame = 0; frame < 300 && global::current_floor == 1; ++frame) game.frames(1);
     EXPECT_EQ(global::current_floor, 2);

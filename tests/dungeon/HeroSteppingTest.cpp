@@ -196,7 +196,7 @@ TEST_F(HeroStepping, AFightThatStartsUnderTheInventoryClosesIt) {
     game.frames(1);
     ASSERT_TRUE(global::battle_instance);
     EXPECT_FALSE(global::windows->itemWindowsOpen());
-    EXPECT_FALSE(global::windows->uiDisabled);
+    EXPECT_FALSE(global::windows->hud().uiDisabled);
     EXPECT_FALSE(hero().freeze_movement);
 }
 

@@ -143,10 +143,10 @@ TEST_F(HeroTest, GainsRefreshTheTopBarAndTheHud) {
     global::windows->initiate();
     QuestLoop::start(global::windows);
     hero.gainGold(40);
-    EXPECT_EQ(global::windows->gold_text->text(), std::to_string(global::gold));
+    EXPECT_EQ(global::windows->hud().gold_text->text(), std::to_string(global::gold));
     hero.mp = 10;
     hero.gainMP(1);
-    EXPECT_EQ(global::windows->hero_mp_text->text(), "11/30");
+    EXPECT_EQ(global::windows->hud().hero_mp_text->text(), "11/30");
 }
 
 Item itemWith(int maxHP, int maxMP) {

@@ -214,7 +214,7 @@ TEST_F(EquipmentWindowTest, TakingOffAMaxHpItemLowersHpAndTheHudAtOnce) {
     tapSlot(3);
     EXPECT_EQ(hero.maxHP, lowered);
     EXPECT_EQ(hero.hp, lowered);
-    EXPECT_EQ(layer.hero_hp_text->text(), std::to_string(lowered) + "/" + std::to_string(lowered));
+    EXPECT_EQ(layer.hud().hero_hp_text->text(), std::to_string(lowered) + "/" + std::to_string(lowered));
 }
 
 TEST_F(EquipmentWindowTest, ComparisonShowsOnlyTheValuesThatChange) {

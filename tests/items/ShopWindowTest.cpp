@@ -103,9 +103,9 @@ TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
     for (int gold : {0, 100, 123456, 9999999, 1000000000}) {
         SCOPED_TRACE(gold);
         global::gold = gold;
-        layer.updateGold();
-        for (const pf::DisplayObject* part : {static_cast<const pf::DisplayObject*>(layer.gold_icon.get()),
-                                              static_cast<const pf::DisplayObject*>(layer.gold_text.get())}) {
+        layer.hud().updateGold();
+        for (const pf::DisplayObject* part : {static_cast<const pf::DisplayObject*>(layer.hud().gold_icon.get()),
+                                              static_cast<const pf::DisplayObject*>(layer.hud().gold_text.get())}) {
             EXPECT_EQ(drawnOver(game.stage(), *part, game.stage()), std::vector<std::string>{});
             const pf::Rect r = part->getBounds(&game.stage());
             EXPECT_GE(r.x, device.x);
@@ -113,17 +113,17 @@ TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
         }
         EXPECT_EQ(drawnOver(game.stage(), *shop().close_button, game.stage()), std::vector<std::string>{});
         const pf::Rect remark = shop().shop_info->getBounds(&game.stage());
-        EXPECT_LE(remark.x + remark.width, layer.gold_plate->getBounds(&game.stage()).x);
+        EXPECT_LE(remark.x + remark.width, layer.hud().gold_plate->getBounds(&game.stage()).x);
         EXPECT_GE(remark.x, shop().getBounds(&game.stage()).x);
     }
     layer.openShopWindow();  // a second opening changes nothing
-    EXPECT_LT(shop().getChildIndex(layer.gold_in_shop.get()), shop().getChildIndex(shop().close_button.get()));
+    EXPECT_LT(shop().getChildIndex(layer.hud().gold_in_shop.get()), shop().getChildIndex(shop().close_button.get()));
     // The shop's "X" under the gold still closes it.
     game.tapButton(*shop().close_button);
     EXPECT_FALSE(shop().visible);
-    EXPECT_EQ(layer.gold_icon->parent(), layer.top_menu.get());
-    EXPECT_EQ(layer.gold_text->parent(), layer.top_menu.get());
-    EXPECT_EQ(layer.gold_in_shop->parent(), nullptr);
+    EXPECT_EQ(layer.hud().gold_icon->parent(), layer.hud().top_menu.get());
+    EXPECT_EQ(layer.hud().gold_text->parent(), layer.hud().top_menu.get());
+    EXPECT_EQ(layer.hud().gold_in_shop->parent(), nullptr);
 }
 
 TEST_F(Shop, WithTheAmuletOfCharismaFiveCostsFourAndFourGoldBuysIt) {
@@ -139,7 +139,7 @@ TEST_F(Shop, WithTheAmuletOfCharismaFiveCostsFourAndFourGoldBuysIt) {
     EXPECT_EQ(knife()->shop_amount, 1);
     EXPECT_EQ(remark(), "Thank you!");
     EXPECT_EQ(game.playsOf(SE_TRADE), 1);
-    EXPECT_EQ(game.windows().gold_text->text(), "0");
+    EXPECT_EQ(game.windows().hud().gold_text->text(), "0");
     // Whatever is worn, the merchant pays half the base price, cut.
     const Ptr<Item> cheap = item(ITEM_RING, 1);
     cheap->gold = 1;

@@ -101,9 +101,9 @@ TEST(TitleLaunch, TamperedSettingsAreBroughtBackIntoRange) {
         global::saveData->set("zoom", stored);
         global::windows->initiate();
         QuestLoop::start(global::windows);
-        global::windows->updateZoom();
+        global::windows->hud().updateZoom();
         global::floorHolder = std::make_shared<FloorHolder>();
-        global::windows->updateZoom();
+        global::windows->hud().updateZoom();
         EXPECT_EQ(global::floorHolder->scaleX, shown) << stored;
         global::floorHolder.reset();
     }

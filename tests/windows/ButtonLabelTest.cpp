@@ -6,6 +6,7 @@
 #include "QuestLayer.h"
 #include "platform/BitmapData.h"
 #include "platform/TextField.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct InkRows {
 // The rows where the label's own pixels lie: the button drawn with and without its label.
 InkRows labelInk(pf::Container& button) {
     const int width = static_cast<int>(button.width() * SCALE) + 4,
-              height = static_cast<int>(WindowClass::BUTTON_ART_HEIGHT * SCALE);
+              height = static_cast<int>(windowkit::BUTTON_ART_HEIGHT * SCALE);
     pf::DisplayObject& label = *button.getChildAt(2);
     pf::BitmapData with(width, height, true, 0), without(width, height, true, 0);
     with.draw(button, pf::Matrix{.sx = SCALE, .sy = SCALE});
@@ -40,12 +41,12 @@ InkRows labelInk(pf::Container& button) {
 // letters as below them; labels with descenders keep their capitals at the same height.
 TEST(ToolkitButton, LabelsStandInTheMiddleOfTheirFrame) {
     hdtest::QuestLayer game(1100, 800);
-    const int artHeight = static_cast<int>(WindowClass::BUTTON_ART_HEIGHT * SCALE);
+    const int artHeight = static_cast<int>(windowkit::BUTTON_ART_HEIGHT * SCALE);
     int capitalsTop = -1;
     // Capitals only, then letters that rise no higher than capitals, then an ascender.
     for (const char* label : {"X", "No", "OK", "Save and Exit"}) {
         SCOPED_TRACE(label);
-        auto button = WindowClass::newButton(label);
+        auto button = windowkit::newButton(label);
         const InkRows ink = labelInk(*button);
         ASSERT_GE(ink.top, 0) << "nothing drawn";
         const int above = ink.top, below = artHeight - 1 - ink.bottom;
@@ -57,7 +58,7 @@ TEST(ToolkitButton, LabelsStandInTheMiddleOfTheirFrame) {
     }
     for (const char* label : {"Yes"}) {
         SCOPED_TRACE(label);
-        auto button = WindowClass::newButton(label);
+        auto button = windowkit::newButton(label);
         EXPECT_NEAR(labelInk(*button).top, capitalsTop, 1);
     }
 }

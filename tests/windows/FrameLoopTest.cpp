@@ -38,7 +38,7 @@ TEST(HpBlink, StartsEveryTenthFrameAtOrBelowAFifthOfMaxHp) {
         game.hero().maxHP = c.maxHP;
         toBlinkFrame(game);
         game.frames(1);
-        const auto& white = *game.windows().hpBlinkOverlay();
+        const auto& white = *game.windows().hud().hpBlinkOverlay();
         if (!c.blinks) {
             EXPECT_EQ(white.alpha, 0);
             continue;
@@ -59,7 +59,7 @@ TEST(HpBlink, HealingAboveTheThresholdStopsABlinkMidFade) {
     game.hero().hp = 50;
     toBlinkFrame(game);
     game.frames(3);
-    const auto& white = game.windows().hpBlinkOverlay();
+    const auto& white = game.windows().hud().hpBlinkOverlay();
     ASSERT_GT(white->alpha, 0);
     game.hero().hp = 400;
     game.frames(1);
@@ -72,22 +72,22 @@ TEST(HpBlink, HealingAboveTheThresholdStopsABlinkMidFade) {
 TEST(FrameLoop, PauseStopsEverythingIncludingTheFrameCount) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.notEnoughMP();
-    layer.startHealAnimation();
+    layer.effects().notEnoughMP();
+    layer.effects().startHealAnimation();
     game.frames(5);
     const int count = global::frameCount;
-    const double textY = layer.NEMP->y;
-    const int healCell = layer.item_animation_frame;
+    const double textY = layer.effects().NEMP->y;
+    const int healCell = layer.effects().item_animation_frame;
     global::paused = true;
     game.frames(20);
     EXPECT_EQ(global::frameCount, count);
-    EXPECT_EQ(layer.NEMP->y, textY);
-    EXPECT_EQ(layer.item_animation_frame, healCell);
+    EXPECT_EQ(layer.effects().NEMP->y, textY);
+    EXPECT_EQ(layer.effects().item_animation_frame, healCell);
     global::paused = false;
     game.frames(1);
     EXPECT_EQ(global::frameCount, count + 1);
-    EXPECT_EQ(layer.NEMP->y, textY - 1);
-    EXPECT_EQ(layer.item_animation_frame, healCell + 1);
+    EXPECT_EQ(layer.effects().NEMP->y, textY - 1);
+    EXPECT_EQ(layer.effects().item_animation_frame, healCell + 1);
 }
 
 TEST(FrameLoop, ABattleHaltsTheMapSideButNotTheHudEffects) {
@@ -97,24 +97,24 @@ TEST(FrameLoop, ABattleHaltsTheMapSideButNotTheHudEffects) {
     toBlinkFrame(game);
     global::helpWings = true;
     layer.showTreasureWindow({.item = global::game_items->find(ITEM_WEAPON, 2)});
-    layer.notEnoughMP();
-    layer.startHealAnimation();
-    layer.startWingsAnimation();
+    layer.effects().notEnoughMP();
+    layer.effects().startHealAnimation();
+    layer.effects().startWingsAnimation();
     global::battle = true;
     game.frames(1);
     // The blink, the heal and the rising text go on in a fight...
-    EXPECT_NEAR(layer.hpBlinkOverlay()->alpha, 0.99, 1e-9);
+    EXPECT_NEAR(layer.hud().hpBlinkOverlay()->alpha, 0.99, 1e-9);
     game.frames(4);
-    EXPECT_EQ(layer.NEMP_timer, 5);
-    EXPECT_EQ(layer.item_animation_frame, 5);
+    EXPECT_EQ(layer.effects().NEMP_timer, 5);
+    EXPECT_EQ(layer.effects().item_animation_frame, 5);
     // ...while the pop-up's countdown and the wings wait for the map to take over again.
     const int countdown = layer.treasureTimeLeft();
-    EXPECT_EQ(layer.wings_animation_frame, 0);
+    EXPECT_EQ(layer.effects().wings_animation_frame, 0);
     game.frames(20);
     EXPECT_EQ(layer.treasureTimeLeft(), countdown);
     global::battle = false;
     game.frames(1);
-    EXPECT_EQ(layer.wings_animation_frame, 1);
+    EXPECT_EQ(layer.effects().wings_animation_frame, 1);
     EXPECT_EQ(layer.treasureTimeLeft(), countdown - 1);
 }
 
@@ -123,8 +123,8 @@ TEST(NotEnoughMp, RisesFortyOneUnitsWhileFadingAndLeavesOnTheFortyFirstStep) {
     WindowClass& layer = game.windows();
     game.hero().grid_x = 3;
     game.hero().grid_y = 4;
-    layer.notEnoughMP();
-    const auto& text = *layer.NEMP;
+    layer.effects().notEnoughMP();
+    const auto& text = *layer.effects().NEMP;
     EXPECT_EQ(text.parent(), global::floorHolder.get());
     EXPECT_DOUBLE_EQ(text.x + text.width() / 2, 35 * 2 + 17);
     EXPECT_EQ(text.y, 35 * 3 - 10);
@@ -132,7 +132,7 @@ TEST(NotEnoughMp, RisesFortyOneUnitsWhileFadingAndLeavesOnTheFortyFirstStep) {
     EXPECT_EQ(text.y, 95 - 20);
     EXPECT_DOUBLE_EQ(text.alpha, 21 / 40.0);
     // A second one moves it back over the hero at full strength and starts over.
-    layer.notEnoughMP();
+    layer.effects().notEnoughMP();
     EXPECT_EQ(text.y, 95);
     EXPECT_EQ(text.alpha, 1);
     game.frames(40);
@@ -140,15 +140,15 @@ TEST(NotEnoughMp, RisesFortyOneUnitsWhileFadingAndLeavesOnTheFortyFirstStep) {
     game.frames(1);
     EXPECT_EQ(text.parent(), nullptr);
     EXPECT_EQ(text.y, 95 - 41);
-    EXPECT_FALSE(layer.update_NEMP);
+    EXPECT_FALSE(layer.effects().update_NEMP);
 }
 
 TEST(HealAnimation, ShowsFortyOneCellsAndRestartsOnASecondHeal) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.startHealAnimation();
+    layer.effects().startHealAnimation();
     EXPECT_EQ(game.playsOf(SE_HEAL), 1);
-    auto first = layer.item_animation;
+    auto first = layer.effects().item_animation;
     EXPECT_EQ(first->x, 35 * 4 - 5);
     EXPECT_EQ(first->y, 35 * 7 + 10);
     game.frames(7);  // cells 0 to 6 shown; cell k sits at (45 (k mod 5), 45 int(k / 5))
@@ -156,9 +156,9 @@ TEST(HealAnimation, ShowsFortyOneCellsAndRestartsOnASecondHeal) {
     EXPECT_EQ(first->scrollRect->y, 45);
 
     game.hero().grid_x = 2;
-    layer.startHealAnimation();
+    layer.effects().startHealAnimation();
     EXPECT_EQ(first->parent(), nullptr);
-    auto second = layer.item_animation;
+    auto second = layer.effects().item_animation;
     EXPECT_EQ(second->x, 30);
     EXPECT_EQ(second->scrollRect->x, 0);
     EXPECT_EQ(second->scrollRect->y, 0);
@@ -167,20 +167,32 @@ TEST(HealAnimation, ShowsFortyOneCellsAndRestartsOnASecondHeal) {
     EXPECT_EQ(second->parent(), global::floorHolder.get());
     game.frames(1);
     EXPECT_EQ(second->parent(), nullptr);
-    EXPECT_FALSE(layer.update_item_animation);
+    EXPECT_FALSE(layer.effects().update_item_animation);
 }
 
 TEST(WingsAnimation, ShowsThirtyCellsThenLeaves) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.startWingsAnimation();
-    auto sheet = layer.wings_animation;
+    layer.effects().startWingsAnimation();
+    auto sheet = layer.effects().wings_animation;
     game.frames(30);
     EXPECT_EQ(sheet->scrollRect->x, 45 * 4);
     EXPECT_EQ(sheet->scrollRect->y, 45 * 5);
     game.frames(1);
     EXPECT_EQ(sheet->parent(), nullptr);
-    EXPECT_FALSE(layer.update_wings_animation);
+    EXPECT_FALSE(layer.effects().update_wings_animation);
+}
+
+// The frame loop starts the escape's fade on the step the wings say they lift off: once, as
+// the twelfth cell shows, and never again while the wings finish or after they have gone.
+TEST(WingsAnimation, LiftsOffOnceOnTheTwelfthStep) {
+    QuestLayer game;
+    HeroEffects& effects = game.windows().effects();
+    effects.startWingsAnimation();
+    std::vector<int> liftOffs;
+    for (int step = 1; step <= 40; ++step)
+        if (effects.updateWingsAnimation()) liftOffs.push_back(step);
+    EXPECT_EQ(liftOffs, std::vector<int>{12});
 }
 
 }  // namespace

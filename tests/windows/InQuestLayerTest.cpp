@@ -21,13 +21,25 @@ TEST(InQuestLayer, StacksItsPartsInBuildingOrder) {
     QuestLayer game;
     WindowClass& l = game.windows();
     const std::vector<const pf::DisplayObject*> bottomToTop = {
-        l.top_menu.get(),       l.leftGroup().get(),  l.bottomGroup().get(),    l.rightGroup().get(),
-        l.treasureWindow.get(), l.statusWindow.get(), l.item_window.get(),      l.hud.get(),
-        l.shop_window.get(),    l.equip_window.get(), l.AYSwindow.get(),        l.menu_window.get(),
-        l.helpWinWings.get(),   l.helpWinShop.get(),  l.helpWinLowHealth.get(), l.useWingsWin.get(),
+        l.hud().top_menu.get(),
+        l.hud().leftGroup().get(),
+        l.hud().bottomGroup().get(),
+        l.hud().rightGroup().get(),
+        l.treasureWindow.get(),
+        l.statusWindow.get(),
+        l.item_window.get(),
+        l.hud().hud.get(),
+        l.shop_window.get(),
+        l.equip_window.get(),
+        l.confirmation().AYSwindow.get(),
+        l.menu_window.get(),
+        l.helpWinWings.get(),
+        l.helpWinShop.get(),
+        l.helpWinLowHealth.get(),
+        l.useWingsWin.get(),
     };
     for (std::size_t i = 0; i < bottomToTop.size(); ++i) EXPECT_EQ(l.getChildIndex(bottomToTop[i]), static_cast<int>(i)) << i;
-    EXPECT_EQ(l.NEMP->parent(), nullptr);
+    EXPECT_EQ(l.effects().NEMP->parent(), nullptr);
     EXPECT_EQ(l.black->parent(), nullptr);
     EXPECT_EQ(l.statusWindow->x, -164);
     EXPECT_EQ(l.statusWindow->y, 50);
@@ -37,15 +49,15 @@ TEST(InQuestLayer, PlacesGroupsAndWindowsAcrossTheWholeScreenWidth) {
     QuestLayer game(800, 480);  // 666 units wide
     WindowClass& l = game.windows();
     const double w = 666, h = 400;
-    EXPECT_EQ(l.rightGroup()->x, w - 95);
-    EXPECT_EQ(l.bottomGroup()->y, h - 70);
+    EXPECT_EQ(l.hud().rightGroup()->x, w - 95);
+    EXPECT_EQ(l.hud().bottomGroup()->y, h - 70);
     EXPECT_EQ(l.potionWindow->x, w / 2 - 214);
     EXPECT_EQ(l.magicWindow->x, -10);
     EXPECT_EQ(l.magicWindow->y, 30);
-    EXPECT_EQ(l.inventoryButton()->y, h - 95);
-    EXPECT_EQ(l.optionsButton()->y, h - 55);
-    EXPECT_EQ(l.zoomOutButton()->y, h - 120);
-    EXPECT_EQ(l.zoomInButton()->y, h - 160);
+    EXPECT_EQ(l.hud().inventoryButton()->y, h - 95);
+    EXPECT_EQ(l.hud().optionsButton()->y, h - 55);
+    EXPECT_EQ(l.hud().zoomOutButton()->y, h - 120);
+    EXPECT_EQ(l.hud().zoomInButton()->y, h - 160);
     EXPECT_EQ(l.menu_window->x, w / 2 - 100);
     EXPECT_EQ(l.menu_window->y, h / 2 - 115);
     EXPECT_EQ(l.treasureWindow->x, w / 2 - 90);
@@ -88,47 +100,47 @@ TEST(Hud, BarsAreCutTowardZeroAndTextsCentredOnTheBars) {
         game.hero().maxHP = c.maxHP;
         game.hero().mp = c.hp;
         game.hero().maxMP = c.maxHP;
-        l.updateHud();
-        EXPECT_DOUBLE_EQ(l.hero_hp_stuff->width(), c.width);
-        EXPECT_DOUBLE_EQ(l.hero_mp_stuff->width(), c.width);
-        EXPECT_EQ(l.hero_hp_text->text(), c.text);
-        EXPECT_DOUBLE_EQ(l.hero_hp_text->x + l.hero_hp_text->width() / 2, 84);
-        EXPECT_DOUBLE_EQ(l.hero_hp_text->width(), l.hero_hp_text->textWidth() + 4);
+        l.hud().updateHud();
+        EXPECT_DOUBLE_EQ(l.hud().hero_hp_stuff->width(), c.width);
+        EXPECT_DOUBLE_EQ(l.hud().hero_mp_stuff->width(), c.width);
+        EXPECT_EQ(l.hud().hero_hp_text->text(), c.text);
+        EXPECT_DOUBLE_EQ(l.hud().hero_hp_text->x + l.hud().hero_hp_text->width() / 2, 84);
+        EXPECT_DOUBLE_EQ(l.hud().hero_hp_text->width(), l.hud().hero_hp_text->textWidth() + 4);
     }
     // The blink overlay is the fill's child, so it shrinks with the fill.
-    EXPECT_EQ(l.hpBlinkOverlay()->parent(), l.hero_hp_stuff.get());
+    EXPECT_EQ(l.hud().hpBlinkOverlay()->parent(), l.hud().hero_hp_stuff.get());
 }
 
 TEST(TopBar, GoldHugsTheRightEdgeWithItsCoinAndTheFloorIsCentred) {
     QuestLayer game(800, 480);
     WindowClass& l = game.windows();
     global::gold = 12345;
-    l.updateGold();
-    EXPECT_EQ(l.gold_text->text(), "12345");
-    EXPECT_DOUBLE_EQ(l.gold_text->x + l.gold_text->width(), 666);
-    EXPECT_DOUBLE_EQ(l.gold_icon->x + l.gold_icon->width() + 2, l.gold_text->x);
+    l.hud().updateGold();
+    EXPECT_EQ(l.hud().gold_text->text(), "12345");
+    EXPECT_DOUBLE_EQ(l.hud().gold_text->x + l.hud().gold_text->width(), 666);
+    EXPECT_DOUBLE_EQ(l.hud().gold_icon->x + l.hud().gold_icon->width() + 2, l.hud().gold_text->x);
     global::current_floor = 37;
-    l.updateFloor();
-    EXPECT_EQ(l.floor_text->text(), "Floor 37");
-    EXPECT_DOUBLE_EQ(l.floor_text->x + l.floor_text->width() / 2, 333);
+    l.hud().updateFloor();
+    EXPECT_EQ(l.hud().floor_text->text(), "Floor 37");
+    EXPECT_DOUBLE_EQ(l.hud().floor_text->x + l.hud().floor_text->width() / 2, 333);
 }
 
 TEST(TopBar, FloorNineOpensTheShopHelpOnlyTheFirstTime) {
     QuestLayer game;
     WindowClass& l = game.windows();
     global::current_floor = 9;
-    l.updateFloor();
+    l.hud().updateFloor();
     EXPECT_TRUE(l.helpWinShop->visible);
     EXPECT_TRUE(global::helpShop);
     EXPECT_TRUE(global::saveData->get("helpShop").asBool());
     EXPECT_TRUE(game.hero().freeze_movement);
-    EXPECT_TRUE(l.uiDisabled);
+    EXPECT_TRUE(l.hud().uiDisabled);
     game.frames(6);
     game.tapOn(*l.helpWinShop, 150, 165);  // its OK
     EXPECT_FALSE(l.helpWinShop->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(l.uiDisabled);
-    l.updateFloor();
+    EXPECT_FALSE(l.hud().uiDisabled);
+    l.hud().updateFloor();
     EXPECT_FALSE(l.helpWinShop->visible);
 }
 
@@ -156,14 +168,14 @@ TEST(Zoom, FiveLevelsWithTheLimitButtonOnItsThirdFrame) {
         QuestLayer game;
         WindowClass& l = game.windows();
         global::saveData->set("zoom", c.from);
-        l.updateZoom();
-        const auto& button = c.zoomIn ? l.zoomInButton() : l.zoomOutButton();
+        l.hud().updateZoom();
+        const auto& button = c.zoomIn ? l.hud().zoomInButton() : l.hud().zoomOutButton();
         game.tapOn(*button, 30, 30);
         EXPECT_EQ(global::saveData->get("zoom").asReal(), c.to);
         EXPECT_EQ(global::floorHolder->scaleX, c.to);
         EXPECT_EQ(global::floorHolder->scaleY, c.to);
-        EXPECT_EQ(l.zoomInButton()->currentFrame(), c.inFrame);
-        EXPECT_EQ(l.zoomOutButton()->currentFrame(), c.outFrame);
+        EXPECT_EQ(l.hud().zoomInButton()->currentFrame(), c.inFrame);
+        EXPECT_EQ(l.hud().zoomOutButton()->currentFrame(), c.outFrame);
     }
 }
 
@@ -171,51 +183,51 @@ TEST(Zoom, APressAtTheLimitNeitherShowsPressedNorWaitsForTheRelease) {
     QuestLayer game;
     WindowClass& l = game.windows();
     global::saveData->set("zoom", 1.75);
-    l.updateZoom();
-    const pf::Point p = l.zoomInButton()->localToGlobal({30, 30});
+    l.hud().updateZoom();
+    const pf::Point p = l.hud().zoomInButton()->localToGlobal({30, 30});
     game.press(p.x, p.y);
-    EXPECT_EQ(l.zoomInButton()->currentFrame(), 3);
+    EXPECT_EQ(l.hud().zoomInButton()->currentFrame(), 3);
     EXPECT_FALSE(game.stage().hasEventListener(pf::PointerEventType::Release));
     game.release(p.x, p.y);
-    EXPECT_EQ(l.zoomInButton()->currentFrame(), 3);
+    EXPECT_EQ(l.hud().zoomInButton()->currentFrame(), 3);
 
     // Below the limit the press shows frame 2 and the release anywhere puts frame 1 back.
-    const pf::Point q = l.zoomOutButton()->localToGlobal({30, 30});
+    const pf::Point q = l.hud().zoomOutButton()->localToGlobal({30, 30});
     game.press(q.x, q.y);
-    EXPECT_EQ(l.zoomOutButton()->currentFrame(), 2);
+    EXPECT_EQ(l.hud().zoomOutButton()->currentFrame(), 2);
     game.release(300, 200);
-    EXPECT_EQ(l.zoomOutButton()->currentFrame(), 1);
+    EXPECT_EQ(l.hud().zoomOutButton()->currentFrame(), 1);
     EXPECT_EQ(global::saveData->get("zoom").asReal(), 1.75);
 }
 
 TEST(Zoom, ADamagedStoredZoomIsKeptWithinTheLevels) {
     QuestLayer game;
     global::saveData->set("zoom", 40.0);
-    game.windows().updateZoom();
+    game.windows().hud().updateZoom();
     EXPECT_EQ(global::floorHolder->scaleX, 1.75);
 }
 
 TEST(Zoom, WorksDuringABattle) {
     QuestLayer game;
     global::battle = true;
-    game.tapOn(*game.windows().zoomOutButton(), 30, 30);
+    game.tapOn(*game.windows().hud().zoomOutButton(), 30, 30);
     EXPECT_EQ(global::floorHolder->scaleX, 1.25);
 }
 
 TEST(OptionsButton, OpensTheMenuFreezesAndSlidesTheGroupsAway) {
     QuestLayer game;
     WindowClass& l = game.windows();
-    game.tapOn(*l.optionsButton(), 25, 25);
+    game.tapOn(*l.hud().optionsButton(), 25, 25);
     EXPECT_TRUE(l.menu_window->visible);
     EXPECT_TRUE(l.menu_open);
-    EXPECT_TRUE(l.uiDisabled);
+    EXPECT_TRUE(l.hud().uiDisabled);
     EXPECT_TRUE(game.hero().freeze_movement);
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
-    EXPECT_EQ(l.optionsButton()->currentFrame(), 1);
+    EXPECT_EQ(l.hud().optionsButton()->currentFrame(), 1);
     game.frames(6);
-    EXPECT_EQ(l.leftGroup()->x, -100);
-    EXPECT_EQ(l.rightGroup()->x, 550);
-    EXPECT_EQ(l.bottomGroup()->y, 400);
+    EXPECT_EQ(l.hud().leftGroup()->x, -100);
+    EXPECT_EQ(l.hud().rightGroup()->x, 550);
+    EXPECT_EQ(l.hud().bottomGroup()->y, 400);
 }
 
 TEST(OptionsButton, DoesNothingDuringABattleOrWhileTheGroupsAreAway) {
@@ -226,8 +238,8 @@ TEST(OptionsButton, DoesNothingDuringABattleOrWhileTheGroupsAreAway) {
         if (inBattle)
             global::battle = true;
         else
-            l.hideUIButtons();  // still sliding: the tap lands on the button but is refused
-        game.tapOn(*l.optionsButton(), 25, 25);
+            l.hud().hideUIButtons();  // still sliding: the tap lands on the button but is refused
+        game.tapOn(*l.hud().optionsButton(), 25, 25);
         EXPECT_FALSE(l.menu_window->visible);
         EXPECT_FALSE(game.hero().freeze_movement);
         EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 0);
@@ -240,17 +252,17 @@ TEST(UiGroups, TheLastOfTwoSlidesInOneFrameWins) {
         QuestLayer game;
         WindowClass& l = game.windows();
         if (showLast) {
-            l.hideUIButtons();
-            l.showUIButtons();
+            l.hud().hideUIButtons();
+            l.hud().showUIButtons();
         } else {
-            l.showUIButtons();
-            l.hideUIButtons();
+            l.hud().showUIButtons();
+            l.hud().hideUIButtons();
         }
-        EXPECT_EQ(l.uiDisabled, !showLast);
+        EXPECT_EQ(l.hud().uiDisabled, !showLast);
         game.frames(6);
-        EXPECT_EQ(l.leftGroup()->x, showLast ? 0 : -100);
-        EXPECT_EQ(l.rightGroup()->x, showLast ? 455 : 550);
-        EXPECT_EQ(l.bottomGroup()->y, showLast ? 330 : 400);
+        EXPECT_EQ(l.hud().leftGroup()->x, showLast ? 0 : -100);
+        EXPECT_EQ(l.hud().rightGroup()->x, showLast ? 455 : 550);
+        EXPECT_EQ(l.hud().bottomGroup()->y, showLast ? 330 : 400);
     }
 }
 
@@ -282,7 +294,7 @@ TEST(Pickers, TogglesSlideTheirPanelsWithASoundButNotWhileTheGroupsAreAway) {
 
         // A window is opening: the groups are on their way out and the toggle is dead and silent.
         game.sound().clearPlays();
-        l.hideUIButtons();
+        l.hud().hideUIButtons();
         game.tapOn(toggle, 16, 16);
         game.frames(6);
         EXPECT_EQ(panelPlace(), closed);
@@ -319,15 +331,15 @@ TEST(StatusPanel, SlidesInForAnObjectAndOutWhenItIsGoneOrNone) {
 TEST(InventoryButton, OpensTheItemScreensUnlessTheGroupsAreAway) {
     QuestLayer game;
     WindowClass& l = game.windows();
-    game.tapOn(*l.inventoryButton(), 40, 40);
+    game.tapOn(*l.hud().inventoryButton(), 40, 40);
     EXPECT_TRUE(l.item_window->visible);
     EXPECT_TRUE(l.equip_window->visible);
     EXPECT_TRUE(game.hero().freeze_movement);
-    EXPECT_TRUE(l.uiDisabled);
+    EXPECT_TRUE(l.hud().uiDisabled);
     l.closeEquipmentAndItems();
     EXPECT_FALSE(l.item_window->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    l.hideUIButtons();
+    l.hud().hideUIButtons();
     l.showItemWindow();
     EXPECT_FALSE(l.item_window->visible);
 }

@@ -35,11 +35,11 @@ TEST(ItemHosting, OpensOnlyWithTheButtonsInPlaceAndOutsideAFight) {
     layer.showItemWindow();
     global::battle = false;
     EXPECT_FALSE(layer.item_window->visible);
-    layer.hideUIButtons();
+    layer.hud().hideUIButtons();
     layer.showItemWindow();  // while the groups slide out
     EXPECT_FALSE(layer.item_window->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    layer.showUIButtons();
+    layer.hud().showUIButtons();
     game.frames(10);
 
     game.sound().clearPlays();
@@ -51,7 +51,7 @@ TEST(ItemHosting, OpensOnlyWithTheButtonsInPlaceAndOutsideAFight) {
     EXPECT_DOUBLE_EQ(global::itemInfo->x, 20);
     EXPECT_DOUBLE_EQ(global::itemInfo->y, 175);
     EXPECT_FALSE(global::itemInfo->itemDetails->visible);
-    EXPECT_TRUE(layer.uiDisabled);
+    EXPECT_TRUE(layer.hud().uiDisabled);
     EXPECT_TRUE(game.hero().freeze_movement);
 }
 
@@ -73,7 +73,7 @@ TEST(ItemHosting, ClosingClearsTheSelectionAndTheComparison) {
     EXPECT_FALSE(global::itemInfo->itemDetails->visible);
     for (const auto& field : layer.equip_window->newValueTexts) EXPECT_FALSE(field->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
 }
 
 // A ring with a bonus in every row leaves no empty slate of its height behind: once nothing is
@@ -142,7 +142,7 @@ TEST(HelpWindows, EachShowsOncePerStoreAndKeepsItsFlag) {
          .trigger =
              [&] {
                  global::current_floor = 9;
-                 layer.updateFloor();
+                 layer.hud().updateFloor();
              }},
         {.key = "helpHealth",
          .flag = &global::helpHealth,
@@ -159,17 +159,17 @@ TEST(HelpWindows, EachShowsOncePerStoreAndKeepsItsFlag) {
         EXPECT_TRUE(global::saveData->get(c.key).asBool(false)) << "written, to reach the device at the next flush";
         EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), c.key == std::string("helpWings") ? 2 : 1);
         EXPECT_TRUE(game.hero().freeze_movement);
-        EXPECT_TRUE(layer.uiDisabled);
+        EXPECT_TRUE(layer.hud().uiDisabled);
         game.frames(10);
         game.tapButton(*buttonOf(*c.window, "OK"));
         EXPECT_FALSE(c.window->visible);
         EXPECT_FALSE(game.hero().freeze_movement);
-        EXPECT_FALSE(layer.uiDisabled);
+        EXPECT_FALSE(layer.hud().uiDisabled);
         game.frames(10);
     }
     // A second time the flags keep them away (the Wings' help is the pop-up's to decide).
     global::current_floor = 9;
-    layer.updateFloor();
+    layer.hud().updateFloor();
     layer.showTreasureWindow(ChestContent{.item = wings});
     EXPECT_FALSE(layer.helpWinShop->visible);
     EXPECT_FALSE(layer.helpWinWings->visible);
@@ -180,21 +180,21 @@ TEST(HelpWindows, OkReleasesOnlyItsOwnHoldAndLeavesOtherWindowsAway) {
     QuestLayer game;
     WindowClass& layer = game.windows();
     // The options menu is open when the merchant's help comes up.
-    game.tapOn(*layer.optionsButton(), 20, 20);
+    game.tapOn(*layer.hud().optionsButton(), 20, 20);
     ASSERT_TRUE(layer.menu_window->visible);
     global::helpShop = false;
     global::current_floor = 9;
-    layer.updateFloor();
+    layer.hud().updateFloor();
     game.frames(10);
     game.tapButton(*buttonOf(*layer.helpWinShop, "OK"));
     EXPECT_FALSE(layer.helpWinShop->visible);
     EXPECT_TRUE(game.hero().freeze_movement) << "the menu still holds the hero";
-    EXPECT_TRUE(layer.uiDisabled) << "the buttons stay away under the menu";
+    EXPECT_TRUE(layer.hud().uiDisabled) << "the buttons stay away under the menu";
     game.frames(10);
-    EXPECT_DOUBLE_EQ(layer.rightGroup()->x, global::WINDOWS_SCREEN_WIDTH);
+    EXPECT_DOUBLE_EQ(layer.hud().rightGroup()->x, global::WINDOWS_SCREEN_WIDTH);
     layer.menu_window->close();
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
 }
 
 TEST(WingsPrompt, UsingTheWingsAsksFirstAndNoGivesEverythingBack) {
@@ -214,16 +214,16 @@ TEST(WingsPrompt, UsingTheWingsAsksFirstAndNoGivesEverythingBack) {
     EXPECT_TRUE(layer.useWingsWin->visible);
     EXPECT_FALSE(layer.item_window->visible);
     EXPECT_FALSE(layer.equip_window->visible);
-    EXPECT_TRUE(layer.uiDisabled);
+    EXPECT_TRUE(layer.hud().uiDisabled);
     EXPECT_TRUE(game.hero().freeze_movement);
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
     game.frames(10);
-    EXPECT_DOUBLE_EQ(layer.rightGroup()->x, global::WINDOWS_SCREEN_WIDTH) << "the groups end hidden";
+    EXPECT_DOUBLE_EQ(layer.hud().rightGroup()->x, global::WINDOWS_SCREEN_WIDTH) << "the groups end hidden";
 
     game.tapButton(*buttonOf(*layer.useWingsWin, "No"));
     EXPECT_FALSE(layer.useWingsWin->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
     EXPECT_EQ(wings->amount, 1);
     EXPECT_FALSE(layer.wait_for_wings_exit);
 }
@@ -240,7 +240,7 @@ TEST(WingsPrompt, YesStartsTheEscape) {
     game.tapButton(*buttonOf(*layer.useWingsWin, "Yes"));
     EXPECT_FALSE(layer.useWingsWin->visible);
     EXPECT_EQ(game.playsOf(SE_WINGS), 1);
-    EXPECT_TRUE(layer.update_wings_animation);
+    EXPECT_TRUE(layer.effects().update_wings_animation);
     EXPECT_TRUE(layer.wait_for_wings_exit);
 }
 

@@ -65,11 +65,11 @@ TEST(UseSpell, ShortOfMpShowsTheWarningAndChangesNothing) {
     hero.hp = 100;
     hero.mp = 29;
     game.windows().useSpell(spell(SPELL_HEAL));
-    EXPECT_TRUE(game.windows().update_NEMP);
-    EXPECT_EQ(game.windows().NEMP->parent(), global::floorHolder.get());
+    EXPECT_TRUE(game.windows().effects().update_NEMP);
+    EXPECT_EQ(game.windows().effects().NEMP->parent(), global::floorHolder.get());
     EXPECT_EQ(hero.hp, 100);
     EXPECT_EQ(hero.mp, 29);
-    EXPECT_FALSE(game.windows().update_item_animation);
+    EXPECT_FALSE(game.windows().effects().update_item_animation);
     EXPECT_EQ(game.playsOf(SE_HEAL), 0);
 }
 
@@ -99,11 +99,11 @@ TEST(UseSpell, OutOfAFightOnlyAHealBelowFullHpActs) {
         game.windows().useSpell(spell(c.spellId));
         EXPECT_EQ(hero.hp, c.hpAfter);
         EXPECT_EQ(hero.mp, c.mpAfter);
-        EXPECT_EQ(game.windows().update_item_animation, c.heals);
+        EXPECT_EQ(game.windows().effects().update_item_animation, c.heals);
         EXPECT_EQ(game.playsOf(SE_HEAL), c.heals ? 1 : 0);
         EXPECT_FALSE(global::casting);
         if (c.heals) {
-            EXPECT_EQ(game.windows().hero_hp_text->text(), std::to_string(c.hpAfter) + "/500");
+            EXPECT_EQ(game.windows().hud().hero_hp_text->text(), std::to_string(c.hpAfter) + "/500");
         }
     }
 }

@@ -18,7 +18,7 @@ namespace {
 using hdtest::QuestLayer;
 
 MenuWindow& openMenu(QuestLayer& game) {
-    game.tapOn(*game.windows().optionsButton(), 10, 10);
+    game.tapOn(*game.windows().hud().optionsButton(), 10, 10);
     EXPECT_TRUE(game.windows().menu_window->visible);
     return *game.windows().menu_window;
 }
@@ -93,19 +93,19 @@ TEST(OptionsMenu, SaveAndExitAsksFirstAndNoReturnsToTheMap) {
     WindowClass& layer = game.windows();
     MenuWindow& menu = openMenu(game);
     game.tapButton(*menu.exit_button);
-    EXPECT_TRUE(layer.AYSwindow->visible);
+    EXPECT_TRUE(layer.confirmation().AYSwindow->visible);
     EXPECT_FALSE(menu.visible);
-    game.tapButton(*layer.no_button);
-    EXPECT_FALSE(layer.AYSwindow->visible);
+    game.tapButton(*layer.confirmation().no_button);
+    EXPECT_FALSE(layer.confirmation().AYSwindow->visible);
     EXPECT_FALSE(menu.visible);
     EXPECT_FALSE(layer.menu_open);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
     EXPECT_FALSE(layer.wait_for_exit_to_menu);
 
     openMenu(game);
     game.tapButton(*menu.exit_button);
-    game.tapButton(*layer.yes_button);
+    game.tapButton(*layer.confirmation().yes_button);
     EXPECT_TRUE(layer.wait_for_exit_to_menu);
     EXPECT_FALSE(global::endingQuest);
 }
@@ -144,10 +144,10 @@ TEST(OptionsMenu, IsRefusedWhileAMessageIsOpen) {
     QuestLayer game;
     WindowClass& layer = game.windows();
     layer.messages().newMessageWindow("The ground trembles.");
-    game.tapOn(*layer.optionsButton(), 10, 10);
+    game.tapOn(*layer.hud().optionsButton(), 10, 10);
     EXPECT_FALSE(layer.menu_window->visible);
     EXPECT_FALSE(layer.menu_open);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
 }
 
 // The menu opened on the map while the hero still walks: a fight starting behind it must take
@@ -177,14 +177,14 @@ TEST(OptionsMenu, AFightStartingBehindItClosesItAndItsConfirmations) {
                                                                         {"ending", menu.end_button}};
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(confirmations[i].first);
-        tapOn(*layer.optionsButton());
+        tapOn(*layer.hud().optionsButton());
         ASSERT_TRUE(menu.visible);
         tapOn(*confirmations[i].second);
         global::hero->setPosition(monsters[i].first + 1, monsters[i].second + 1);
         game.frames(1);
         ASSERT_TRUE(global::battle_instance);
         EXPECT_FALSE(menu.visible);
-        EXPECT_FALSE(layer.AYSwindow->visible);
+        EXPECT_FALSE(layer.confirmation().AYSwindow->visible);
         EXPECT_EQ(menu.endWindow->parent(), nullptr);
         EXPECT_FALSE(layer.menu_open);
         EXPECT_FALSE(global::hero->freeze_movement.heldBy(&menu));

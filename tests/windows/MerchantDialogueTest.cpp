@@ -54,7 +54,7 @@ TEST(MerchantDialogue, HisGreetingHidesTheButtonsAndItsOkOpensTheShop) {
     global::current_floor = 29;
     layer.callShop();
     EXPECT_EQ(messageText(layer), DialogueLines::merchantLine(29));
-    EXPECT_TRUE(layer.uiDisabled);
+    EXPECT_TRUE(layer.hud().uiDisabled);
     EXPECT_TRUE(game.hero().freeze_movement);
     EXPECT_FALSE(layer.shop_window->visible);
 
@@ -63,13 +63,13 @@ TEST(MerchantDialogue, HisGreetingHidesTheButtonsAndItsOkOpensTheShop) {
     EXPECT_TRUE(layer.shop_window->visible);
     EXPECT_TRUE(layer.item_window->visible);
     EXPECT_TRUE(game.hero().freeze_movement) << "the shop keeps the hero";
-    EXPECT_TRUE(layer.uiDisabled);
+    EXPECT_TRUE(layer.hud().uiDisabled);
 
     game.tapButton(*layer.shop_window->close_button);
     EXPECT_FALSE(layer.shop_window->visible);
     EXPECT_FALSE(layer.item_window->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
 }
 
 TEST(FinalBossDialogue, HisWelcomeLeavesTheButtonsUsableAndThenFreesTheHero) {
@@ -79,7 +79,7 @@ TEST(FinalBossDialogue, HisWelcomeLeavesTheButtonsUsableAndThenFreesTheHero) {
     EXPECT_EQ(messageText(layer), DialogueLines::FINAL_BOSS_ARRIVAL);
     readMessage(game);
     EXPECT_EQ(messageText(layer), DialogueLines::FINAL_BOSS_CHALLENGE);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
     readMessage(game);
     EXPECT_FALSE(layer.messages().msg_window);
     EXPECT_FALSE(game.hero().freeze_movement);
@@ -115,7 +115,7 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
         for (const std::string& line : c.lines) {
             EXPECT_EQ(messageText(layer), line);
             // Nothing may be opened until the escape: a save now would keep a floor without its way on.
-            EXPECT_TRUE(layer.uiDisabled);
+            EXPECT_TRUE(layer.hud().uiDisabled);
             EXPECT_TRUE(game.hero().freeze_movement);
             readMessage(game);
             game.frames(1);
@@ -128,8 +128,8 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
         EXPECT_EQ(game.playsOf(SE_ARTIFACT_JINGLE), c.blades);
         EXPECT_EQ(game.playsOf(SE_WINGS), 1);
         EXPECT_TRUE(layer.wait_for_wings_exit);
-        EXPECT_TRUE(layer.update_wings_animation);
-        EXPECT_TRUE(layer.uiDisabled);
+        EXPECT_TRUE(layer.effects().update_wings_animation);
+        EXPECT_TRUE(layer.hud().uiDisabled);
     }
 }
 

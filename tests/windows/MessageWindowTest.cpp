@@ -54,7 +54,7 @@ TEST(MessageWindow, OkClosesItClicksAndFreesTheHeroAndTheFocus) {
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 1);
     EXPECT_TRUE(game.hero().freeze_movement);
     // The UI buttons stay where they are: only the map is frozen.
-    EXPECT_FALSE(game.windows().uiDisabled);
+    EXPECT_FALSE(game.windows().hud().uiDisabled);
 
     game.tapButton(*okOf(*window));
     EXPECT_EQ(window->parent(), nullptr);
@@ -157,7 +157,7 @@ TEST(MessageWindow, TwoOpenMessagesEachCloseOnlyThemselvesWithTheirOwnFollowUp) 
 TEST(MessageWindow, ClosingAMessageOverAnOpenMenuLeavesTheHeroFrozen) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    game.tapOn(*layer.optionsButton(), 25, 25);
+    game.tapOn(*layer.hud().optionsButton(), 25, 25);
     ASSERT_TRUE(layer.menu_window->visible);
     layer.messages().newMessageWindow("Saved.");
     game.tapButton(*okOf(*layer.messages().msg_window));
@@ -171,14 +171,16 @@ TEST(Confirmation, SecondAreYouSureAddsNothing) {
     WindowClass& layer = game.windows();
     int yes = 0, no = 0;
     const int key = 0;
-    auto ask = [&] { layer.areYouSure([&](pf::PointerEvent&) { ++yes; }, [&](pf::PointerEvent&) { ++no; }, &key); };
+    auto ask = [&] {
+        layer.confirmation().areYouSure([&](pf::PointerEvent&) { ++yes; }, [&](pf::PointerEvent&) { ++no; }, &key);
+    };
     ask();
     ask();
-    EXPECT_TRUE(layer.AYSwindow->visible);
+    EXPECT_TRUE(layer.confirmation().AYSwindow->visible);
     EXPECT_TRUE(layer.menu_open);
     EXPECT_FALSE(layer.menu_window->visible);
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 2);
-    game.tapButton(*layer.yes_button);
+    game.tapButton(*layer.confirmation().yes_button);
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
 }
@@ -188,40 +190,40 @@ TEST(Confirmation, DuringABattleStaysHiddenButTakesTheHandlers) {
     WindowClass& layer = game.windows();
     int yes = 0;
     global::battle = true;
-    layer.areYouSure([&](pf::PointerEvent&) { ++yes; }, [](pf::PointerEvent&) {}, &layer);
-    EXPECT_FALSE(layer.AYSwindow->visible);
+    layer.confirmation().areYouSure([&](pf::PointerEvent&) { ++yes; }, [](pf::PointerEvent&) {}, &layer);
+    EXPECT_FALSE(layer.confirmation().AYSwindow->visible);
     EXPECT_FALSE(layer.menu_open);
     EXPECT_EQ(game.playsOf(SE_SHOW_WINDOW), 0);
-    layer.AYSwindow->visible = true;
-    game.tapButton(*layer.yes_button);
+    layer.confirmation().AYSwindow->visible = true;
+    game.tapButton(*layer.confirmation().yes_button);
     EXPECT_EQ(yes, 1);
 }
 
 TEST(Confirmation, NoOfSaveAndExitGoesBackToTheMapWithTheHeroFree) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    game.tapOn(*layer.optionsButton(), 25, 25);
+    game.tapOn(*layer.hud().optionsButton(), 25, 25);
     game.frames(6);
     game.tapButton(*layer.menu_window->exit_button);
-    ASSERT_TRUE(layer.AYSwindow->visible);
+    ASSERT_TRUE(layer.confirmation().AYSwindow->visible);
     ASSERT_FALSE(layer.menu_window->visible);
-    game.tapButton(*layer.no_button);
-    EXPECT_FALSE(layer.AYSwindow->visible);
+    game.tapButton(*layer.confirmation().no_button);
+    EXPECT_FALSE(layer.confirmation().AYSwindow->visible);
     EXPECT_FALSE(layer.menu_window->visible);
     EXPECT_FALSE(layer.menu_open);
     EXPECT_FALSE(game.hero().freeze_movement);
-    EXPECT_FALSE(layer.uiDisabled);
+    EXPECT_FALSE(layer.hud().uiDisabled);
 }
 
 TEST(Confirmation, LaidOutCentredOnTheLayer) {
     QuestLayer game(800, 480);  // 666 units wide
     WindowClass& layer = game.windows();
     EXPECT_EQ(global::WINDOWS_SCREEN_WIDTH, 666);
-    EXPECT_EQ(layer.AYSwindow->x, 666 / 2 - 80);
-    EXPECT_EQ(layer.AYSwindow->y, 150);
-    EXPECT_DOUBLE_EQ(layer.yes_button->x + (layer.yes_button->width() - 30) / 2, 50);
-    EXPECT_DOUBLE_EQ(layer.no_button->x + (layer.no_button->width() - 30) / 2, 110);
-    EXPECT_DOUBLE_EQ(layer.AYS_text->x + layer.AYS_text->width() / 2, 80);
+    EXPECT_EQ(layer.confirmation().AYSwindow->x, 666 / 2 - 80);
+    EXPECT_EQ(layer.confirmation().AYSwindow->y, 150);
+    EXPECT_DOUBLE_EQ(layer.confirmation().yes_button->x + (layer.confirmation().yes_button->width() - 30) / 2, 50);
+    EXPECT_DOUBLE_EQ(layer.confirmation().no_button->x + (layer.confirmation().no_button->width() - 30) / 2, 110);
+    EXPECT_DOUBLE_EQ(layer.confirmation().AYS_text->x + layer.confirmation().AYS_text->width() / 2, 80);
 }
 
 }  // namespace

@@ -74,13 +74,13 @@ TEST(MuteSign, StandsClearOfTheHudOnEveryScreen) {
         layer.updateStatusWindow();
         for (int medal = 1; medal <= 3; ++medal) layer.medals().gainMedal(medal);
         game.frames(40);
-        std::vector<Part> parts = {{"HP and MP", layer.hud.get()},
-                                   {"floor", layer.floor_text.get()},
-                                   {"gold", layer.gold_text.get()},
-                                   {"coin", layer.gold_icon.get()},
-                                   {"left buttons", layer.leftGroup().get()},
-                                   {"bottom buttons", layer.bottomGroup().get()},
-                                   {"right buttons", layer.rightGroup().get()},
+        std::vector<Part> parts = {{"HP and MP", layer.hud().hud.get()},
+                                   {"floor", layer.hud().floor_text.get()},
+                                   {"gold", layer.hud().gold_text.get()},
+                                   {"coin", layer.hud().gold_icon.get()},
+                                   {"left buttons", layer.hud().leftGroup().get()},
+                                   {"bottom buttons", layer.hud().bottomGroup().get()},
+                                   {"right buttons", layer.hud().rightGroup().get()},
                                    {"status", layer.statusWindow.get()},
                                    {"spells", layer.magicWindow.get()},
                                    {"potions", layer.potionWindow.get()},

@@ -84,7 +84,7 @@ TEST(PotionBar, ATapWhileTheButtonsSlideAwayIsIgnored) {
     potion->amount = 1;
     PotionWindow& bar = openPotions(game);
     bar.update();
-    game.windows().hideUIButtons();  // a window opened; the bar is still on screen this frame
+    game.windows().hud().hideUIButtons();  // a window opened; the bar is still on screen this frame
     tapSlot(game, *bar.holders[1]);
     EXPECT_EQ(potion->amount, 1);
     EXPECT_EQ(game.playsOf(SE_ARROW_CLICK), 0);
@@ -147,7 +147,7 @@ TEST(SpellList, OneTapCastsAHealOnTheMap) {
     // Too little MP left: the tap is heard, nothing else happens.
     tapSlot(game, *list.holders[SPELL_MINOR_HEAL]);
     EXPECT_EQ(hero.mp, 5);
-    EXPECT_TRUE(game.windows().update_NEMP);
+    EXPECT_TRUE(game.windows().effects().update_NEMP);
 }
 
 }  // namespace

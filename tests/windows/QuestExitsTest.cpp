@@ -163,11 +163,11 @@ TEST_F(Escape, TheWingsLiftTheHeroOutAndTheNextQuestStartsWithTheBank) {
 
 TEST_F(Escape, NoStaysInTheQuest) {
     global::windows->useWingsWin->visible = true;
-    global::windows->hideUIButtons();
+    global::windows->hud().hideUIButtons();
     global::windows->noWings();
     EXPECT_FALSE(global::windows->useWingsWin->visible);
     EXPECT_FALSE(global::windows->wait_for_wings_exit);
-    EXPECT_FALSE(global::windows->uiDisabled);
+    EXPECT_FALSE(global::windows->hud().uiDisabled);
     game.frames(60);
     EXPECT_TRUE(game.questRunning());
 }

@@ -34,11 +34,11 @@ public:
         layer.initiate();
         QuestLoop::start(global::windows);
         layer.updateStatusWindow();
-        layer.updateGold();
-        layer.updateHud();
-        layer.updateFloor();
+        layer.hud().updateGold();
+        layer.hud().updateHud();
+        layer.hud().updateFloor();
         if (!global::saveData->has("zoom")) global::saveData->set("zoom", 1.5);
-        layer.updateZoom();
+        layer.hud().updateZoom();
         frames(10);  // let the first slides settle
         sound().clearPlays();
     }

@@ -15,6 +15,7 @@
 #include "windows/PotionWindow.h"
 #include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 #include "windows/ZoomLevels.h"
 
 namespace {
@@ -56,17 +57,17 @@ struct Control {
 std::vector<Control> hudControls(WindowClass& layer) {
     return {
         // The HUD's frame begins past the left edge by design; its bars and figures do not.
-        {.name = "HP", .object = layer.hero_hp_stuff.get(), .tapped = false},
-        {.name = "MP", .object = layer.hero_mp_stuff.get(), .tapped = false},
-        {.name = "HP figures", .object = layer.hero_hp_text.get(), .tapped = false},
-        {.name = "MP figures", .object = layer.hero_mp_text.get(), .tapped = false},
-        {.name = "gold", .object = layer.gold_text.get(), .tapped = false},
-        {.name = "gold coin", .object = layer.gold_icon.get(), .tapped = false},
-        {.name = "floor", .object = layer.floor_text.get(), .tapped = false},
-        {.name = "zoom in", .object = layer.zoomInButton().get(), .tapped = true},
-        {.name = "zoom out", .object = layer.zoomOutButton().get(), .tapped = true},
-        {.name = "options", .object = layer.optionsButton().get(), .tapped = true},
-        {.name = "bag", .object = layer.inventoryButton().get(), .tapped = true},
+        {.name = "HP", .object = layer.hud().hero_hp_stuff.get(), .tapped = false},
+        {.name = "MP", .object = layer.hud().hero_mp_stuff.get(), .tapped = false},
+        {.name = "HP figures", .object = layer.hud().hero_hp_text.get(), .tapped = false},
+        {.name = "MP figures", .object = layer.hud().hero_mp_text.get(), .tapped = false},
+        {.name = "gold", .object = layer.hud().gold_text.get(), .tapped = false},
+        {.name = "gold coin", .object = layer.hud().gold_icon.get(), .tapped = false},
+        {.name = "floor", .object = layer.hud().floor_text.get(), .tapped = false},
+        {.name = "zoom in", .object = layer.hud().zoomInButton().get(), .tapped = true},
+        {.name = "zoom out", .object = layer.hud().zoomOutButton().get(), .tapped = true},
+        {.name = "options", .object = layer.hud().optionsButton().get(), .tapped = true},
+        {.name = "bag", .object = layer.hud().inventoryButton().get(), .tapped = true},
         {.name = "potions", .object = layer.potionWindow->button.get(), .tapped = true},
         {.name = "spells", .object = layer.magicWindow->button.get(), .tapped = true},
     };
@@ -98,9 +99,9 @@ void expectHudOnScreen(ResizedQuest& game) {
 void tapEveryControl(ResizedQuest& game) {
     WindowClass& layer = game.layer();
     const double zoom = game.zoom();
-    game.tapCentre(*layer.zoomOutButton());
+    game.tapCentre(*layer.hud().zoomOutButton());
     EXPECT_EQ(game.zoom(), zoom - ZoomLevels::STEP) << "zoom out";
-    game.tapCentre(*layer.zoomInButton());
+    game.tapCentre(*layer.hud().zoomInButton());
     EXPECT_EQ(game.zoom(), zoom) << "zoom in";
 
     game.tapCentre(*layer.potionWindow->button);
@@ -110,16 +111,16 @@ void tapEveryControl(ResizedQuest& game) {
     EXPECT_TRUE(layer.magicWindow->magicsShowing) << "spells";
     game.tapCentre(*layer.magicWindow->button);
 
-    game.tapCentre(*layer.optionsButton());
+    game.tapCentre(*layer.hud().optionsButton());
     EXPECT_TRUE(layer.menu_window->visible) << "options";
     game.tapCentre(*layer.menu_window->close_button);
     EXPECT_FALSE(layer.menu_window->visible) << "the options menu's X";
-    game.frames(WindowClass::SLIDE_FRAMES);
+    game.frames(windowkit::SLIDE_FRAMES);
 
-    game.tapCentre(*layer.inventoryButton());
+    game.tapCentre(*layer.hud().inventoryButton());
     EXPECT_TRUE(layer.itemWindowsOpen()) << "bag";
     layer.closeEquipmentAndItems();
-    game.frames(WindowClass::SLIDE_FRAMES);
+    game.frames(windowkit::SLIDE_FRAMES);
 }
 
 // A window of a few sizes that a desktop player resizes: in each direction the HUD comes along.
@@ -148,13 +149,13 @@ TEST(ResizedLayer, TheHudFollowsTheScreenAndTakesItsTaps) {
 // Groups slid away under a window, or sliding when the screen changes, come back to the new
 // screen's edges when the window closes; the window itself stands in the new screen's middle.
 TEST(ResizedLayer, PanelsSlidOutOrSlidingComeBackToTheNewEdges) {
-    for (int framesBeforeResize : {1, 3, WindowClass::SLIDE_FRAMES + 4}) {
+    for (int framesBeforeResize : {1, 3, windowkit::SLIDE_FRAMES + 4}) {
         for (const auto& r : RESIZES) {
             SCOPED_TRACE(named(r.start) + " to " + named(r.now) + " " + std::to_string(framesBeforeResize) +
                          " frames into the slide");
             ResizedQuest game(r.start);
             WindowClass& layer = game.layer();
-            game.tapCentre(*layer.optionsButton());
+            game.tapCentre(*layer.hud().optionsButton());
             ASSERT_TRUE(layer.menu_window->visible);
             game.frames(framesBeforeResize - 1);
             game.resize(r.now);
@@ -164,15 +165,15 @@ TEST(ResizedLayer, PanelsSlidOutOrSlidingComeBackToTheNewEdges) {
             EXPECT_GE(menu.x, 0);
             EXPECT_LE(menu.x + menu.width, game.stage().stageWidth());
             // Away is away: past the new screen's edges, not the old one's.
-            game.frames(WindowClass::SLIDE_FRAMES);
-            EXPECT_EQ(layer.rightGroup()->x, global::WINDOWS_SCREEN_WIDTH);
-            EXPECT_EQ(layer.bottomGroup()->y, global::WINDOWS_SCREEN_HEIGHT);
+            game.frames(windowkit::SLIDE_FRAMES);
+            EXPECT_EQ(layer.hud().rightGroup()->x, global::WINDOWS_SCREEN_WIDTH);
+            EXPECT_EQ(layer.hud().bottomGroup()->y, global::WINDOWS_SCREEN_HEIGHT);
 
             game.tapCentre(*layer.menu_window->close_button);
             game.frames(2);
             game.resize(r.start);  // and back, while they slide in
-            game.frames(WindowClass::SLIDE_FRAMES);
-            EXPECT_FALSE(pf::tweens().isTweening(layer.rightGroup().get()));
+            game.frames(windowkit::SLIDE_FRAMES);
+            EXPECT_FALSE(pf::tweens().isTweening(layer.hud().rightGroup().get()));
             expectHudOnScreen(game);
         }
     }
@@ -207,10 +208,10 @@ TEST(ResizedLayer, OpenWindowsStayWholeOnTheNewScreen) {
         EXPECT_GE(shopLeft.x, -0.5) << "the shop";
         EXPECT_LE(shopRight.x, game.stage().stageWidth() + 0.5) << "the shop";
         layer.closeShop();
-        game.frames(WindowClass::SLIDE_FRAMES);
+        game.frames(windowkit::SLIDE_FRAMES);
 
         game.resize(r.start);
-        game.tapCentre(*layer.optionsButton());
+        game.tapCentre(*layer.hud().optionsButton());
         game.tapCentre(*layer.menu_window->end_button);
         ASSERT_TRUE(layer.menu_window->endWindow->parent());
         game.resize(r.now);

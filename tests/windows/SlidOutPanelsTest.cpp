@@ -46,7 +46,7 @@ TEST(SlidOutPanels, NothingSlidOutShowsAtAnyWindowSize) {
         // The map and the title behind may fill the margins; only the layer is looked at.
         global::floorHolder->visible = false;
         if (global::titleScreen) global::titleScreen->visible = false;
-        layer.hideUIButtons();
+        layer.hud().hideUIButtons();
         layer.hideStatusWindow();
         game.frames(30);
         game.stage().resize(c.now.width, c.now.height);

@@ -17,6 +17,7 @@
 #include "dungeon/Treasure.h"
 #include "windows/DialogueLines.h"
 #include "windows/StatusWindow.h"
+#include "windows/WindowKit.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST(StatusPanel, EveryJokeOfTheMerchantsChestsFitsInsideThePanel) {
     QuestLayer game;
     const StatusWindow& panel = *game.windows().statusWindow;
     for (int k = 0; k < DialogueLines::SHOP_TREASURE_LINES; ++k) {
-        auto field = WindowClass::averiaTextField(DialogueLines::shopTreasureLine(k), 10);
+        auto field = windowkit::averiaTextField(DialogueLines::shopTreasureLine(k), 10);
         EXPECT_LE(panel.item_type->x + field->textWidth(), StatusWindow::WIDTH - 6) << field->text();
     }
 }

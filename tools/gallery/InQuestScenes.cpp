@@ -20,6 +20,7 @@
 #include "tools/gallery/QuestBoot.h"
 #include "tools/gallery/SceneRegistry.h"
 #include "windows/WindowClass.h"
+#include "windows/WindowKit.h"
 
 namespace gallery {
 
@@ -68,11 +69,11 @@ WindowClass& bootLayer(pf::Stage& stage) {
     global::gold = 1234;
     global::hero->hp = 320;
     global::hero->mp = 22;
-    layer.updateGold();
-    layer.updateHud();
-    layer.updateFloor();
+    layer.hud().updateGold();
+    layer.hud().updateHud();
+    layer.hud().updateFloor();
     global::saveData->set("zoom", 1.75);
-    layer.updateZoom();
+    layer.hud().updateZoom();
     return layer;
 }
 
@@ -89,14 +90,14 @@ void questLayer(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
     layer.messages().newMessageWindow("The stairs lead further down. The air grows warm and smells of ash.");
     layer.messages().msg_window->y -= 40;
-    layer.AYSwindow->visible = true;
-    layer.AYSwindow->y += 70;
+    layer.confirmation().AYSwindow->visible = true;
+    layer.confirmation().AYSwindow->y += 70;
     global::statusObject = std::make_shared<pf::Container>();
     global::statusObject->name = "Cave Bat";
     layer.updateStatusWindow();
     for (int frame = 0; frame < 10; ++frame) pf::frames().dispatch();
     // Press the OK of the confirmation's "No" so its pressed look shows beside "Yes".
-    layer.no_button->getChildByName("downbutton")->visible = true;
+    layer.confirmation().no_button->getChildByName("downbutton")->visible = true;
 }
 
 void uiCloseUp(pf::Stage& stage) {
@@ -121,8 +122,8 @@ void uiCloseUp(pf::Stage& stage) {
     back->graphics.drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
     back->graphics.endFill();
     stage.addChild(back);
-    place(WindowClass::newWindow(0, 0, 90, 60));
-    place(WindowClass::newWindow(0, 0, 24, 24));
+    place(windowkit::newWindow(0, 0, 90, 60));
+    place(windowkit::newWindow(0, 0, 24, 24));
     for (const char* name : {"buttonImg", "buttonImgDown", "goldicon", "hudd", "hpstuff", "mpstuff"}) place(library.bitmap(name));
     for (const char* name : {"menuButton", "invButton", "zoomIn", "zoomOut", "potionButton", "magicButton"}) {
         const int frames = library.clip(name)->totalFrames();

@@ -143,7 +143,7 @@ void helpWindow(pf::Stage& stage, int which) {
         case 1:
             global::helpShop = false;
             global::current_floor = 9;
-            layer.updateFloor();
+            layer.hud().updateFloor();
             break;
         case 2: layer.showHelpLowHealth(); break;
         default: layer.useItem(global::game_items->find(ITEM_WINGS, 1)); break;

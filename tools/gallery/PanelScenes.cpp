@@ -120,14 +120,14 @@ void optionsMenu(pf::Stage& stage) {
     layer.menu_window->y = global::WINDOWS_SCREEN_HEIGHT / 2.0 - 115;
     layer.addChild(layer.menu_window);
     layer.menu_window->visible = true;
-    layer.hideUIButtons();
+    layer.hud().hideUIButtons();
     settle();
 }
 
 void endQuestWindow(pf::Stage& stage) {
     WindowClass& layer = bootLayer(stage);
     layer.menu_window->visible = true;
-    layer.hideUIButtons();
+    layer.hud().hideUIButtons();
     layer.menu_window->endClick();
     settle();
 }
@@ -142,7 +142,7 @@ WindowClass& shopOnFloorNine(pf::Stage& stage) {
     items.find(ITEM_HEAD, 1)->amount = 2;
     items.find(ITEM_CONSUMABLE, 1)->amount = 2;
     layer.setShopInventory();
-    layer.hideUIButtons();
+    layer.hud().hideUIButtons();
     layer.openShopWindow();
     return layer;
 }

@@ -1,16 +1,15 @@
-// The window manager's toolkit: framed windows, buttons, text fields and the confirmation.
-#include <algorithm>
+#include "windows/WindowKit.h"
 
 #include "assets/ui/UiPictures.h"
 #include "core/SoundIds.h"
-#include "dungeon/Hero.h"
-#include "windows/MenuWindow.h"
-#include "windows/WindowClass.h"
-#include "windows/WindowKit.h"
+#include "platform/Bitmap.h"
+#include "platform/Events.h"
+#include "platform/Shape.h"
+
+namespace windowkit {
 
 namespace {
 
-using namespace windowkit;
 using pf::PointerEventType;
 
 const char* const DOWN_PICTURE = "downbutton";
@@ -18,9 +17,28 @@ const char* const DOWN_PICTURE = "downbutton";
 // The key of the toolkit buttons' one stage-wide release listener.
 const int BUTTON_RELEASE_KEY = 0;
 
+void buttonUp(pf::PointerEvent&) {
+    // Always heard before the click it may complete, so the sound plays whether or not an action follows.
+    playSe(SE_WINDOW_BUTTON);
+    if (auto* button = dynamic_cast<pf::Container*>(global::depressed_button.get())) {
+        if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = false;
+        button->markContentChanged();
+    }
+    if (global::STAGE) global::STAGE->removeEventListenerByKey(PointerEventType::Release, &BUTTON_RELEASE_KEY);
+}
+
+void buttonDown(pf::PointerEvent& event) {
+    auto* button = dynamic_cast<pf::Container*>(event.currentTarget);
+    if (button == nullptr) return;
+    if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = true;
+    button->markContentChanged();
+    global::depressed_button = button->shared_from_this();
+    if (global::STAGE) global::STAGE->addEventListener(PointerEventType::Release, &buttonUp, &BUTTON_RELEASE_KEY);
+}
+
 }  // namespace
 
-Ptr<pf::Container> WindowClass::newWindow(int x, int y, int width, int height, bool visible) {
+Ptr<pf::Container> newWindow(int x, int y, int width, int height, bool visible) {
     auto window = std::make_shared<pf::Container>();
     window->addChild(std::make_shared<pf::Bitmap>(assets::ui::stretchedFrame("windowMC", width, height)));
     window->x = x;
@@ -30,7 +48,7 @@ Ptr<pf::Container> WindowClass::newWindow(int x, int y, int width, int height, b
     return window;
 }
 
-Ptr<pf::Container> WindowClass::newButton(const std::string& label) {
+Ptr<pf::Container> newButton(const std::string& label) {
     auto button = std::make_shared<pf::Container>();
     auto text = std::make_shared<pf::TextField>();
     text->setFormat({.font = "averia", .size = 18, .color = TEXT_COLOR});
@@ -62,31 +80,12 @@ Ptr<pf::Container> WindowClass::newButton(const std::string& label) {
     button->hitArea = touch;
     button->addChild(touch);
 
-    button->addEventListener(PointerEventType::Press, &WindowClass::buttonDown);
+    button->addEventListener(PointerEventType::Press, &buttonDown);
     button->cacheAsBitmap = true;
     return button;
 }
 
-void WindowClass::buttonDown(pf::PointerEvent& event) {
-    auto* button = dynamic_cast<pf::Container*>(event.currentTarget);
-    if (button == nullptr) return;
-    if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = true;
-    button->markContentChanged();
-    global::depressed_button = button->shared_from_this();
-    if (global::STAGE) global::STAGE->addEventListener(PointerEventType::Release, &WindowClass::buttonUp, &BUTTON_RELEASE_KEY);
-}
-
-void WindowClass::buttonUp(pf::PointerEvent&) {
-    // Always heard before the click it may complete, so the sound plays whether or not an action follows.
-    playSe(SE_WINDOW_BUTTON);
-    if (auto* button = dynamic_cast<pf::Container*>(global::depressed_button.get())) {
-        if (auto down = button->getChildByName(DOWN_PICTURE)) down->visible = false;
-        button->markContentChanged();
-    }
-    if (global::STAGE) global::STAGE->removeEventListenerByKey(PointerEventType::Release, &BUTTON_RELEASE_KEY);
-}
-
-Ptr<pf::TextField> WindowClass::averiaTextField(const std::string& text, int size, std::uint32_t color) {
+Ptr<pf::TextField> averiaTextField(const std::string& text, int size, std::uint32_t color) {
     auto field = std::make_shared<pf::TextField>();
     field->setFormat({.font = "averia", .size = static_cast<double>(size), .color = color});
     field->selectable = false;
@@ -95,7 +94,7 @@ Ptr<pf::TextField> WindowClass::averiaTextField(const std::string& text, int siz
     return field;
 }
 
-Ptr<pf::TextField> WindowClass::customTextField(const std::string& text, int kind, int size, std::uint32_t color) {
+Ptr<pf::TextField> customTextField(const std::string& text, int kind, int size, std::uint32_t color) {
     auto field = std::make_shared<pf::TextField>();
     // Only kind 1 names a face; anything else shows the device's own font.
     field->setFormat({.font = kind == 1 ? "fixed" : "", .size = static_cast<double>(size), .color = color});
@@ -106,31 +105,4 @@ Ptr<pf::TextField> WindowClass::customTextField(const std::string& text, int kin
     return field;
 }
 
-void WindowClass::createAYSWindow() {
-    AYSwindow = newWindow(0, 0, 160, 100, false);
-    centre(AYSwindow, 160, 100);
-    yes_button = newButton("Yes");
-    no_button = newButton("No");
-    centreButtonOn(*yes_button, 50, 50);
-    centreButtonOn(*no_button, 110, 50);
-    AYS_text = averiaTextField("Are You Sure?", 18);
-    AYS_text->setWidth(AYS_text->textWidth() + 4);
-    AYS_text->setHeight(20);
-    AYS_text->x = 80 - AYS_text->width() / 2;
-    AYS_text->y = 18;
-    AYSwindow->addChild(yes_button);
-    AYSwindow->addChild(no_button);
-    AYSwindow->addChild(AYS_text);
-    addChild(AYSwindow);
-}
-
-void WindowClass::areYouSure(TapHandler yes, TapHandler no, const void* key) {
-    if (!global::battle) {
-        playSe(SE_SHOW_WINDOW);
-        menu_open = true;
-        AYSwindow->visible = true;
-        if (menu_window) menu_window->visible = false;
-    }
-    yes_button->addEventListener(PointerEventType::Click, std::move(yes), key);
-    no_button->addEventListener(PointerEventType::Click, std::move(no), key);
-}
+}  // namespace windowkit

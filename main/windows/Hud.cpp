@@ -1,10 +1,12 @@
-// The top bar, the HUD and the quick buttons around the dungeon view.
-#include <cmath>
+#include "windows/Hud.h"
+
+#include <algorithm>
 
 #include "core/GameMath.h"
 #include "dungeon/Hero.h"
 #include "windows/MagicWindow.h"
 #include "windows/PotionWindow.h"
+#include "windows/ShopWindow.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -15,6 +17,8 @@ using pf::PointerEventType;
 using pf::TweenProperty;
 
 constexpr double HUD_BAR_CENTRE = 84;
+constexpr int HP_BLINK_FRAMES = 10;
+constexpr double HP_BLINK_SHARE = 0.2;
 
 // Width of a bar fill for value of max, in HUD units: 100 when full, cut toward zero.
 double barWidth(int value, int max) {
@@ -24,7 +28,7 @@ double barWidth(int value, int max) {
 
 }  // namespace
 
-void WindowClass::createTopMenu() {
+void Hud::createTopMenu() {
     top_menu = std::make_shared<pf::Container>();
     // Drawn the screen's width by the layout.
     top_shade_ = std::make_shared<pf::Shape>();
@@ -44,11 +48,11 @@ void WindowClass::createTopMenu() {
     for (const auto& part : top_menu->children()) noTaps(*part);
     noTaps(*top_menu);
     top_menu->mouseChildren = false;
-    addChild(top_menu);
+    layer_.addChild(top_menu);
 }
 
-Ptr<pf::Clip> WindowClass::quickButton(const std::string& symbol, double x, double y, double scale,
-                                       void (WindowClass::*onPress)(pf::PointerEvent&), void (WindowClass::*onTap)()) {
+Ptr<pf::Clip> Hud::quickButton(const std::string& symbol, double x, double y, double scale,
+                               std::function<void(pf::PointerEvent&)> onPress, std::function<void()> onTap) {
     Ptr<pf::Clip> button = library().clip(symbol);
     button->gotoAndStop(1);
     button->x = x;
@@ -56,40 +60,44 @@ Ptr<pf::Clip> WindowClass::quickButton(const std::string& symbol, double x, doub
     button->scaleX = button->scaleY = scale;
     // The clip is the target, so a press and its release meet on it whichever frame shows.
     button->mouseChildren = false;
-    button->addEventListener(PointerEventType::Press, [this, onPress](pf::PointerEvent& e) { (this->*onPress)(e); });
-    button->addEventListener(PointerEventType::Click, [this, onTap](pf::PointerEvent&) { (this->*onTap)(); });
+    button->addEventListener(PointerEventType::Press, std::move(onPress));
+    button->addEventListener(PointerEventType::Click, [onTap = std::move(onTap)](pf::PointerEvent&) { onTap(); });
     return button;
 }
 
 // The groups and their buttons' heights are placed by the layout, from the screen's edges.
-void WindowClass::createUIButtons() {
+void Hud::createUIButtons(Taps taps) {
+    auto press = [this](void (Hud::*onPress)(pf::PointerEvent&)) {
+        return [this, onPress](pf::PointerEvent& e) { (this->*onPress)(e); };
+    };
+    auto tap = [this](void (Hud::*onTap)()) { return [this, onTap] { (this->*onTap)(); }; };
     uiButtonsLeft = std::make_shared<pf::Container>();
-    menuButton = quickButton("menuButton", 5, 0, 1, &WindowClass::uiButtonDown, &WindowClass::uiMenuClick);
-    zOut = quickButton("zoomOut", 5, 0, 0.6, &WindowClass::zoomOutDown, &WindowClass::zoomOutClick);
-    zIn = quickButton("zoomIn", 5, 0, 0.6, &WindowClass::zoomInDown, &WindowClass::zoomInClick);
+    menuButton = quickButton("menuButton", 5, 0, 1, press(&Hud::uiButtonDown), std::move(taps.options));
+    zOut = quickButton("zoomOut", 5, 0, 0.6, press(&Hud::zoomOutDown), tap(&Hud::zoomOutClick));
+    zIn = quickButton("zoomIn", 5, 0, 0.6, press(&Hud::zoomInDown), tap(&Hud::zoomInClick));
     uiButtonsLeft->addChild(menuButton);
     uiButtonsLeft->addChild(zOut);
     uiButtonsLeft->addChild(zIn);
 
     uiButtonsBottom = std::make_shared<pf::Container>();
-    potionWindow = std::make_shared<PotionWindow>();
-    uiButtonsBottom->addChild(potionWindow);
+    layer_.potionWindow = std::make_shared<PotionWindow>();
+    uiButtonsBottom->addChild(layer_.potionWindow);
 
     uiButtonsRight = std::make_shared<pf::Container>();
-    invButton = quickButton("invButton", 0, 0, 1, &WindowClass::uiButtonDown, &WindowClass::uiInvClick);
-    magicWindow = std::make_shared<MagicWindow>();
-    magicWindow->x = -10;
+    invButton = quickButton("invButton", 0, 0, 1, press(&Hud::uiButtonDown), std::move(taps.inventory));
+    layer_.magicWindow = std::make_shared<MagicWindow>();
+    layer_.magicWindow->x = -10;
     uiButtonsRight->addChild(invButton);
-    uiButtonsRight->addChild(magicWindow);
+    uiButtonsRight->addChild(layer_.magicWindow);
 
     // The groups are only holders: what lies between their buttons belongs to the map.
     for (const auto& group : {uiButtonsLeft, uiButtonsBottom, uiButtonsRight}) {
         noTaps(*group);
-        addChild(group);
+        layer_.addChild(group);
     }
 }
 
-void WindowClass::createHUD() {
+void Hud::createHUD() {
     hud = std::make_shared<pf::Container>();
     hud->addChild(library().bitmap("hudd"));
     hud->x = -24;
@@ -129,24 +137,39 @@ void WindowClass::createHUD() {
     hud->addChild(hero_mp_text);
     noTaps(*hud);
     hud->mouseChildren = false;
-    addChild(hud);
+    layer_.addChild(hud);
 }
 
-void WindowClass::updateFloor() {
+void Hud::blinkHp() {
+    if (!global::hero || !hero_hp_white) return;
+    const Hero& hero = *global::hero;
+    if (static_cast<double>(hero.hp) / hero.maxHP <= HP_BLINK_SHARE) {
+        if (global::frameCount % HP_BLINK_FRAMES == 0) {
+            hero_hp_white->alpha = 1;
+            pf::tweens().to(hero_hp_white, HP_BLINK_FRAMES, {{TweenProperty::Alpha, 0}}, pf::Ease::EaseInQuad);
+        }
+    } else {
+        // A blink still fading must not run on over a bar that has healed.
+        pf::tweens().killTweensOf(hero_hp_white.get());
+        hero_hp_white->alpha = 0;
+    }
+}
+
+void Hud::updateFloor() {
     floor_text->setText("Floor " + std::to_string(global::current_floor));
     floor_text->setWidth(floor_text->textWidth() + 4);
     placeFloorText();
-    if (global::current_floor == 9 && !global::helpShop) showHelpShop();
+    if (global::current_floor == 9 && !global::helpShop) layer_.showHelpShop();
 }
 
-void WindowClass::updateGold() {
+void Hud::updateGold() {
     gold_text->setText(std::to_string(global::gold));
     gold_text->setWidth(gold_text->textWidth() + 8);
     gold_text->setHeight(24);
     placeGold();
 }
 
-void WindowClass::updateHud() {
+void Hud::updateHud() {
     const Hero& hero = *global::hero;
     hero_hp_stuff->setWidth(barWidth(hero.hp, hero.maxHP));
     hero_mp_stuff->setWidth(barWidth(hero.mp, hero.maxMP));
@@ -159,42 +182,95 @@ void WindowClass::updateHud() {
     show(*hero_mp_text, hero.mp, hero.maxMP);
 }
 
-void WindowClass::hideUIButtons() {
+void Hud::hideUIButtons() {
     slide(uiButtonsRight, TweenProperty::X, rightGroupX(true));
     slide(uiButtonsLeft, TweenProperty::X, leftGroupX(true));
     slide(uiButtonsBottom, TweenProperty::Y, bottomGroupY(true));
     uiDisabled = true;
 }
 
-void WindowClass::showUIButtons() {
+void Hud::showUIButtons() {
     slide(uiButtonsRight, TweenProperty::X, rightGroupX(false));
     slide(uiButtonsLeft, TweenProperty::X, leftGroupX(false));
     slide(uiButtonsBottom, TweenProperty::Y, bottomGroupY(false));
     uiDisabled = false;
 }
 
-void WindowClass::pressQuickButton(const Ptr<pf::Clip>& button) {
+Hud::~Hud() {
+    if (global::STAGE && listeningForUiRelease_) global::STAGE->removeEventListenerByKey(PointerEventType::Release, this);
+}
+
+void Hud::pressQuickButton(const Ptr<pf::Clip>& button) {
     pressedUIButton = button;
     button->gotoAndStop(2);
     if (!global::STAGE || listeningForUiRelease_) return;
     listeningForUiRelease_ = true;
     // The listener may outlive this layer's quest on the stage, so it holds the layer weakly.
-    std::weak_ptr<pf::DisplayObject> self = weak_from_this();
+    std::weak_ptr<pf::DisplayObject> self = layer_.weak_from_this();
     global::STAGE->addEventListener(
         PointerEventType::Release,
-        [self](pf::PointerEvent&) {
-            if (auto layer = self.lock()) static_cast<WindowClass&>(*layer).uiButtonUp();
+        [self, this](pf::PointerEvent&) {
+            if (self.lock()) uiButtonUp();
         },
         this);
 }
 
-void WindowClass::uiButtonDown(pf::PointerEvent& event) {
+void Hud::uiButtonDown(pf::PointerEvent& event) {
     auto* clip = dynamic_cast<pf::Clip*>(event.currentTarget);
     if (clip != nullptr) pressQuickButton(std::static_pointer_cast<pf::Clip>(clip->shared_from_this()));
 }
 
-void WindowClass::uiButtonUp() {
+void Hud::uiButtonUp() {
     if (pressedUIButton) pressedUIButton->gotoAndStop(1);
     listeningForUiRelease_ = false;
     if (global::STAGE) global::STAGE->removeEventListenerByKey(PointerEventType::Release, this);
+}
+
+void Hud::fitGoldPlate() {
+    constexpr double MARGIN = 3;
+    const double left = gold_icon->x - MARGIN;
+    const double top = std::min(gold_icon->y, gold_text->y) + 1;
+    const double bottom = std::max(gold_icon->y + gold_icon->height(), gold_text->y + gold_text->height()) + 1;
+    pf::Graphics& g = gold_plate->graphics;
+    g.clear();
+    g.beginFill(0x000000, 0.6);
+    g.drawRoundRect(left, top, layerWidth() - left + 10, bottom - top, 12, 12);
+    g.endFill();
+    if (layer_.shop_window) layer_.shop_window->keepRemarkLeftOf(left + gold_in_shop->x);
+}
+
+// The shop's panel reaches over the top bar's right end, where the gold is shown. While the
+// shop is open the gold stands on its panel where the bar shows it, on a dark plate, with the
+// shop's "X" hung below it and the merchant's remark kept to its left, so the player sees what
+// they can spend; it goes back to the bar when the shop closes. None of it takes taps.
+void Hud::liftGold(bool lifted) {
+    if (!top_menu || !gold_icon || !gold_text || !layer_.shop_window) return;
+    if (!lifted) {
+        if (gold_in_shop) gold_in_shop->removeFromParent();
+        top_menu->addChild(gold_icon);
+        top_menu->addChild(gold_text);
+        layer_.shop_window->keepRemarkLeftOf(ShopWindow::WIDTH);
+        return;
+    }
+    ShopWindow& shop = *layer_.shop_window;
+    if (!gold_in_shop) {
+        gold_in_shop = std::make_shared<pf::Container>();
+        gold_plate = std::make_shared<pf::Shape>();
+        noTaps(*gold_in_shop);
+        noTaps(*gold_plate);
+        gold_in_shop->mouseChildren = false;
+        gold_in_shop->addChild(gold_plate);
+    }
+    // Placed back by the shop's own offset, so the parts keep their places in layer units.
+    gold_in_shop->x = -shop.x;
+    gold_in_shop->y = -shop.y;
+    gold_in_shop->addChild(gold_icon);
+    gold_in_shop->addChild(gold_text);
+    gold_in_shop->removeFromParent();
+    const int closeIndex = shop.close_button ? shop.getChildIndex(shop.close_button.get()) : -1;
+    if (closeIndex < 0)
+        shop.addChild(gold_in_shop);
+    else
+        shop.addChildAt(gold_in_shop, static_cast<std::size_t>(closeIndex));
+    fitGoldPlate();
 }
