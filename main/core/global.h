@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/FloorGrid.h"
@@ -202,6 +203,9 @@ public:
     static inline Ptr<pf::Shape>& blackness = state_.display.blackness;
     static inline Ptr<WindowClass>& global_windows = state_.display.global_windows;
     static inline bool& fade_mid_point = state_.display.fade_mid_point;
+    // The fade's middle frame belongs to one waiter: the first to ask takes it (true once), and
+    // the fade goes on to clear.
+    static bool takeFadeMidPoint() { return std::exchange(fade_mid_point, false); }
 
     static inline Ptr<pf::LocalStore>& saveData = state_.services.saveData;
     static inline Ptr<SaveData>& saveClass = state_.services.saveClass;

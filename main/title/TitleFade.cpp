@@ -74,16 +74,14 @@ void TitleScreen::fadeInto(void (TitleScreen::*waiter)()) {
 }
 
 void TitleScreen::newFade() {
-    if (!global::fade_mid_point) return;
+    if (!global::takeFadeMidPoint()) return;
     fadeWaiter_.reset();
-    global::fade_mid_point = false;
     QuestStart::startNewQuest();
 }
 
 void TitleScreen::loadFade() {
-    if (!global::fade_mid_point) return;
+    if (!global::takeFadeMidPoint()) return;
     fadeWaiter_.reset();
-    global::fade_mid_point = false;
     // Checked again as it loads: the store may have changed since Continue was offered.
     std::string why;
     if (!global::saveClass->validateSnapshot(&why)) {
