@@ -18,8 +18,6 @@
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
-#include "windows/LayerCover.h"
-#include "windows/WindowClass.h"
 
 namespace {
 
@@ -68,7 +66,10 @@ Hero::~Hero() {
 }
 
 Ptr<pf::TextField> Hero::labelText(std::uint32_t colour) {
-    auto text = WindowClass::averiaTextField("", LABEL_FONT_SIZE, colour);
+    auto text = std::make_shared<pf::TextField>();
+    text->setFormat({.font = "averia", .size = LABEL_FONT_SIZE, .color = colour});
+    text->selectable = false;
+    text->embedFonts = true;
     text->mouseEnabled = false;
     return text;
 }
@@ -92,19 +93,12 @@ void Hero::initialize_hero() {
         label->mouseChildren = false;
     }
 
-    coverScreen();
     all_equipment = {};
 
     addChild(hero);
     hero->addChild(frames);
     showStanding();
     correctPosition(grid_x, grid_y);
-}
-
-void Hero::coverScreen() {
-    // Drawn in the logical stage's units over the whole device, its margins too, and redrawn
-    // to the device on every resize while it lives.
-    layercover::paint(black_rect, layercover::ShadeUnits::Stage);
 }
 
 void Hero::determineTileSet() {
@@ -410,7 +404,6 @@ void Hero::startDescent() {
     freeze_movement.take(&stair_timer);
     if (global::audio) global::audio->play_se(SE_STAIRS);
     global::stop_movement = true;
-    coverScreen();
     black_rect->alpha = 0;
     // While it darkens the curtain takes every tap, the buttons' too: the floor is about to go.
     black_rect->mouseEnabled = true;

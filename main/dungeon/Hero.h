@@ -105,9 +105,6 @@ public:
     void showStanding();
     // Shows one column of the walk sheet in the current facing's row.
     void showSheetCell(int column);
-    // Redraws the stairs curtain to cover the whole device screen as the logical stage now
-    // sits on it; call before showing it if the screen may have changed.
-    void coverScreen();
 
     // ---- Stepping, triggers and the descent ----
     static constexpr int STAIRS_FADE_FRAMES = 18;
@@ -124,7 +121,8 @@ public:
     // a descent due is reported to QuestEvents, which starts it.
     void updateHero();
     // The descent's start, which the quest runs when the hero stands on the stairs: the hero
-    // held, the curtain darkening, the descent's frames counted from 0.
+    // held, the curtain darkening, the descent's frames counted from 0. The quest paints the
+    // curtain over the screen first.
     void startDescent();
     // The descent's per-frame handler: QuestEvents builds the next floor at frame 22 under the
     // curtain and runs the arrival at frame 40.

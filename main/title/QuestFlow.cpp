@@ -13,6 +13,7 @@
 #include "title/FloorDescent.h"
 #include "title/TitleScreen.h"
 #include "windows/ContentIcon.h"
+#include "windows/LayerCover.h"
 #include "windows/MagicWindow.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
@@ -109,7 +110,11 @@ void QuestFlow::gemTaken(bool meter) {
 // The descent
 
 void QuestFlow::stairsReached() {
-    global::hero->startDescent();
+    Hero& hero = *global::hero;
+    // Drawn in the logical stage's units over the whole device, its margins too, and redrawn
+    // to the device on every resize while it shows.
+    layercover::paint(hero.black_rect, layercover::ShadeUnits::Stage);
+    hero.startDescent();
     closeFoundPopUp();
 }
 
