@@ -16,7 +16,7 @@ void buildAFloor(benchmark::State& state) {
     FloorHolder& view = *global::floorHolder;
     for (auto _ : state) {
         view.removeOldStuff();
-        global::hero->buildNextFloor(view);
+        view.buildNextFloor();
     }
 }
 BENCHMARK(buildAFloor)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleKit.h"
 #include "battle/BattleRules.h"
+#include "battle/QuestEnd.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/SoundIds.h"
@@ -18,7 +19,6 @@
 #include "platform/Shape.h"
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
-#include "title/TitleScreen.h"
 #include "windows/LayerCover.h"
 #include "windows/QuestLayer.h"
 #include "windows/WindowClass.h"
@@ -182,15 +182,19 @@ void Battle::stageClick() {
     startExitFade();
 }
 
-void Battle::startExitFade() { exit_fade_ = global::titleScreen && global::titleScreen->fadeTransition(FADE_FRAMES); }
+void Battle::startExitFade() {
+    QuestEnd* end = QuestEnd::current();
+    exit_fade_ = end && end->startFade(FADE_FRAMES);
+}
 
 // The quest is torn down only in the middle of this fight's own fade, under full black. A fade
 // already running refuses ours, and its middle belongs to its own waiter: the shade keeps the
 // screen black until that fade is over, and then ours starts.
 void Battle::updateExit() {
-    if (!global::titleScreen) {
+    QuestEnd* end = QuestEnd::current();
+    if (!end || !end->canFade()) {
         // Nothing could ever fade: the quest ends at once, under the shade.
-    } else if (!exit_fade_ || !global::titleScreen->fading()) {
+    } else if (!exit_fade_ || !end->fading()) {
         startExitFade();
         return;
     } else if (!global::fade_mid_point) {
@@ -216,5 +220,5 @@ void Battle::leaveQuest() {
     // Nothing of the lost quest is banked; only the snapshot of its last descent is dropped.
     if (global::saveData) global::saveData->set(store_keys::SAVED_GAME, false);
     if (global::saveClass) global::saveClass->flush("the game over");
-    if (global::titleScreen) global::titleScreen->returnToTitleScreen();
+    if (QuestEnd* end = QuestEnd::current()) end->questLeft();
 }

@@ -8,12 +8,11 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "dungeon/MapObject.h"
+#include "dungeon/QuestEvents.h"
 #include "dungeon/Tileset.h"
 #include "dungeon/TilesetData.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
-#include "windows/QuestLayer.h"
-#include "windows/WindowClass.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ void FloorHolder::touchDown(pf::PointerEvent& event) {
     touching = true;
     infoActivated = false;
     touchTime = 0;
-    if (WindowClass* windows = questLayer()) windows->hideStatusWindow();
+    if (QuestEvents* events = QuestEvents::current()) events->mapPressed();
     listenForReleaseAnywhere();
 }
 
@@ -159,7 +158,7 @@ void FloorHolder::listenForReleaseAnywhere() {
 
 void FloorHolder::touchUp(pf::PointerEvent&) {
     if (touching && !infoActivated && global::hero && !global::hero->freeze_movement && !global::battle) {
-        if (WindowClass* windows = questLayer()) windows->closeTreasureWindowForTap();
+        if (QuestEvents* events = QuestEvents::current()) events->walkTapped();
         fadeHighlights();
         global::hero->walk.clearPath();
         startPathSearch(heroCell(*global::hero), target);
@@ -186,7 +185,7 @@ void FloorHolder::lookAtTarget() {
     const Ptr<pf::DisplayObject>& object = global::floor_objects[target.x][target.y];
     // Only monsters and treasure have a panel; the stairs and the stall are plain pictures.
     if (std::dynamic_pointer_cast<MapObject>(object)) global::statusObject = object;
-    if (WindowClass* windows = questLayer()) windows->updateStatusWindow();
+    if (QuestEvents* events = QuestEvents::current()) events->statusObjectChanged();
     fadeHighlights();
 }
 
@@ -205,6 +204,20 @@ void FloorHolder::update() {
 // ---------------------------------------------------------------------------------------
 // The path search: greedy best-first from the tapped cell towards the hero, so that the path
 // read back from the hero's end is already in walking order.
+
+void FloorHolder::buildNextFloor() {
+    global::new_floor = std::make_shared<Tileset>();
+    global::new_floor_objects = std::make_shared<Tileset>();
+    global::new_floor_tops = std::make_shared<Tileset>();
+    global::hero->determineTileSet();
+    const TilesetData& layouts = *global::game_tilesets;
+    const int id = global::current_tileset;
+    global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
+    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
+    global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
+    createTileArray();
+    addNewStuff();
+}
 
 void FloorHolder::createTileArray() {
     tiles.assign(GRID_SIZE, {});

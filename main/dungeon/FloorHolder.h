@@ -22,8 +22,8 @@ class Tileset;
 // from the hero to the cell, spread over frames, and hands the path found to the hero's walk,
 // whose next step the view starts on each of its frames.
 //
-// The view lives across floors: the descent swaps its layers (removeOldStuff, addNewStuff)
-// and rebuilds the search grid (createTileArray). Passing effects that others add stay above
+// The view lives across floors: the descent swaps its layers (removeOldStuff, then
+// buildNextFloor, which rebuilds the search grid and adds the new ones). Passing effects that others add stay above
 // its own seven children.
 class FloorHolder : public pf::Container {
 public:
@@ -79,6 +79,9 @@ public:
     void addNewStuff();
     // Rebuilds the search grid for the current layout.
     void createTileArray();
+    // Builds current_floor's three layers, the search grid and the map objects, once the old
+    // floor has been taken off (removeOldStuff). Choosing the layout starts the area's music.
+    void buildNextFloor();
 
     void touchDown(pf::PointerEvent& event);
     void touchUp(pf::PointerEvent& event);

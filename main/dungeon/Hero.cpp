@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "assets/AssetLibrary.h"
-#include "battle/Battle.h"
 #include "core/Audio.h"
 #include "core/GameMath.h"
 #include "core/Item.h"
@@ -12,19 +11,13 @@
 #include "core/global.h"
 #include "dungeon/AreaStyle.h"
 #include "dungeon/CellTrigger.h"
-#include "dungeon/FloorDescent.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Monster.h"
-#include "dungeon/Tileset.h"
+#include "dungeon/QuestEvents.h"
 #include "dungeon/Treasure.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
 #include "platform/Tweener.h"
-#include "save/SaveData.h"
-#include "windows/LayerCover.h"
-#include "windows/QuestLayer.h"
-#include "windows/WindowClass.h"
-#include "windows/WindowKit.h"
 
 namespace {
 
@@ -73,7 +66,10 @@ Hero::~Hero() {
 }
 
 Ptr<pf::TextField> Hero::labelText(std::uint32_t colour) {
-    auto text = windowkit::averiaTextField("", LABEL_FONT_SIZE, colour);
+    auto text = std::make_shared<pf::TextField>();
+    text->setFormat({.font = "averia", .size = LABEL_FONT_SIZE, .color = colour});
+    text->selectable = false;
+    text->embedFonts = true;
     text->mouseEnabled = false;
     return text;
 }
@@ -97,19 +93,12 @@ void Hero::initialize_hero() {
         label->mouseChildren = false;
     }
 
-    coverScreen();
     all_equipment = {};
 
     addChild(hero);
     hero->addChild(frames);
     showStanding();
     correctPosition(grid_x, grid_y);
-}
-
-void Hero::coverScreen() {
-    // Drawn in the logical stage's units over the whole device, its margins too, and redrawn
-    // to the device on every resize while it lives.
-    layercover::paint(black_rect, layercover::ShadeUnits::Stage);
 }
 
 void Hero::determineTileSet() {
@@ -195,10 +184,7 @@ void Hero::gainGold(int amount) {
     gold_timer = 0;
     global::gold = GameMath::goldAfter(global::gold, amount);
     showLabel(gold_gained, gold_text, std::to_string(amount), 17, -9);
-    if (WindowClass* windows = questLayer()) {
-        windows->hud().updateGold();
-        windows->checkGoldMedal();
-    }
+    if (QuestEvents* events = QuestEvents::current()) events->goldGained();
     // One label at a time: a gain while it rises restarts it under the running registration.
     if (!pf::frames().has(&gold_timer))
         pf::frames().add(
@@ -208,7 +194,7 @@ void Hero::gainGold(int amount) {
 void Hero::gainMP(int amount) {
     if (mp + amount > maxMP) return;
     mp += amount;
-    if (questLayer()) questLayer()->hud().updateHud();
+    if (QuestEvents* events = QuestEvents::current()) events->mpGained();
     gainmp_timer = 0;
     showLabel(mp_gained, mp_text, "MP+" + std::to_string(amount), 16, 1);
     if (!pf::frames().has(&gainmp_timer))
@@ -288,16 +274,6 @@ constexpr int LEG_ONE_COLUMN = 1;     // sheet columns 1 and 2: a step led by on
 constexpr int LEG_TWO_COLUMN = 3;     // columns 3 and 4: led by the other
 constexpr int FIRST_CELL_FRAMES = 5;  // frames 0 to 4 show a pair's first cell, frame 5 its second
 
-void closeFoundPopUp() {
-    if (WindowClass* windows = questLayer()) windows->closeTreasureWindow();
-}
-
-// A fight started under an open inventory (the hero walked on while it opened) closes it: no
-// gear is changed in a fight.
-void closeItemScreens() {
-    if (WindowClass* windows = questLayer(); windows && windows->itemWindowsOpen()) windows->closeEquipmentAndItems();
-}
-
 bool onGrid(int row, int column) { return row >= 0 && row < TilesetData::SIZE && column >= 0 && column < TilesetData::SIZE; }
 
 }  // namespace
@@ -348,7 +324,7 @@ bool Hero::approachCell(int row, int column) {
         }
         case TilesetData::SHOP:
             // The merchant is never walked into: he speaks, and his shop opens after.
-            if (WindowClass* windows = questLayer()) windows->callShop();
+            if (QuestEvents* events = QuestEvents::current()) events->merchantReached();
             walk.stop();
             return false;
         default: return true;
@@ -366,12 +342,12 @@ void Hero::standing() {
 }
 
 TriggerHolds Hero::triggerHolds() const {
-    const WindowClass* windows = questLayer();
+    const QuestEvents* events = QuestEvents::current();
     return {.stopMovement = global::stop_movement,
             .fightRuns = global::battle,
             .gameOver = global::game_over,
             .descending = descending_,
-            .messageShown = windows != nullptr && windows->messages().msg_window};
+            .messageShown = events != nullptr && events->messageShown()};
 }
 
 // Tested every frame while the hero stands, so a flag that holds a trigger back only delays it.
@@ -384,22 +360,15 @@ void Hero::triggerCell() {
     Ptr<Monster> monster;
     if (code == TilesetData::MONSTER || code == TilesetData::FINAL_BOSS)
         monster = std::dynamic_pointer_cast<Monster>(global::floor_objects[column][row]);
-    switch (cellTrigger(code, monster != nullptr && !monster->gone, triggerHolds())) {
-        case CellTrigger::Fight: startFight(monster); break;
-        case CellTrigger::Descent: startDescent(); break;
-        case CellTrigger::Nothing: break;
-    }
-}
-
-void Hero::startFight(const Ptr<Monster>& monster) {
-    if (WindowClass* windows = questLayer()) {
-        // Nothing the options menu offers may run under a fight.
-        windows->closeMenuForFight();
-        windows->keepFightStart();
-    }
-    global::battle_instance = Battle::start(monster);
-    closeFoundPopUp();
-    closeItemScreens();
+    const CellTrigger trigger = cellTrigger(code, monster != nullptr && !monster->gone, triggerHolds());
+    if (trigger == CellTrigger::Nothing) return;
+    // The fight and the descent are the quest's to run: the map only says which is due.
+    QuestEvents* events = QuestEvents::current();
+    if (events == nullptr) return;
+    if (trigger == CellTrigger::Fight)
+        events->fightDue(monster);
+    else
+        events->stairsReached();
 }
 
 void Hero::stepFrame(int walkFacing, int frame) {
@@ -435,7 +404,6 @@ void Hero::startDescent() {
     freeze_movement.take(&stair_timer);
     if (global::audio) global::audio->play_se(SE_STAIRS);
     global::stop_movement = true;
-    coverScreen();
     black_rect->alpha = 0;
     // While it darkens the curtain takes every tap, the buttons' too: the floor is about to go.
     black_rect->mouseEnabled = true;
@@ -445,7 +413,6 @@ void Hero::startDescent() {
     descending_ = true;
     pf::frames().add(
         &stair_timer, [this] { goDownStairs(); }, shared_from_this());
-    closeFoundPopUp();
 }
 
 void Hero::goDownStairs() {
@@ -456,75 +423,19 @@ void Hero::goDownStairs() {
         arriveOnFloor();
 }
 
-namespace {
-
-void disposePicture(const Ptr<Tileset>& layer) {
-    if (layer && layer->bitmap && layer->bitmap->bitmapData()) layer->bitmap->bitmapData()->dispose();
-}
-
-}  // namespace
-
-void Hero::buildNextFloor(FloorHolder& view) {
-    global::new_floor = std::make_shared<Tileset>();
-    global::new_floor_objects = std::make_shared<Tileset>();
-    global::new_floor_tops = std::make_shared<Tileset>();
-    determineTileSet();
-    const TilesetData& layouts = *global::game_tilesets;
-    const int id = global::current_tileset;
-    global::new_floor->createFloor(layouts._floor[id], Tileset::LAYER_FLOOR);
-    global::new_floor_objects->createFloor(layouts._floor_objects[id], Tileset::LAYER_OBJECTS);
-    global::new_floor_tops->createFloor(layouts._floor[id], Tileset::LAYER_TOPS);
-    view.createTileArray();
-    view.addNewStuff();
-}
-
 void Hero::rebuildFloor() {
     freeze_movement.release(&stair_timer);
-    FloorHolder& view = *global::floorHolder;
-    view.removeOldStuff();
-    disposePicture(global::new_floor);
-    disposePicture(global::new_floor_tops);
-
-    // The quest's layers go back where they were, so a medal pop-up above them stays on top.
-    pf::Container& stage = *global::game_stage;
-    const int place = stage.getChildIndex(global::floorHolder.get());
-    const Ptr<pf::DisplayObject> layers[] = {global::floorHolder, global::windows, global::stage_mc};
-    for (const auto& layer : layers)
-        if (layer) stage.removeChild(layer.get());
-
-    // The quest leaves the floor; the store is flushed once the quest's layers are back.
-    global::current_floor = FloorDescent::leaveFloor(*global::saveData, global::current_floor, global::statgemsfound);
-    // The status panel must not hold on to, nor go on showing, an object of the floor dropped.
-    global::statusObject.reset();
-    if (WindowClass* windows = questLayer()) windows->updateStatusWindow();
-
-    buildNextFloor(view);
-
-    std::size_t index = place < 0 ? stage.numChildren() : static_cast<std::size_t>(place);
-    for (const auto& layer : layers)
-        if (layer) stage.addChildAt(layer, index++);
-    global::saveClass->flush("the floors' stat gem counts");
-
-    if (WindowClass* windows = questLayer()) windows->hud().updateFloor();
+    if (QuestEvents* events = QuestEvents::current()) events->floorDue();
     // Clearing, it lets taps through to the new floor and the buttons.
     black_rect->mouseEnabled = false;
-    stage.addChild(black_rect);
+    global::game_stage->addChild(black_rect);
     pf::tweens().to(black_rect, STAIRS_FADE_FRAMES, {{pf::TweenProperty::Alpha, 0}}, pf::Ease::Linear);
 }
 
 void Hero::arriveOnFloor() {
     black_rect->removeFromParent();
     global::stop_movement = false;
-    if (WindowClass* windows = questLayer()) {
-        windows->checkFloorsMedals();
-        const FloorDescent::Arrival arrival = FloorDescent::arrivalOn(global::current_floor, global::current_tileset);
-        if (arrival.stockMerchant) windows->setShopInventory();
-        if (arrival.finalBoss) windows->callFinalBoss();
-    }
     pf::frames().remove(&stair_timer);
     descending_ = false;
-
-    FloorDescent::countDescended(*global::saveData);
-    // The snapshot's flush also takes the new count to the device.
-    global::saveClass->temporarySave();
+    if (QuestEvents* events = QuestEvents::current()) events->floorReached();
 }

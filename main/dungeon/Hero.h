@@ -15,8 +15,6 @@
 
 struct Item;
 struct TriggerHolds;
-class FloorHolder;
-class Monster;
 
 // The one player character: its values, the eleven equipment slots, its cell and facing, its
 // walk, the two labels that rise over it on a gain of gold or MP, and the stairs
@@ -88,9 +86,6 @@ public:
     void initialize_hero();
     // Chooses the layout of current_floor and starts the area's music where it begins.
     void determineTileSet();
-    // Builds current_floor's three layers, the view's tile array and its map objects, on a view
-    // whose old floor has been taken off.
-    void buildNextFloor(FloorHolder& view);
 
     // The `_id` of the charm worn in the charm slot, 0 when none is worn.
     int charmId() const;
@@ -110,9 +105,6 @@ public:
     void showStanding();
     // Shows one column of the walk sheet in the current facing's row.
     void showSheetCell(int column);
-    // Redraws the stairs curtain to cover the whole device screen as the logical stage now
-    // sits on it; call before showing it if the screen may have changed.
-    void coverScreen();
 
     // ---- Stepping, triggers and the descent ----
     static constexpr int STAIRS_FADE_FRAMES = 18;
@@ -125,10 +117,15 @@ public:
     // Whether the hero may step onto the cell (layout row first, then column); a treasure is
     // opened and the merchant called instead of entered, and either ends the walk.
     bool approachCell(int row, int column);
-    // One frame: the cell's trigger while standing, the step in progress, the camera.
+    // One frame: the cell's trigger while standing, the step in progress, the camera. A fight or
+    // a descent due is reported to QuestEvents, which starts it.
     void updateHero();
-    // The descent's per-frame handler: the next floor built at frame 22 under the curtain,
-    // the arrival at frame 40.
+    // The descent's start, which the quest runs when the hero stands on the stairs: the hero
+    // held, the curtain darkening, the descent's frames counted from 0. The quest paints the
+    // curtain over the screen first.
+    void startDescent();
+    // The descent's per-frame handler: QuestEvents builds the next floor at frame 22 under the
+    // curtain and runs the arrival at frame 40.
     void goDownStairs();
     // From the stairs to the descent's last frame.
     bool descending() const;
@@ -139,8 +136,6 @@ public:
 private:
     void triggerCell();
     TriggerHolds triggerHolds() const;
-    void startFight(const Ptr<Monster>& monster);
-    void startDescent();
     void rebuildFloor();
     void arriveOnFloor();
 

@@ -10,14 +10,11 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "dungeon/QuestEvents.h"
 #include "dungeon/TilesetData.h"
 #include "dungeon/TreasureRules.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/Services.h"
-#include "windows/ContentIcon.h"
-#include "windows/MagicWindow.h"
-#include "windows/QuestLayer.h"
-#include "windows/WindowClass.h"
 
 namespace {
 
@@ -198,7 +195,7 @@ void Treasure::releaseHero() {
 void Treasure::leaveStatusPanel() {
     if (global::statusObject.get() != this) return;
     global::statusObject.reset();
-    if (auto* layer = questLayer()) layer->updateStatusWindow();
+    if (QuestEvents* events = QuestEvents::current()) events->statusObjectChanged();
 }
 
 void Treasure::updateChest() { tickChest(false); }
@@ -245,10 +242,13 @@ void Treasure::bringOutFind(bool artifact) {
     } else if (_item.isWings() && _item.item->amount > 0) {
         _item = determineItem();
     }
-    auto icon = ContentIcon::make(_item, false);
-    icon->scaleX = icon->scaleY = 1;
-    icon->x = icon->y = 2;
-    item_graphic->addChild(icon);
+    // The find's picture is the one the windows show it by.
+    if (QuestEvents* events = QuestEvents::current()) {
+        Ptr<pf::Container> icon = events->findIcon(_item);
+        icon->scaleX = icon->scaleY = 1;
+        icon->x = icon->y = 2;
+        item_graphic->addChild(icon);
+    }
     item_graphic->x = 2;
     addChild(item_graphic);
     Ptr<pf::Bitmap>& front = artifact ? artifact_chest_front : chest_front;
@@ -267,13 +267,10 @@ void Treasure::grantChest(bool artifact) {
         ++_item.item->amount;
         ++_item.item->found;
     }
-    WindowClass* layer = questLayer();
-    if (layer) layer->updateItemWindow();
-    if (layer && _item.spell && layer->magicWindow) layer->magicWindow->update();
     if (item_graphic) item_graphic->removeFromParent();
     gone = true;
     releaseHero();
-    if (layer && !_item.empty()) layer->showTreasureWindow(_item);
+    if (QuestEvents* events = QuestEvents::current()) events->findGranted(_item);
     leaveStatusPanel();
     // Last: the handler's registration is what keeps this treasure alive.
     stopOpening();
@@ -328,7 +325,6 @@ int Treasure::applyGemBoost() {
     const double r = TreasureRules::boostDraws(stat_type) ? draw() : 0.0;
     const int amount = TreasureRules::gemBoost(stat_type, r);
     Hero& hero = *global::hero;
-    WindowClass* layer = questLayer();
     switch (stat_type) {
         case GEM_HEALTH:
             hero.maxHP += amount;
@@ -343,12 +339,7 @@ int Treasure::applyGemBoost() {
         case GEM_INTELLIGENCE: hero.intel += amount; break;
         default: hero.agi += amount; break;
     }
-    if (layer) {
-        if (stat_type == GEM_HEALTH || stat_type == GEM_MAGIC)
-            layer->hud().updateHud();
-        else
-            layer->updateEquipmentWindow();
-    }
+    if (QuestEvents* events = QuestEvents::current()) events->gemTaken(stat_type == GEM_HEALTH || stat_type == GEM_MAGIC);
     return amount;
 }
 

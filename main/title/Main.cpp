@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
 #include "platform/SoundSystem.h"
+#include "title/QuestFlow.h"
 #include "title/QuestObjects.h"
 #include "title/TitleScreen.h"
 #include "windows/LayerCover.h"
@@ -19,6 +20,8 @@ Main::Main(Ptr<pf::Stage> stage) : stage_(std::move(stage)) {
     // Touch points arrive as pointer presses, releases and clicks, and the stage is drawn
     // unscaled from the top-left corner: the platform does both without being asked.
 
+    // The map and the fight tell the quest what happened through the flow.
+    QuestFlow::install();
     QuestObjects::initialise(stage_);
     // Only now may a resize reach the registry.
     listeners_.push_back(stage_->addResizeListener([this] {
@@ -51,6 +54,7 @@ Main::~Main() {
     if (global::game_stage) global::game_stage->removeFromParent();
     if (global::transition_fade) global::transition_fade->removeFromParent();
     global::shutdown();
+    QuestFlow::uninstall();
 }
 
 void Main::handleResize() {

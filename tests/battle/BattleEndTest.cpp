@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "battle/QuestEnd.h"
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/SoundEffectTable.h"
@@ -13,6 +14,7 @@
 #include "dungeon/Hero.h"
 #include "platform/BitmapData.h"
 #include "platform/LocalStore.h"
+#include "title/QuestFlow.h"
 #include "title/TitleScreen.h"
 
 namespace {
@@ -345,6 +347,24 @@ TEST_F(GameOver, ARefusedFadeIsWaitedOutAndTheQuestEndsUnderBlack) {
     EXPECT_TRUE(weak_.expired());
     EXPECT_FALSE(global::fade_mid_point);
     EXPECT_EQ(global::titleScreen->parent(), global::game_stage.get());
+}
+
+// With no way back to a title told (nothing can fade), the tap ends the lost quest on the
+// fight's next frame, still under its shade, and no fade is asked for.
+TEST_F(GameOver, WithNoWayOutToldTheQuestEndsAtOnceUnderTheShade) {
+    loseTheFight();
+    const Ptr<Hero> fallenHero = global::hero;
+    afterDefeat(88);
+    QuestEnd::set(nullptr);
+    game.tap(275, 200);
+    ASSERT_TRUE(fallen().exiting);
+    step();
+    const bool ended = global::hero != fallenHero;
+    QuestFlow::install();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(global::titleScreen->fading());
+    EXPECT_FALSE(global::game_over);
+    EXPECT_FALSE(global::battle_instance);
 }
 
 TEST_F(GameOver, APendingCastIsDroppedWhenTheHeroFalls) {

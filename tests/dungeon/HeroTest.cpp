@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
+#include "dungeon/QuestEvents.h"
 #include "platform/FrameDispatcher.h"
 #include "support/GameHarness.h"
 #include "title/QuestLoop.h"
@@ -218,15 +219,16 @@ TEST(HeroCurtainTest, TheStairsCurtainCoversTheWholeDeviceAtAnyScale) {
         hdtest::GameHarness game(s.width, s.height);
         Hero& hero = *global::hero;
         hero.initialize_hero();
-        global::game_stage->addChild(hero.black_rect);
+        // The stairs, as the quest answers them: the curtain painted and shown.
+        QuestEvents::current()->stairsReached();
+        ASSERT_EQ(hero.black_rect->parent(), global::game_stage.get());
         pf::Rect covered = hero.black_rect->getBounds(nullptr);
         EXPECT_LE(covered.left(), 0);
         EXPECT_LE(covered.top(), 0);
         EXPECT_GE(covered.right(), s.width);
         EXPECT_GE(covered.bottom(), s.height);
-        // Redrawn after the screen changes, it covers the new one.
+        // Redrawn when the screen changes under it, it covers the new one.
         game.stage().resize(s.height, s.width);
-        hero.coverScreen();
         covered = hero.black_rect->getBounds(nullptr);
         EXPECT_LE(covered.left(), 0);
         EXPECT_LE(covered.top(), 0);

@@ -1,4 +1,4 @@
-#include "dungeon/FloorDescent.h"
+#include "title/FloorDescent.h"
 
 #include <cstddef>
 
