@@ -14,9 +14,9 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "save/BankedProgress.h"
+#include "save/MedalBook.h"
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
-#include "title/Medal.h"
 #include "title/TitleScreen.h"
 #include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
@@ -217,7 +217,7 @@ void WindowClass::keepQuestForQuit() {
     if (wait_for_wings_exit || dialogue_.finalWordsUnderWay()) {
         // The wings are spread, or the final boss fell: the escape the player has earned. His
         // gift comes with words the player may not have read yet.
-        if (dialogue_.finalWordsUnderWay() && !medals_.grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION))
+        if (dialogue_.finalWordsUnderWay() && !medals_.grant_boss_medal && !MedalBook::earned(MEDAL_CAVE_CHAMPION))
             dialogue_.giveBossReward();
         bankEscape();
         checkEscapeMedals();
