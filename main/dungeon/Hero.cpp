@@ -394,7 +394,7 @@ void Hero::startFight(const Ptr<Monster>& monster) {
     if (WindowClass* windows = questLayer()) {
         // Nothing the options menu offers may run under a fight.
         windows->closeMenuForFight();
-        windows->keepFightStart();
+        windows->fightStart().keep();
     }
     global::battle_instance = Battle::start(monster);
     closeFoundPopUp();
