@@ -6,6 +6,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
 #include "platform/SoundSystem.h"
+#include "title/QuestExits.h"
 #include "title/QuestFlow.h"
 #include "title/QuestObjects.h"
 #include "title/TitleScreen.h"
@@ -111,7 +112,7 @@ void Main::handleKeys(pf::KeyEvent& event) {
 }
 
 void Main::handleQuit() {
-    if (global::windows) global::windows->keepQuestForQuit();
+    if (global::windows) QuestExits::keepQuestForQuit(*global::windows);
 }
 
 bool Main::coverShown() const { return cover_ && cover_->parent() != nullptr; }

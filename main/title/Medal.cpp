@@ -2,20 +2,13 @@
 
 #include "assets/AssetLibrary.h"
 #include "core/global.h"
-#include "platform/LocalStore.h"
 #include "platform/Shape.h"
-#include "save/SaveData.h"
+#include "save/MedalBook.h"
 #include "title/TitleScreen.h"
 
 namespace {
 
 constexpr double TOUCH_ALPHA = 0.01;  // all but invisible, yet the whole cell takes taps
-
-pf::StoreValue storedMedals() {
-    if (!global::saveData) return pf::StoreValue::array();
-    pf::StoreValue medals = global::saveData->get(Medal::STORE_KEY);
-    return medals.isArray() ? medals : pf::StoreValue::array();
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ Medal::Medal(int id) {
 
     mc->x = (CELL - mc->width()) / 2;
     mc->y = (CELL - mc->height()) / 2;
-    if (!earned(id)) mc->colorTransform = pf::ColorTransform::silhouette(SILHOUETTE_RGB);
+    if (!MedalBook::earned(id)) mc->colorTransform = pf::ColorTransform::silhouette(SILHOUETTE_RGB);
     addChild(mc);
 
     addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { clickEvent(); });
@@ -60,32 +53,4 @@ void Medal::deselect() {
     setHeight(height() - GROWTH);
     x += GROWTH / 2;
     y += GROWTH / 2;
-}
-
-namespace {
-
-bool earnedIn(const pf::StoreValue& medals, int id) {
-    if (id < 1 || id > MEDAL_COUNT) return false;
-    const pf::StoreValue& entry = medals.at(static_cast<std::size_t>(id));
-    return entry.isBool() && entry.asBool();
-}
-
-}  // namespace
-
-bool Medal::earned(int id) { return earnedIn(storedMedals(), id); }
-
-int Medal::earnedCount() {
-    const pf::StoreValue medals = storedMedals();
-    int count = 0;
-    for (int id = 1; id <= MEDAL_COUNT; ++id)
-        if (earnedIn(medals, id)) ++count;
-    return count;
-}
-
-bool Medal::record(int id) {
-    pf::StoreValue medals = storedMedals();
-    medals.set(static_cast<std::size_t>(id), true);
-    global::saveData->set(STORE_KEY, medals);
-    // Through the save service, so a medal that cannot reach the file is tried again.
-    return global::saveClass ? global::saveClass->flush("the medal") : global::saveData->flush();
 }

@@ -14,7 +14,6 @@ public:
     static constexpr int CELL = 35;
     static constexpr double GROWTH = 6;  // how much a selected icon grows, width and height
     static constexpr std::uint32_t SILHOUETTE_RGB = 0x220000;
-    static constexpr const char* STORE_KEY = "medals";
 
     explicit Medal(int id);
 
@@ -29,11 +28,4 @@ public:
     std::string medal_desc;
     Ptr<pf::Bitmap> mc;
     int _id = 0;
-
-    // Whether the store records the medal as earned. Only an entry of exactly true under an
-    // id 1..28 counts; a tampered value of another kind is not an earned medal.
-    static bool earned(int id);
-    static int earnedCount();
-    // Marks the medal earned in the store and flushes; false when the flush failed.
-    static bool record(int id);
 };

@@ -80,7 +80,7 @@ void QuestFlow::merchantReached() {
 void QuestFlow::fightDue(const Ptr<Monster>& monster) {
     if (WindowClass* windows = questLayer()) {
         windows->closeMenuForFight();
-        windows->keepFightStart();
+        windows->fightStart().keep();
     }
     global::battle_instance = Battle::start(monster);
     closeFoundPopUp();

@@ -1,14 +1,32 @@
 #include "title/QuestLoop.h"
 
+#include <optional>
+
+#include "battle/Battle.h"
 #include "core/global.h"
 #include "dungeon/FloorHolder.h"
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
+#include "title/QuestExits.h"
 #include "title/TitleScreen.h"
+#include "windows/StatusWindow.h"
 #include "windows/WindowClass.h"
+
+namespace {
+
+// The running fight's HP for this monster; only the fight with this very monster counts.
+std::optional<int> foughtHp(const Monster& monster) {
+    const Battle* fight = global::battle_instance.get();
+    if (fight && fight->monster_obj.get() == &monster) return fight->enemy_hp;
+    return std::nullopt;
+}
+
+}  // namespace
 
 void QuestLoop::start(const Ptr<WindowClass>& layer) {
     if (!layer || pf::frames().has(layer.get())) return;
+    QuestExits::connect(*layer);
+    if (layer->statusWindow) layer->statusWindow->fightHp = foughtHp;
     WindowClass* stepped = layer.get();
     pf::frames().add(
         stepped, [stepped] { masterUpdate(*stepped); }, layer);
@@ -26,8 +44,8 @@ void QuestLoop::masterUpdate(WindowClass& layer) {
     if (global::hero) global::hero->updateHero();
     if (global::floorHolder) global::floorHolder->update();
     layer.countDownTreasureWindow();
-    if (layer.wait_for_exit_to_menu) layer.waitForExitToMenu();
-    if (layer.wait_for_wings_exit) layer.waitForWingsExit();
+    if (layer.wait_for_exit_to_menu) QuestExits::waitForExitToMenu(layer);
+    if (layer.wait_for_wings_exit) QuestExits::waitForWingsExit(layer);
     // The escape's fade starts as the wings lift off.
     HeroEffects& effects = layer.effects();
     if (effects.update_wings_animation && effects.updateWingsAnimation() && global::titleScreen)

@@ -10,8 +10,9 @@ class WindowClass;
 // "You found:" pop-up's countdown, the exits' waiters and the wings.
 class QuestLoop {
 public:
-    // Registers the loop under the layer's address, keeping the layer alive while it runs. A
-    // layer whose loop runs already is left as it is.
+    // Registers the loop under the layer's address, keeping the layer alive while it runs, and
+    // hands the layer what lies above it: the title's fade for its exits, and the running
+    // fight's HP for the status panel. A layer whose loop runs already is left as it is.
     static void start(const Ptr<WindowClass>& layer);
     // One frame of the quest.
     static void masterUpdate(WindowClass& layer);

@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
-#include "title/Medal.h"
+#include "save/StoreKeys.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
@@ -86,7 +86,7 @@ void TitleScreen::yesErase() {
     global::saveData = pf::LocalStore::open(global::SAVE_NAME);
     pf::LocalStore& store = *global::saveData;
     const bool emptied = store.keys().empty();
-    if (emptied) store.set(Medal::STORE_KEY, pf::StoreValue::array());
+    if (emptied) store.set(store_keys::MEDALS, pf::StoreValue::array());
     deletionWorked_ = emptied && store.flush();
     if (!deletionWorked_) pf::logMessage("Deleting all data failed: the saved data could not be cleared on this device.");
 

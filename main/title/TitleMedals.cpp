@@ -6,6 +6,8 @@
 #include "core/SoundIds.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/MedalBook.h"
+#include "save/StoreKeys.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
@@ -85,7 +87,7 @@ void TitleScreen::createMedalsWindow() {
 
 void TitleScreen::updateMedalsWindow() {
     pf::LocalStore& store = *global::saveData;
-    if (!store.has(Medal::STORE_KEY)) store.set(Medal::STORE_KEY, pf::StoreValue::array());
+    if (!store.has(store_keys::MEDALS)) store.set(store_keys::MEDALS, pf::StoreValue::array());
     medalsHolder->removeChildren();
     selMedal.reset();
     for (int id = 1; id <= MEDAL_COUNT; ++id) {
@@ -94,7 +96,7 @@ void TitleScreen::updateMedalsWindow() {
         medal->y = GRID_PITCH * ((id - 1) / GRID_COLUMNS);
         medalsHolder->addChild(medal);
     }
-    medalsTotal->setText(std::to_string(Medal::earnedCount()) + " / " + std::to_string(MEDAL_COUNT));
+    medalsTotal->setText(std::to_string(MedalBook::earnedCount()) + " / " + std::to_string(MEDAL_COUNT));
     medalsTotal->setWidth(medalsTotal->textWidth() + 4);
 }
 

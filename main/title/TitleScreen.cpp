@@ -5,8 +5,9 @@
 #include "core/ScreenMetrics.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/MedalBook.h"
 #include "save/SaveData.h"
-#include "title/Medal.h"
+#include "save/StoreKeys.h"
 #include "title/QuestStart.h"
 #include "windows/WindowClass.h"
 
@@ -74,9 +75,9 @@ void TitleScreen::initiate() {
     placeBeyondPicture();
 
     pf::LocalStore& store = *global::saveData;
-    if (!store.has(Medal::STORE_KEY)) store.set(Medal::STORE_KEY, pf::StoreValue::array());
+    if (!store.has(store_keys::MEDALS)) store.set(store_keys::MEDALS, pf::StoreValue::array());
     if (!store.has("deepest_floor")) store.set("deepest_floor", 0);
-    if (Medal::earned(MEDAL_TREASURE_HUNTER)) global::art_found = true;
+    if (MedalBook::earned(MEDAL_TREASURE_HUNTER)) global::art_found = true;
 
     global::game_stage->addChildAt(shared_from_this(), 0);
     if (!global::game_stage->contains(global::global_windows.get())) global::game_stage->addChild(global::global_windows);

@@ -5,8 +5,8 @@
 #include "core/GameItems.h"
 #include "core/global.h"
 #include "platform/LocalStore.h"
+#include "save/MedalBook.h"
 #include "save/StoredCounts.h"
-#include "title/Medal.h"
 #include "windows/MedalAwards.h"
 
 namespace {
@@ -63,8 +63,8 @@ void eachReached(const std::array<Threshold, N>& medals, long long value, Grant 
 
 // Once in the player's history: the store marks it and flushes before the pop-up shows.
 void MedalAwards::grant(int medal, bool deedDone) {
-    if (!deedDone || Medal::earned(medal)) return;
-    Medal::record(medal);
+    if (!deedDone || MedalBook::earned(medal)) return;
+    MedalBook::record(medal);
     gainMedal(medal);
 }
 

@@ -3,9 +3,10 @@
 // together; a grant while others show restarts the timer and they all slide down again.
 #include <algorithm>
 
+#include "assets/AssetLibrary.h"
 #include "core/SoundIds.h"
 #include "platform/FrameDispatcher.h"
-#include "title/Medal.h"
+#include "save/MedalRecords.h"
 #include "windows/MedalAwards.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
@@ -60,13 +61,15 @@ void MedalAwards::gainMedal(int id) {
     heading->y = 5;
     popup->addChild(heading);
 
-    const auto record = std::make_shared<Medal>(id);
-    record->mc->x = ICON_X;
-    record->mc->y = (POPUP_HEIGHT - record->mc->height()) / 2;
-    record->mc->mouseEnabled = false;
-    popup->addChild(record->mc);
+    // In full colour: the pop-up follows the medal's record in the store.
+    const MedalRecord& record = medalRecord(id);
+    auto icon = assets::AssetLibrary::instance().bitmap(std::string(record.icon));
+    icon->x = ICON_X;
+    icon->y = (POPUP_HEIGHT - icon->height()) / 2;
+    icon->mouseEnabled = false;
+    popup->addChild(icon);
 
-    auto name = label(record->medal_name, 10, 16);
+    auto name = label(std::string(record.name), 10, 16);
     // The longest names would touch the right border; they start a little further left.
     name->x = std::min(TEXT_LEFT, POPUP_WIDTH - FRAME_BORDER - name->width());
     name->y = 24;

@@ -1,5 +1,7 @@
-// The window manager's hosting of the options menu.
+// The window manager's hosting of the options menu and the wings prompt: the two ways the
+// player asks to leave a quest. They only raise the exits' waiters (title/QuestExits).
 #include "core/SoundIds.h"
+#include "core/global.h"
 #include "dungeon/Hero.h"
 #include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
@@ -26,4 +28,26 @@ void WindowClass::uiMenuClick() {
 
 void WindowClass::closeMenuForFight() {
     if (menu_window) menu_window->dismiss();
+}
+
+bool WindowClass::mayLeaveQuest() const {
+    if (global::battle) return false;
+    if (global::hero && global::hero->descending()) return false;
+    return !(exitFade.running && exitFade.running());
+}
+
+void WindowClass::yesWings() {
+    if (!mayLeaveQuest()) return;
+    playSe(SE_WINGS);
+    useWingsWin->visible = false;
+    wait_for_wings_exit = true;
+    // The wings lift the hero off; their 12th step starts the fade.
+    effects_.startWingsAnimation();
+    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
+}
+
+void WindowClass::noWings() {
+    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
+    useWingsWin->visible = false;
+    hud_.showUIButtons();
 }

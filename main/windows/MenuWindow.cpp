@@ -9,7 +9,6 @@
 #include "core/global.h"
 #include "dungeon/Hero.h"
 #include "platform/Shape.h"
-#include "title/TitleScreen.h"
 #include "windows/WindowClass.h"
 #include "windows/WindowKit.h"
 
@@ -190,7 +189,7 @@ void MenuWindow::endNo() {
 void MenuWindow::leaveQuest() {
     WindowClass& layer = *global::windows;
     if (layer.wait_for_exit_to_menu) return;
-    if (global::titleScreen) global::titleScreen->fadeTransition(EXIT_FADE_FRAMES);
+    if (layer.exitFade.start) layer.exitFade.start(EXIT_FADE_FRAMES);
     layer.wait_for_exit_to_menu = true;
 }
 

@@ -4,7 +4,8 @@
 
 // The options menu: the music and effects toggles, "Save and Exit" behind a confirmation and
 // "End Quest" behind a window of its own. The menu only raises the exit's waiter and starts
-// the fade; what the exit saves and resets is the waiter's business.
+// the title's fade (the layer's exitFade); what the exit saves and resets is the waiter's
+// business (title/QuestExits).
 class MenuWindow : public pf::Container {
 public:
     static constexpr int WIDTH = 200;

@@ -9,7 +9,7 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "platform/Stage.h"
-#include "title/Medal.h"
+#include "save/MedalBook.h"
 #include "windows/DialogueLines.h"
 #include "windows/WindowClass.h"
 
@@ -19,7 +19,7 @@ void giveFocusBack() {
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
 }
 
-bool championEarned() { return Medal::earned(MEDAL_CAVE_CHAMPION); }
+bool championEarned() { return MedalBook::earned(MEDAL_CAVE_CHAMPION); }
 
 }  // namespace
 

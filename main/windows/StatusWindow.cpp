@@ -1,10 +1,10 @@
 #include "windows/StatusWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "assets/AssetLibrary.h"
-#include "battle/Battle.h"
 #include "core/ElementValues.h"
 #include "core/Enemy.h"
 #include "core/GameConstants.h"
@@ -78,14 +78,6 @@ void reveal(pf::TextField& field, bool shown, const std::string& value, const st
     pf::TextFormat format = field.format();
     format.color = shown ? StatusWindow::SHOWN_COLOR : StatusWindow::HIDDEN_COLOR;
     field.setFormat(format);
-}
-
-// The running fight's HP for this monster. Only the fight with this very monster counts, and a
-// fight counts down to 0: the killing blow must not read as "no fight" and refill the bar.
-int currentHp(const Monster& monster) {
-    const Battle* fight = global::battle_instance.get();
-    if (fight && fight->monster_obj.get() == &monster) return fight->enemy_hp;
-    return monster.monster_ref ? monster.monster_ref->hp : 0;
 }
 
 struct GemText {
@@ -212,6 +204,12 @@ void StatusWindow::update() {
         showMonster(*monster);
     else if (const auto* treasure = dynamic_cast<const Treasure*>(object))
         showTreasure(*treasure);
+}
+
+int StatusWindow::currentHp(const Monster& monster) const {
+    if (fightHp)
+        if (const std::optional<int> fought = fightHp(monster)) return *fought;
+    return monster.monster_ref ? monster.monster_ref->hp : 0;
 }
 
 void StatusWindow::showMonster(const Monster& monster) {

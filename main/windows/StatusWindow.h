@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <optional>
+
 #include "platform/Bitmap.h"
 #include "platform/Container.h"
 #include "platform/TextField.h"
@@ -47,7 +50,14 @@ public:
     Ptr<pf::Bitmap> hp_meter;
     Ptr<pf::Bitmap> hp_stuff;
 
+    // The HP the running fight gives this very monster, none when it is not the one fought. A
+    // fight counts down to 0, so the killing blow must not read as "no fight" and refill the
+    // bar. The fight lies above the windows: the quest's loop hands this in as it starts, and
+    // unset the panel shows the bestiary's HP.
+    std::function<std::optional<int>(const Monster&)> fightHp;
+
 private:
+    int currentHp(const Monster& monster) const;
     void showMonster(const Monster& monster);
     void showTreasure(const Treasure& treasure);
     static std::string getTypeName(int type);

@@ -4,6 +4,7 @@
 
 #include "platform/Container.h"
 #include "platform/Shape.h"
+#include "save/FightStart.h"
 #include "windows/Confirmation.h"
 #include "windows/HeroEffects.h"
 #include "windows/Hud.h"
@@ -110,30 +111,30 @@ public:
     // The slot a ring from the pack goes into: the equipment window's choice when it made one,
     // else the first empty ring slot, else the first ring slot. Never anything but 8 or 9.
     int ringSlotFor() const;
-    // The "Use the Escape Wings?" prompt (HelpWindows.cpp); its answers are the exits'.
+    // The "Use the Escape Wings?" prompt (HelpWindows.cpp); its answers raise the escape's waiter.
     void showWingsWindow();
     // The equipment window's chosen ring slot (its selRingSlot); 0 means none chosen.
     int equipmentRingSlot() const;
 
-    // ---- The quest's exits and the escape (QuestExits.cpp) ----
-    // The waiters act once, on the fade's middle frame: "Save and Exit" or "End Quest" (the
-    // options menu sets wait_for_exit_to_menu, and endingQuest for the latter, after starting
-    // the fade), and the escape (set by yesWings and the final boss's last words).
-    void waitForExitToMenu();
-    void waitForWingsExit();
+    // ---- Leaving the quest (MenuHosting.cpp) ----
+    // The exits themselves are the title's (title/QuestExits): the options menu and the wings
+    // prompt only raise their waiters, wait_for_exit_to_menu (and endingQuest for "End Quest")
+    // after starting the fade, and wait_for_wings_exit (set too by the final boss's last words).
     // The "Use the Escape Wings?" prompt's answers.
     void yesWings();
     void noWings();
     // Whether a quest may be left now: no descent, fight or fade under way.
-    static bool mayLeaveQuest();
-    // The program is closing in mid-quest (the window closed, a quit signal): keeps the quest
-    // in the store as the player would expect to find it, as "Save and Exit" does. An exit
-    // under way is carried out as its waiter would (the escape banks, "End Quest" ends), a lost
-    // fight stays lost, a descent arrives, and a fight not yet decided is saved as the floor
-    // stood when it began. Nothing is taken off the stage: the program ends next.
-    void keepQuestForQuit();
-    // The quest's values that a fight can change, as they stood when it began.
-    void keepFightStart();
+    bool mayLeaveQuest() const;
+    // The title's fade, which every exit runs behind; the title hands it over as the quest's
+    // loop starts. Unset, as on the title's own layer, no fade runs.
+    struct ExitFade {
+        std::function<bool()> running;
+        std::function<bool(int frames)> start;  // false when refused
+    };
+    ExitFade exitFade;
+    // The quest's values that a fight can change, as they stood when it began; the hero keeps
+    // them as a fight starts, and a quit in mid-fight puts them back.
+    FightStart& fightStart() { return fightStart_; }
 
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
     // A step into the merchant's cell: his greeting for the floor, then his shop.
@@ -183,19 +184,7 @@ private:
     MedalAwards medals_{*this};
     MerchantDialogue dialogue_{*this};
 
-    // What a fight can change of the snapshot (QuestExits.cpp): HP, MP, the gold and the
-    // pack's counts, as they were when the fight began.
-    struct FightStart {
-        bool kept = false;
-        int hp = 0;
-        int mp = 0;
-        int gold = 0;
-        std::vector<int> amounts;  // every item of the catalogue, table by table
-    };
     FightStart fightStart_;
-    void restoreFightStart();
-    // The escape's store writes, from the artifacts banked to the flush.
-    void bankEscape();
 
     void createStatusWindow();
     void createMenuWindow();

@@ -5,6 +5,7 @@
 #include "core/GameSpells.h"
 #include "core/global.h"
 #include "items/ItemInfo.h"
+#include "save/MedalBook.h"
 #include "title/Medal.h"
 #include "title/QuestFixture.h"
 #include "windows/ItemScroller.h"
@@ -53,8 +54,8 @@ TEST(EscapeToTitle, ArtifactsFoundListsTheFindsWithThisQuestsGains) {
     EXPECT_FALSE(title.buttonsArmed());
 
     // The escape's medals show over the title, and the grid shows them earned.
-    EXPECT_TRUE(Medal::earned(MEDAL_EYE_SKY));
-    EXPECT_TRUE(Medal::earned(MEDAL_TREASURE_HUNTER));
+    EXPECT_TRUE(MedalBook::earned(MEDAL_EYE_SKY));
+    EXPECT_TRUE(MedalBook::earned(MEDAL_TREASURE_HUNTER));
     EXPECT_EQ(title.medalsTotal->text(), "2 / 28");
     EXPECT_FALSE(gridMedal(title, MEDAL_EYE_SKY)->mc->colorTransform.has_value());
     EXPECT_TRUE(gridMedal(title, MEDAL_EYE_LIFE)->mc->colorTransform.has_value());

@@ -164,7 +164,7 @@ TEST(QuestReset, TheMenuAndTheEscapeAreRefusedWhileADescentRuns) {
     global::hero->setPosition(6, 3);
     game.frames(2);
     ASSERT_TRUE(global::hero->descending());
-    EXPECT_FALSE(WindowClass::mayLeaveQuest());
+    EXPECT_FALSE(global::windows->mayLeaveQuest());
     global::windows->useWingsWin->visible = true;
     global::windows->yesWings();
     EXPECT_FALSE(global::windows->wait_for_wings_exit);

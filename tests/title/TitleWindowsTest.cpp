@@ -16,6 +16,7 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
+#include "save/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "title/Medal.h"
 #include "title/QuestFixture.h"
@@ -82,7 +83,7 @@ TEST(TitleLaunch, TreasureHunterLowersTheArtifactChanceFromLaunch) {
     GameHarness game(550, 400, [](pf::LocalStore& store) {
         pf::StoreValue medals = pf::StoreValue::array();
         medals.set(MEDAL_TREASURE_HUNTER, true);
-        store.set(Medal::STORE_KEY, medals);
+        store.set(store_keys::MEDALS, medals);
     });
     EXPECT_TRUE(global::art_found);
     EXPECT_EQ(title().medalsTotal->text(), "1 / 28");
@@ -340,7 +341,7 @@ TEST(Deletion, NoKeepsEverythingAndYesLeavesOnlyAFreshStart) {
     const auto seed = [](pf::LocalStore& store) {
         pf::StoreValue medals = pf::StoreValue::array();
         medals.set(3, true);
-        store.set(Medal::STORE_KEY, medals);
+        store.set(store_keys::MEDALS, medals);
         store.set("saved_game", true);
         store.set("deepest_floor", 59);
         store.set("stat_bonuses", arrayOf({9, 9, 9, 9, 9, 9}));

@@ -10,6 +10,8 @@
 #include "core/global.h"
 #include "platform/FrameDispatcher.h"
 #include "platform/LocalStore.h"
+#include "save/MedalBook.h"
+#include "save/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
@@ -22,7 +24,7 @@ using hdtest::GameHarness;
 // Medals the store on the device records as earned: what a relaunch would see.
 std::vector<int> earnedOnDevice() {
     const Ptr<pf::LocalStore> device = pf::LocalStore::open(global::SAVE_NAME);
-    const pf::StoreValue medals = device->get(Medal::STORE_KEY);
+    const pf::StoreValue medals = device->get(store_keys::MEDALS);
     std::vector<int> ids;
     for (int id = 1; id <= MEDAL_COUNT; ++id)
         if (medals.at(static_cast<std::size_t>(id)) == pf::StoreValue(true)) ids.push_back(id);
@@ -53,7 +55,7 @@ std::vector<std::string> namesOf(const std::vector<int>& ids) {
 void earn(pf::LocalStore& store, std::initializer_list<int> ids) {
     pf::StoreValue medals = pf::StoreValue::array();
     for (int id : ids) medals.set(static_cast<std::size_t>(id), true);
-    store.set(Medal::STORE_KEY, medals);
+    store.set(store_keys::MEDALS, medals);
 }
 
 void carryEye(int eye) { global::game_items->find(ITEM_EYE, eye)->amount = 1; }
@@ -149,10 +151,10 @@ TEST(MedalChecks, OnlyExactlyTrueEntriesCountAsEarned) {
         medals.set(14, pf::StoreValue::array());
         medals.set(29, true);  // beyond the last medal
         medals.set(5, true);
-        store.set(Medal::STORE_KEY, medals);
+        store.set(store_keys::MEDALS, medals);
     });
-    EXPECT_EQ(Medal::earnedCount(), 1);
-    EXPECT_TRUE(Medal::earned(5));
+    EXPECT_EQ(MedalBook::earnedCount(), 1);
+    EXPECT_TRUE(MedalBook::earned(5));
     global::windows->checkBattleMedals(300);
     EXPECT_EQ(popupNames(), namesOf({11, 12, 13}));
 }

@@ -18,6 +18,7 @@
 #include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
+#include "save/StoreKeys.h"
 #include "title/Main.h"
 #include "title/Medal.h"
 #include "title/TitleScreen.h"
@@ -66,7 +67,7 @@ namespace {
 void earnHalf(pf::LocalStore& store) {
     pf::StoreValue medals = pf::StoreValue::array();
     for (int id = 1; id <= MEDAL_COUNT; id += 2) medals.set(static_cast<std::size_t>(id), true);
-    store.set(Medal::STORE_KEY, medals);
+    store.set(store_keys::MEDALS, medals);
 }
 
 // A store after a few escapes: some artifacts (one owned twice), two spells, gem gains.

@@ -10,6 +10,8 @@
 #include "dungeon/Hero.h"
 #include "save/BankedProgress.h"
 #include "title/QuestFixture.h"
+#include "windows/MenuWindow.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -184,6 +186,22 @@ TEST(SaveAndExit, StoresTheVolumesWithoutTheMute) {
     EXPECT_EQ(game.store().get("bgm_volume"), StoreValue(1.0));
     EXPECT_EQ(game.store().get("saved_game"), StoreValue(true));
     EXPECT_TRUE(game.title().continueButtonUp->visible);
+}
+
+// The menu starts the title's fade through what the quest's loop handed the layer; while
+// that fade runs nothing else may leave, and its middle frame takes the quest down saved.
+TEST(SaveAndExit, TheMenusYesLeavesBehindTheTitlesFade) {
+    QuestGame game;
+    game.enter();
+    game.finishFade();
+    ASSERT_TRUE(global::windows->mayLeaveQuest());
+    global::windows->menu_window->yesExit();
+    EXPECT_TRUE(global::windows->wait_for_exit_to_menu);
+    EXPECT_TRUE(game.title().fading());
+    EXPECT_FALSE(global::windows->mayLeaveQuest());
+    game.frames(QuestGame::MIDDLE + 1);
+    EXPECT_FALSE(game.questRunning());
+    EXPECT_EQ(game.store().get("saved_game"), StoreValue(true));
 }
 
 }  // namespace

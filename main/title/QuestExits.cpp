@@ -1,6 +1,5 @@
-// The ways out of a quest through the window manager: "Save and Exit", "End Quest" and the
-// escape with the Escape Wings, each acting at the middle frame of its fade, while the screen
-// is black. The escape banks what later quests start with.
+#include "title/QuestExits.h"
+
 #include <algorithm>
 
 #include "battle/Battle.h"
@@ -14,13 +13,12 @@
 #include "dungeon/Hero.h"
 #include "platform/LocalStore.h"
 #include "save/BankedProgress.h"
+#include "save/MedalBook.h"
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
-#include "title/Medal.h"
 #include "title/TitleScreen.h"
 #include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
-#include "windows/WindowKit.h"
 
 namespace keys = store_keys;
 using pf::StoreValue;
@@ -112,20 +110,19 @@ void bankProgress(pf::LocalStore& store) {
 
 }  // namespace
 
-bool WindowClass::mayLeaveQuest() {
-    if (global::battle) return false;
-    if (global::hero && global::hero->descending()) return false;
-    return !(global::titleScreen && global::titleScreen->fading());
+void QuestExits::connect(WindowClass& layer) {
+    layer.exitFade.running = [] { return global::titleScreen && global::titleScreen->fading(); };
+    layer.exitFade.start = [](int frames) { return global::titleScreen && global::titleScreen->fadeTransition(frames); };
 }
 
-void WindowClass::waitForExitToMenu() {
+void QuestExits::waitForExitToMenu(WindowClass& layer) {
     if (!global::fade_mid_point) return;
     global::audio->play_bgm(BGM_TITLE_THEME);
     global::fade_mid_point = false;
-    wait_for_exit_to_menu = false;
-    menu_open = false;
-    if (confirmation_.AYSwindow) confirmation_.AYSwindow->visible = false;
-    if (menu_window) menu_window->visible = false;
+    layer.wait_for_exit_to_menu = false;
+    layer.menu_open = false;
+    if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
+    if (layer.menu_window) layer.menu_window->visible = false;
     takeQuestLayersOff();
     if (global::endingQuest) {
         // Nothing found in the quest survives it.
@@ -135,13 +132,13 @@ void WindowClass::waitForExitToMenu() {
     } else {
         global::saveClass->temporarySave();
     }
-    // This layer is replaced by the reset; it stays alive until the frame loop's call returns.
-    const Ptr<pf::DisplayObject> keep = shared_from_this();
+    // The layer is replaced by the reset; it stays alive until the frame loop's call returns.
+    const Ptr<pf::DisplayObject> keep = layer.shared_from_this();
     global::saveClass->resetEverything();
     global::titleScreen->returnToTitleScreen();
 }
 
-void WindowClass::bankEscape() {
+void QuestExits::bankEscape() {
     pf::LocalStore& store = *global::saveData;
     bankArtifacts(store);
     bankSpells(store);
@@ -150,80 +147,37 @@ void WindowClass::bankEscape() {
     global::saveClass->flush("the escape");
 }
 
-void WindowClass::waitForWingsExit() {
+void QuestExits::waitForWingsExit(WindowClass& layer) {
     if (!global::fade_mid_point) return;
     bankEscape();
 
     global::fade_mid_point = false;
-    wait_for_wings_exit = false;
-    menu_open = false;
-    if (confirmation_.AYSwindow) confirmation_.AYSwindow->visible = false;
+    layer.wait_for_wings_exit = false;
+    layer.menu_open = false;
+    if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
     takeQuestLayersOff();
     // Before the reset, which drops the counts and the boss flag they read.
-    checkEscapeMedals();
-    const Ptr<pf::DisplayObject> keep = shared_from_this();
+    layer.checkEscapeMedals();
+    const Ptr<pf::DisplayObject> keep = layer.shared_from_this();
     global::saveClass->resetEverything();
     global::audio->play_bgm(BGM_TITLE_THEME);
     global::titleScreen->callFoundArtifactsWindow();
 }
 
-void WindowClass::yesWings() {
-    if (!mayLeaveQuest()) return;
-    playSe(SE_WINGS);
-    useWingsWin->visible = false;
-    wait_for_wings_exit = true;
-    // The wings lift the hero off; their 12th step starts the fade.
-    effects_.startWingsAnimation();
-    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
-}
-
-void WindowClass::noWings() {
-    if (global::hero) global::hero->freeze_movement.release(useWingsWin.get());
-    useWingsWin->visible = false;
-    hud_.showUIButtons();
-}
-
-// ---------------------------------------------------------------------------------------
-// Closing the program in mid-quest
-
-void WindowClass::keepFightStart() {
-    if (!global::hero || !global::game_items) return;
-    fightStart_.kept = true;
-    fightStart_.hp = global::hero->hp;
-    fightStart_.mp = global::hero->mp;
-    fightStart_.gold = global::gold;
-    fightStart_.amounts.clear();
-    for (const auto& table : global::game_items->all_items)
-        for (const Ptr<Item>& item : table) fightStart_.amounts.push_back(item ? item->amount : 0);
-}
-
-void WindowClass::restoreFightStart() {
-    if (!fightStart_.kept || !global::hero || !global::game_items) return;
-    global::hero->hp = fightStart_.hp;
-    global::hero->mp = fightStart_.mp;
-    global::gold = fightStart_.gold;
-    std::size_t k = 0;
-    for (const auto& table : global::game_items->all_items)
-        for (const Ptr<Item>& item : table) {
-            if (k >= fightStart_.amounts.size()) return;
-            if (item) item->amount = fightStart_.amounts[k];
-            ++k;
-        }
-}
-
-void WindowClass::keepQuestForQuit() {
+void QuestExits::keepQuestForQuit(WindowClass& layer) {
     // The title's layer, or a quest's before its start or after its end: nothing to keep.
-    if (!initiated_ || !global::saveData || !global::saveClass || !global::hero) return;
-    if (wait_for_wings_exit || dialogue_.finalWordsUnderWay()) {
+    if (!layer.initiated() || !global::saveData || !global::saveClass || !global::hero) return;
+    MerchantDialogue& dialogue = layer.dialogue();
+    if (layer.wait_for_wings_exit || dialogue.finalWordsUnderWay()) {
         // The wings are spread, or the final boss fell: the escape the player has earned. His
         // gift comes with words the player may not have read yet.
-        if (dialogue_.finalWordsUnderWay() && !medals_.grant_boss_medal && !Medal::earned(MEDAL_CAVE_CHAMPION))
-            dialogue_.giveBossReward();
+        if (dialogue.finalWordsUnderWay() && !layer.medals().grant_boss_medal && !MedalBook::earned(MEDAL_CAVE_CHAMPION))
+            dialogue.giveBossReward();
         bankEscape();
-        checkEscapeMedals();
+        layer.checkEscapeMedals();
         return;
     }
-    if (wait_for_exit_to_menu) {
+    if (layer.wait_for_exit_to_menu) {
         if (!global::endingQuest) {
             global::saveClass->temporarySave();
             return;
@@ -245,6 +199,6 @@ void WindowClass::keepQuestForQuit() {
     // A fight not yet decided is saved as the floor stood when it began: the hero on the
     // monster's cell, which starts the same fight again once the quest is continued.
     const bool undecided = global::battle && global::battle_instance && !global::battle_instance->battle_over;
-    if (undecided) restoreFightStart();
+    if (undecided) layer.fightStart().restore();
     global::saveClass->temporarySave();
 }
