@@ -206,7 +206,7 @@ bool Autoplay::handleShop(pf::Stage& stage) {
     shopVisited_ = true;
     const std::shared_ptr<Item> want = BotGear::bestPurchase(global::gold);
     if (!want || ++screenActions_ > SCREEN_TAP_LIMIT) {
-        if (shop.close_button && tapObject(stage, *shop.close_button)) return true;
+        if (shop.closeButton && tapObject(stage, *shop.closeButton)) return true;
         return answerWindows(stage);
     }
     bool used = false;

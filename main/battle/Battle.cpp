@@ -102,7 +102,7 @@ Battle::Battle(const Ptr<Monster>& monster)
     Hero& hero = *global::hero;
     for (const auto& sheet : {dead_hero, battle_hero_air, battle_hero_earth, battle_hero_fire, battle_hero_water})
         sheet->visible = false;
-    swing_sheet_ = battle_hero_norm;
+    swingSheet_ = battle_hero_norm;
 
     monster_obj = monster;
     global::battle = true;
@@ -137,7 +137,7 @@ Battle::Battle(const Ptr<Monster>& monster)
 }
 
 Battle::~Battle() {
-    if (listening_ && global::STAGE) global::STAGE->removeEventListener(tap_listener_);
+    if (listening_ && global::STAGE) global::STAGE->removeEventListener(tapListener_);
 }
 
 void Battle::placeFighters() {
@@ -418,13 +418,13 @@ void Battle::updateItemAnimation() {
 }
 
 void Battle::showSwingSheet(const Ptr<pf::Bitmap>& sheet) {
-    swing_sheet_->visible = false;
-    swing_sheet_ = sheet;
-    swing_sheet_->visible = true;
+    swingSheet_->visible = false;
+    swingSheet_ = sheet;
+    swingSheet_->visible = true;
     showHeroCell(0);
 }
 
-void Battle::showHeroCell(int cell) { swing_sheet_->scrollRect = cellRect(cell, HERO_CELL_WIDTH, HERO_CELL_HEIGHT); }
+void Battle::showHeroCell(int cell) { swingSheet_->scrollRect = cellRect(cell, HERO_CELL_WIDTH, HERO_CELL_HEIGHT); }
 
 void Battle::showDeathCell(int cell) { dead_hero->scrollRect = cellRect(cell, HERO_CELL_WIDTH, HERO_CELL_HEIGHT); }
 

@@ -165,9 +165,9 @@ private:
     int charm() const;
     void leaveQuest();
 
-    Ptr<pf::Bitmap> swing_sheet_;  // the swing sheet now shown
-    int facing_ = 0;               // the hero's facing at the start, which sets every lunge
-    bool exit_fade_ = false;       // the fade back to the title is this fight's own
-    pf::ListenerId tap_listener_ = 0;
+    Ptr<pf::Bitmap> swingSheet_;  // the swing sheet now shown
+    int facing_ = 0;              // the hero's facing at the start, which sets every lunge
+    bool exitFade_ = false;       // the fade back to the title is this fight's own
+    pf::ListenerId tapListener_ = 0;
     bool listening_ = false;
 };

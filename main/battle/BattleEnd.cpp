@@ -164,7 +164,7 @@ void Battle::updateGameOverScreen() {
         waitingForTap = true;
         if (global::STAGE) {
             std::weak_ptr<Battle> self = weak_from_this();
-            tap_listener_ = global::STAGE->addEventListener(pf::PointerEventType::Click, [self](pf::PointerEvent&) {
+            tapListener_ = global::STAGE->addEventListener(pf::PointerEventType::Click, [self](pf::PointerEvent&) {
                 if (auto fight = self.lock()) fight->stageClick();
             });
             listening_ = true;
@@ -176,7 +176,7 @@ void Battle::updateGameOverScreen() {
 void Battle::stageClick() {
     if (!listening_) return;
     // Only the first tap counts.
-    if (global::STAGE) global::STAGE->removeEventListener(tap_listener_);
+    if (global::STAGE) global::STAGE->removeEventListener(tapListener_);
     listening_ = false;
     exiting = true;
     startExitFade();
@@ -184,7 +184,7 @@ void Battle::stageClick() {
 
 void Battle::startExitFade() {
     QuestEnd* end = QuestEnd::current();
-    exit_fade_ = end && end->startFade(FADE_FRAMES);
+    exitFade_ = end && end->startFade(FADE_FRAMES);
 }
 
 // The quest is torn down only in the middle of this fight's own fade, under full black. A fade
@@ -194,7 +194,7 @@ void Battle::updateExit() {
     QuestEnd* end = QuestEnd::current();
     if (!end || !end->canFade()) {
         // Nothing could ever fade: the quest ends at once, under the shade.
-    } else if (!exit_fade_ || !end->fading()) {
+    } else if (!exitFade_ || !end->fading()) {
         startExitFade();
         return;
     } else if (!global::fade_mid_point) {
@@ -218,7 +218,7 @@ void Battle::leaveQuest() {
     global::battle_instance = nullptr;
     global::casting = false;
     // Nothing of the lost quest is banked; only the snapshot of its last descent is dropped.
-    if (global::saveData) global::saveData->set(store_keys::SAVED_GAME, false);
+    if (global::saveData) global::saveData->set(StoreKeys::SAVED_GAME, false);
     if (global::saveClass) global::saveClass->flush("the game over");
     if (QuestEnd* end = QuestEnd::current()) end->questLeft();
 }

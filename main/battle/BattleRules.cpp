@@ -59,33 +59,33 @@ FighterValues valuesOf(const Enemy& kind) { return valuesOfFighter(kind); }
 
 int turnLength(int agility) { return std::max(0, GameMath::cut(BASE_TURN - agility / 2.0)); }
 
-int enemyTurnLength(int agility, int charm_id) { return turnLength(CharmRules::enemyAgility(charm_id, agility)); }
+int enemyTurnLength(int agility, int charmId) { return turnLength(CharmRules::enemyAgility(charmId, agility)); }
 
 Meters startingMeters(int hero_turn, int enemy_turn) {
     if (hero_turn <= enemy_turn) return {.hero = hero_turn, .enemy = enemy_turn - FOE_SHORT};
     return {.hero = hero_turn - HERO_SHORT, .enemy = enemy_turn};
 }
 
-int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charm_id, const Draw& draw) {
+int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charmId, const Draw& draw) {
     int damage = withElements(std::max(0, hero.att - foe.def), hero, foe, element);
-    damage = CharmRules::heroDamage(charm_id, damage, draw);
+    damage = CharmRules::heroDamage(charmId, damage, draw);
     damage = GameMath::roundHalfUp(damage * spread(draw));
     return std::max(1, damage);
 }
 
-int damageToHero(const FighterValues& foe, const FighterValues& hero, int charm_id, const Draw& draw) {
+int damageToHero(const FighterValues& foe, const FighterValues& hero, int charmId, const Draw& draw) {
     int damage = withElements(std::max(0, foe.att - hero.def), foe, hero, ELEM_PLAIN);
     damage = GameMath::roundHalfUp(damage * spread(draw));
     // This charm acts after the spread, unlike the hero's damage charms.
-    damage = CharmRules::damageTaken(charm_id, damage);
+    damage = CharmRules::damageTaken(charmId, damage);
     return std::max(1, damage);
 }
 
-int victoryGold(int base_gold, int charm_id, double r) {
-    return CharmRules::goldGained(charm_id, GameMath::roundHalfUp(base_gold * (0.8 + 0.4 * r)));
+int victoryGold(int baseGold, int charmId, double r) {
+    return CharmRules::goldGained(charmId, GameMath::roundHalfUp(baseGold * (0.8 + 0.4 * r)));
 }
 
-int castCost(int mp_cost, int charm_id) { return CharmRules::spellCost(charm_id, mp_cost, true); }
+int castCost(int mp_cost, int charmId) { return CharmRules::spellCost(charmId, mp_cost, true); }
 
 double castBarWidth(int cast_timer, int casting_time) {
     if (casting_time <= 0) return CAST_BAR;

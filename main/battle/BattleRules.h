@@ -28,7 +28,7 @@ FighterValues valuesOf(const Enemy& kind);
 // Frames a side's meter needs: 20 - agility / 2, cut, never below 0.
 int turnLength(int agility);
 // The foe's turn length, with the Amulet of Hesitation taking 5 off its agility.
-int enemyTurnLength(int agility, int charm_id);
+int enemyTurnLength(int agility, int charmId);
 
 struct Meters {
     int hero = 0;
@@ -39,14 +39,14 @@ struct Meters {
 Meters startingMeters(int hero_turn, int enemy_turn);
 
 // The hero's hit on the foe with a swing of `element` (ELEM_PLAIN for a plain swing).
-int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charm_id, const Draw& draw);
+int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charmId, const Draw& draw);
 // The foe's hit on the hero.
-int damageToHero(const FighterValues& foe, const FighterValues& hero, int charm_id, const Draw& draw);
+int damageToHero(const FighterValues& foe, const FighterValues& hero, int charmId, const Draw& draw);
 
 // A victory's pay: the kind's gold spread by 0.8 + 0.4 r and rounded, then the gold charms.
-int victoryGold(int base_gold, int charm_id, double r);
+int victoryGold(int baseGold, int charmId, double r);
 // What a cast costs when it completes: the thrift charms count in a fight.
-int castCost(int mp_cost, int charm_id);
+int castCost(int mp_cost, int charmId);
 // Width of the cast bar, 0 to 35; a cast that takes no time shows a full bar.
 double castBarWidth(int cast_timer, int casting_time);
 

@@ -94,6 +94,6 @@ private:
     static void showCell(pf::Bitmap& picture, int cell, int row = 0, int size = CELL);
 
     std::weak_ptr<GameItems> quest_;
-    Ptr<pf::DisplayObject> gem_holder_;  // where the sliding gem was moved to
-    pf::FrameToken bob_;                 // the gem's bobbing, keyed by the treasure; it goes with the treasure
+    Ptr<pf::DisplayObject> gemHolder_;  // where the sliding gem was moved to
+    pf::FrameToken bob_;                // the gem's bobbing, keyed by the treasure; it goes with the treasure
 };

@@ -7,7 +7,7 @@
 #include "save/EquipSlots.h"
 #include "save/StoreKeys.h"
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 using pf::StoreValue;
 
 namespace {
@@ -48,10 +48,10 @@ BankedProgress BankedProgress::read(const pf::LocalStore& store, const GameItems
     if (const StoreValue equipped = store.get(keys::EQUIPPED_ARTIFACTS); equipped.isArray()) {
         std::array<Ptr<Item>, 11> worn{};
         std::vector<int> slotsFilled(order.size(), 0);
-        for (int slot = equip_slots::FIRST; slot <= equip_slots::LAST; ++slot) {
+        for (int slot = EquipSlots::FIRST; slot <= EquipSlots::LAST; ++slot) {
             const StoreValue& id = equipped.at(static_cast<std::size_t>(slot));
             if (!id.isInt() || id.asInt() <= 0 || id.asInt() > MAX_VALUE) continue;
-            Ptr<Item> item = items.find(equip_slots::tableOfSlot(slot), static_cast<int>(id.asInt()));
+            Ptr<Item> item = items.find(EquipSlots::tableOfSlot(slot), static_cast<int>(id.asInt()));
             if (!item || !item->star) continue;
             const auto k = static_cast<std::size_t>(std::find(order.begin(), order.end(), item) - order.begin());
             const int owned = banked.artifactAmounts ? (*banked.artifactAmounts)[k] : 0;

@@ -3,7 +3,7 @@
 
 // Which item table fills which equipment slot: tables 1 to 7 their own slot, rings slots 8
 // and 9, charms slot 10. Slot 0 is never used.
-namespace equip_slots {
+namespace EquipSlots {
 
 inline constexpr int FIRST = 1;
 inline constexpr int LAST = 10;
@@ -21,4 +21,4 @@ constexpr int tableOfSlot(int slot) {
 
 constexpr bool fits(int table, int slot) { return table >= 0 && tableOfSlot(slot) == table; }
 
-}  // namespace equip_slots
+}  // namespace EquipSlots

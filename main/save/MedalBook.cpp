@@ -10,7 +10,7 @@ namespace {
 
 pf::StoreValue storedMedals() {
     if (!global::saveData) return pf::StoreValue::array();
-    pf::StoreValue medals = global::saveData->get(store_keys::MEDALS);
+    pf::StoreValue medals = global::saveData->get(StoreKeys::MEDALS);
     return medals.isArray() ? medals : pf::StoreValue::array();
 }
 
@@ -35,7 +35,7 @@ int MedalBook::earnedCount() {
 bool MedalBook::record(int id) {
     pf::StoreValue medals = storedMedals();
     medals.set(static_cast<std::size_t>(id), true);
-    global::saveData->set(store_keys::MEDALS, medals);
+    global::saveData->set(StoreKeys::MEDALS, medals);
     // Through the save service, so a medal that cannot reach the file is tried again.
     return global::saveClass ? global::saveClass->flush("the medal") : global::saveData->flush();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The store's side of the medals: which the player has earned, kept under store_keys::MEDALS
+// The store's side of the medals: which the player has earned, kept under StoreKeys::MEDALS
 // as a list indexed by medal id. The store is outside input, so only an entry of exactly true
 // under an id 1..28 counts; a tampered value of another kind is not an earned medal.
 class MedalBook {

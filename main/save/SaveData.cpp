@@ -11,7 +11,7 @@
 #include "platform/Services.h"
 #include "save/StoreKeys.h"
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 using pf::StoreValue;
 
 SaveData::SaveData() = default;

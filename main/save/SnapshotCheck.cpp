@@ -19,7 +19,7 @@
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 using pf::StoreValue;
 
 namespace {
@@ -38,7 +38,7 @@ bool layoutFitsFloor(int layout, int floor) {
     return layout >= first && layout < first + 20;
 }
 
-bool treasureKind(std::int64_t kind) {
+bool isTreasureKind(std::int64_t kind) {
     return kind == MapObject::OBJ_CHEST || kind == MapObject::OBJ_GOLD_BAG || kind == MapObject::OBJ_STAT_GEM ||
            kind == MapObject::OBJ_ARTIFACT_CHEST;
 }
@@ -131,7 +131,7 @@ void checkObjects(Check& check, int layout) {
                 const StoreValue& id = monsters.at(x).at(y);
                 if (!id.isInt() || !global::game_monsters->find(static_cast<int>(id.asInt())))
                     check.fail("the monster saved" + cell + " is of no known kind");
-            } else if (treasureKind(kind.asInt())) {
+            } else if (isTreasureKind(kind.asInt())) {
                 if (code != TilesetData::TREASURE) check.fail("a treasure is saved" + cell + ", where the layout has none");
                 const StoreValue& content = contents.at(x).at(y);
                 if (kind.asInt() == MapObject::OBJ_STAT_GEM &&
@@ -169,9 +169,9 @@ void checkHero(Check& check, int layout) {
 }
 
 void checkEquipment(Check& check, const GameItems& items) {
-    const StoreValue types = check.array(keys::EQUIPMENT_TYPES, equip_slots::LAST + 1);
-    const StoreValue ids = check.array(keys::EQUIPMENT_IDS, equip_slots::LAST + 1);
-    for (int slot = equip_slots::FIRST; slot <= equip_slots::LAST && !check.failed(); ++slot) {
+    const StoreValue types = check.array(keys::EQUIPMENT_TYPES, EquipSlots::LAST + 1);
+    const StoreValue ids = check.array(keys::EQUIPMENT_IDS, EquipSlots::LAST + 1);
+    for (int slot = EquipSlots::FIRST; slot <= EquipSlots::LAST && !check.failed(); ++slot) {
         const StoreValue& type = types.at(static_cast<std::size_t>(slot));
         const StoreValue& id = ids.at(static_cast<std::size_t>(slot));
         const std::string what = "the item saved in slot " + std::to_string(slot);
@@ -179,7 +179,7 @@ void checkEquipment(Check& check, const GameItems& items) {
             check.fail(what + " is not a pair of numbers");
         } else if (type.asInt() == 0) {
             if (id.asInt() != 0) check.fail(what + " has an id but no table");
-        } else if (!equip_slots::fits(static_cast<int>(type.asInt()), slot) ||
+        } else if (!EquipSlots::fits(static_cast<int>(type.asInt()), slot) ||
                    !items.find(static_cast<int>(type.asInt()), static_cast<int>(id.asInt()))) {
             check.fail(what + " does not exist or does not fit the slot");
         }

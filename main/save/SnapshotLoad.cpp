@@ -15,7 +15,7 @@
 #include "save/StoreKeys.h"
 #include "save/StoredCounts.h"
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 using pf::StoreValue;
 
 namespace {

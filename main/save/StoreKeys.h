@@ -4,7 +4,7 @@
 #include "dungeon/Hero.h"
 
 // The names of the store's keys that the quests read and write, in one place.
-namespace store_keys {
+namespace StoreKeys {
 
 // Lasting keys.
 inline constexpr const char* MEDALS = "medals";
@@ -79,4 +79,4 @@ inline constexpr std::array<HeroValueKey, 16> HERO_VALUES = {{
 }};
 // clang-format on
 
-}  // namespace store_keys
+}  // namespace StoreKeys

@@ -16,10 +16,10 @@ int count(const pf::StoreValue& value) {
 
 int gemsTakenOn(const pf::LocalStore& store, int floor) {
     if (floor < 0) return 0;
-    return count(store.get(store_keys::STAT_GEMS_FOUND).at(static_cast<std::size_t>(floor)));
+    return count(store.get(StoreKeys::STAT_GEMS_FOUND).at(static_cast<std::size_t>(floor)));
 }
 
-int floorsDescended(const pf::LocalStore& store) { return count(store.get(store_keys::TOTAL_FLOORS)); }
+int floorsDescended(const pf::LocalStore& store) { return count(store.get(StoreKeys::TOTAL_FLOORS)); }
 
 int oneMore(int count) { return static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + 1, BankedProgress::MAX_VALUE)); }
 

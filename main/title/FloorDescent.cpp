@@ -19,13 +19,13 @@ int gemsInMemory(const std::map<int, int>& gemsFound, int floor) {
 }  // namespace
 
 int FloorDescent::leaveFloor(pf::LocalStore& store, int floor, std::map<int, int>& gemsFound) {
-    pf::StoreValue counts = store.get(store_keys::STAT_GEMS_FOUND);
+    pf::StoreValue counts = store.get(StoreKeys::STAT_GEMS_FOUND);
     if (!counts.isArray()) counts = pf::StoreValue::array();
     counts.set(static_cast<std::size_t>(floor), gemsInMemory(gemsFound, floor));
     const int entered = floor + 1;
     const auto next = static_cast<std::size_t>(entered);
     if (!counts.at(next).isNumber()) counts.set(next, 0);
-    store.set(store_keys::STAT_GEMS_FOUND, counts);
+    store.set(StoreKeys::STAT_GEMS_FOUND, counts);
     // Read the way Continue reads it: a damaged count must not make every treasure a gem.
     gemsFound[entered] = StoredCounts::gemsTakenOn(store, entered);
     return entered;
@@ -36,5 +36,5 @@ FloorDescent::Arrival FloorDescent::arrivalOn(int floor, int layout) {
 }
 
 void FloorDescent::countDescended(pf::LocalStore& store) {
-    store.set(store_keys::TOTAL_FLOORS, StoredCounts::oneMore(StoredCounts::floorsDescended(store)));
+    store.set(StoreKeys::TOTAL_FLOORS, StoredCounts::oneMore(StoredCounts::floorsDescended(store)));
 }

@@ -20,7 +20,7 @@
 #include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 using pf::StoreValue;
 
 namespace {

@@ -95,7 +95,7 @@ void QuestStart::startGame(bool load) {
     }
     refreshDisplays();
     pf::LocalStore& store = *global::saveData;
-    if (!store.has(store_keys::ZOOM)) store.set(store_keys::ZOOM, FIRST_ZOOM);
+    if (!store.has(StoreKeys::ZOOM)) store.set(StoreKeys::ZOOM, FIRST_ZOOM);
     windows.hud().updateZoom();
     global::saveClass->flush("the quest start");
 }

@@ -127,10 +127,10 @@ void TitleScreen::updateArtifactsWindow() {
     }
     showArtifactEntries();
 
-    if (!store.has(store_keys::STAT_BONUSES)) {
+    if (!store.has(StoreKeys::STAT_BONUSES)) {
         pf::StoreValue zeros = pf::StoreValue::array();
         for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) zeros.set(stat, 0);
-        store.set(store_keys::STAT_BONUSES, zeros);
+        store.set(StoreKeys::STAT_BONUSES, zeros);
     }
     store.flush();
     showGemGains(banked.statBonuses.value_or(std::array<int, GEM_COUNT>{}));

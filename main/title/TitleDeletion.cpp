@@ -63,7 +63,7 @@ void TitleScreen::createDeletionWindows() {
         return window;
     };
     data_cleared_window = notice(CLEARED_WIDTH, "Data Cleared!");
-    data_not_cleared_window = notice(FAILED_WIDTH, "Could not delete the data.");
+    dataNotClearedWindow = notice(FAILED_WIDTH, "Could not delete the data.");
 }
 
 void TitleScreen::askToDeleteAll() {
@@ -86,7 +86,7 @@ void TitleScreen::yesErase() {
     global::saveData = pf::LocalStore::open(global::SAVE_NAME);
     pf::LocalStore& store = *global::saveData;
     const bool emptied = store.keys().empty();
-    if (emptied) store.set(store_keys::MEDALS, pf::StoreValue::array());
+    if (emptied) store.set(StoreKeys::MEDALS, pf::StoreValue::array());
     deletionWorked_ = emptied && store.flush();
     if (!deletionWorked_) pf::logMessage("Deleting all data failed: the saved data could not be cleared on this device.");
 
@@ -97,7 +97,7 @@ void TitleScreen::yesErase() {
         global::art_found = true;
     }
     playSe(SE_SHOW_WINDOW);
-    titleLayer().addChild(deletionWorked_ ? data_cleared_window : data_not_cleared_window);
+    titleLayer().addChild(deletionWorked_ ? data_cleared_window : dataNotClearedWindow);
 
     updateArtifactsWindow();
     updateMedalsWindow();

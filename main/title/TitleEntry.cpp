@@ -50,7 +50,7 @@ void TitleScreen::newQuestOnFirstFloor() {
 }
 
 void TitleScreen::beginOnFirstFloor() {
-    if (!global::saveData->has(store_keys::DEEPEST_FLOOR)) global::saveData->set(store_keys::DEEPEST_FLOOR, 0);
+    if (!global::saveData->has(StoreKeys::DEEPEST_FLOOR)) global::saveData->set(StoreKeys::DEEPEST_FLOOR, 0);
     startOnFloor(1);
 }
 

@@ -18,7 +18,7 @@ bool TitleScreen::fadeTransition(int frames) {
     global::stop_movement = true;
     showBlackness(true);
     fade_timer = 0;
-    fade_hold_ = 0;
+    fadeHold_ = 0;
     // The fade belongs to the run, not to the quest it may end: the reset at its middle
     // frame must not stop it.
     fadeStep_ = pf::frames().addToGroup(pf::RUN_GROUP, &fade_timer, [this] { updateFade(); });
@@ -44,7 +44,7 @@ void TitleScreen::updateFade() {
     const double ramp = half - 2;
     // Black until the pending waiter has built or torn down the quest under it.
     if (fade_timer == half && global::fade_mid_point) {
-        if (!global::paused && ++fade_hold_ > MAX_HOLD) {
+        if (!global::paused && ++fadeHold_ > MAX_HOLD) {
             pf::logMessage("hundred-deep: nothing took the fade's middle frame; the fade goes on");
             global::fade_mid_point = false;
         }

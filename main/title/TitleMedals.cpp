@@ -87,7 +87,7 @@ void TitleScreen::createMedalsWindow() {
 
 void TitleScreen::updateMedalsWindow() {
     pf::LocalStore& store = *global::saveData;
-    if (!store.has(store_keys::MEDALS)) store.set(store_keys::MEDALS, pf::StoreValue::array());
+    if (!store.has(StoreKeys::MEDALS)) store.set(StoreKeys::MEDALS, pf::StoreValue::array());
     medalsHolder->removeChildren();
     selMedal.reset();
     for (int id = 1; id <= MEDAL_COUNT; ++id) {

@@ -75,7 +75,7 @@ void TitleScreen::initiate() {
     placeBeyondPicture();
 
     pf::LocalStore& store = *global::saveData;
-    if (!store.has(store_keys::MEDALS)) store.set(store_keys::MEDALS, pf::StoreValue::array());
+    if (!store.has(StoreKeys::MEDALS)) store.set(StoreKeys::MEDALS, pf::StoreValue::array());
     if (!store.has("deepest_floor")) store.set("deepest_floor", 0);
     if (MedalBook::earned(MEDAL_TREASURE_HUNTER)) global::art_found = true;
 

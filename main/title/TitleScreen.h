@@ -164,7 +164,7 @@ public:
 
     Ptr<pf::Container> dataClearConfirmWindow;
     Ptr<pf::Container> data_cleared_window;
-    Ptr<pf::Container> data_not_cleared_window;  // shown instead when the store could not be cleared
+    Ptr<pf::Container> dataNotClearedWindow;  // shown instead when the store could not be cleared
 
     // ---- The crowdfunding page (TitleCrowdfunding.cpp) ----
     // Opens the address the build was given in the browser without waiting for it; a
@@ -203,7 +203,7 @@ private:
     bool buttonsArmed_ = false;
     bool rearmAfterMessage_ = false;
     bool messageOpen() const;
-    int fade_hold_ = 0;
+    int fadeHold_ = 0;
     // The fade's step and its waiter: held here, they end with the title screen.
     pf::FrameToken fadeStep_;
     pf::FrameToken fadeWaiter_;

@@ -31,8 +31,8 @@ double barWidth(int value, int max) {
 void Hud::createTopMenu() {
     top_menu = std::make_shared<pf::Container>();
     // Drawn the screen's width by the layout.
-    top_shade_ = std::make_shared<pf::Shape>();
-    top_menu->addChild(top_shade_);
+    topShade_ = std::make_shared<pf::Shape>();
+    top_menu->addChild(topShade_);
 
     floor_text = averiaTextField("", 24, 0xFFFFFF);
     floor_text->setHeight(32);
@@ -231,12 +231,12 @@ void Hud::fitGoldPlate() {
     const double left = gold_icon->x - MARGIN;
     const double top = std::min(gold_icon->y, gold_text->y) + 1;
     const double bottom = std::max(gold_icon->y + gold_icon->height(), gold_text->y + gold_text->height()) + 1;
-    pf::Graphics& g = gold_plate->graphics;
+    pf::Graphics& g = goldPlate->graphics;
     g.clear();
     g.beginFill(0x000000, 0.6);
     g.drawRoundRect(left, top, layerWidth() - left + 10, bottom - top, 12, 12);
     g.endFill();
-    if (layer_.shop_window) layer_.shop_window->keepRemarkLeftOf(left + gold_in_shop->x);
+    if (layer_.shop_window) layer_.shop_window->keepRemarkLeftOf(left + goldInShop->x);
 }
 
 // The shop's panel reaches over the top bar's right end, where the gold is shown. While the
@@ -246,31 +246,31 @@ void Hud::fitGoldPlate() {
 void Hud::liftGold(bool lifted) {
     if (!top_menu || !gold_icon || !gold_text || !layer_.shop_window) return;
     if (!lifted) {
-        if (gold_in_shop) gold_in_shop->removeFromParent();
+        if (goldInShop) goldInShop->removeFromParent();
         top_menu->addChild(gold_icon);
         top_menu->addChild(gold_text);
         layer_.shop_window->keepRemarkLeftOf(ShopWindow::WIDTH);
         return;
     }
     ShopWindow& shop = *layer_.shop_window;
-    if (!gold_in_shop) {
-        gold_in_shop = std::make_shared<pf::Container>();
-        gold_plate = std::make_shared<pf::Shape>();
-        noTaps(*gold_in_shop);
-        noTaps(*gold_plate);
-        gold_in_shop->mouseChildren = false;
-        gold_in_shop->addChild(gold_plate);
+    if (!goldInShop) {
+        goldInShop = std::make_shared<pf::Container>();
+        goldPlate = std::make_shared<pf::Shape>();
+        noTaps(*goldInShop);
+        noTaps(*goldPlate);
+        goldInShop->mouseChildren = false;
+        goldInShop->addChild(goldPlate);
     }
     // Placed back by the shop's own offset, so the parts keep their places in layer units.
-    gold_in_shop->x = -shop.x;
-    gold_in_shop->y = -shop.y;
-    gold_in_shop->addChild(gold_icon);
-    gold_in_shop->addChild(gold_text);
-    gold_in_shop->removeFromParent();
-    const int closeIndex = shop.close_button ? shop.getChildIndex(shop.close_button.get()) : -1;
+    goldInShop->x = -shop.x;
+    goldInShop->y = -shop.y;
+    goldInShop->addChild(gold_icon);
+    goldInShop->addChild(gold_text);
+    goldInShop->removeFromParent();
+    const int closeIndex = shop.closeButton ? shop.getChildIndex(shop.closeButton.get()) : -1;
     if (closeIndex < 0)
-        shop.addChild(gold_in_shop);
+        shop.addChild(goldInShop);
     else
-        shop.addChildAt(gold_in_shop, static_cast<std::size_t>(closeIndex));
+        shop.addChildAt(goldInShop, static_cast<std::size_t>(closeIndex));
     fitGoldPlate();
 }

@@ -57,8 +57,8 @@ public:
     Ptr<pf::TextField> floor_text;
     Ptr<pf::TextField> gold_text;
     Ptr<pf::Bitmap> gold_icon;
-    Ptr<pf::Container> gold_in_shop;   // the gold's place over the shop, in layer units
-    Ptr<pf::Shape> gold_plate;         // a dark plate under the gold while it stands over the shop
+    Ptr<pf::Container> goldInShop;     // the gold's place over the shop, in layer units
+    Ptr<pf::Shape> goldPlate;          // a dark plate under the gold while it stands over the shop
     Ptr<pf::Container> hud;            // the hudd picture with the bars and their texts
     Ptr<pf::Container> hero_hp_stuff;  // the HP fill; its width shows the share of HP left
     Ptr<pf::Container> hero_mp_stuff;
@@ -97,7 +97,7 @@ private:
     static double storedZoom();
     static void storeZoom(double zoom);
 
-    Ptr<pf::Shape> top_shade_;
+    Ptr<pf::Shape> topShade_;
     Ptr<pf::Shape> hero_hp_white;
     Ptr<pf::Container> uiButtonsLeft;
     Ptr<pf::Container> uiButtonsBottom;

@@ -37,8 +37,8 @@ double Hud::leftGroupX(bool away) { return away ? LEFT_GROUP_AWAY : 0; }
 double Hud::bottomGroupY(bool away) { return away ? layerHeight() : layerHeight() - BOTTOM_GROUP_HEIGHT; }
 
 void Hud::placeTopBar() {
-    if (!top_shade_) return;
-    pf::Graphics& g = top_shade_->graphics;
+    if (!topShade_) return;
+    pf::Graphics& g = topShade_->graphics;
     g.clear();
     g.beginGradientFill({{.rgb = 0x000000, .alpha = 0.4, .ratio = 50}, {.rgb = 0x000000, .alpha = 0, .ratio = 255}}, M_PI / 2,
                         pf::Rect{0, 0, layerWidth(), TOP_BAR_HEIGHT});
@@ -54,7 +54,7 @@ void Hud::placeGold() {
     if (!gold_text || !gold_icon) return;
     gold_text->x = layerWidth() - gold_text->width();
     gold_icon->x = gold_text->x - gold_icon->width() - 2;
-    if (gold_in_shop && gold_in_shop->parent()) fitGoldPlate();
+    if (goldInShop && goldInShop->parent()) fitGoldPlate();
 }
 
 void Hud::placeGroups(double laidOutWidth, double laidOutHeight) {

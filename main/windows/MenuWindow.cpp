@@ -48,19 +48,19 @@ MenuWindow::MenuWindow() {
     addChild(centredText("Options", 20, WIDTH / 2.0, 15));
     addChild(centredText("Audio", 16, WIDTH / 2.0, AUDIO_Y));
 
-    close_button = windowkit::newButton("X");
-    close_button->x = WIDTH - 15 - (close_button->width() - global::buttonPadding);
-    close_button->y = 15;
-    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { cancelClick(); });
-    addChild(close_button);
+    closeButton = windowkit::newButton("X");
+    closeButton->x = WIDTH - 15 - (closeButton->width() - global::buttonPadding);
+    closeButton->y = 15;
+    closeButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { cancelClick(); });
+    addChild(closeButton);
 
     bgm_sym = picture("bgmsymbol");
     se_sym = picture("sesymbol");
     bgm_mute = picture("mutesymbol");
     se_mute = picture("mutesymbol");
     showVolumes();
-    bgm_toggle = makeToggle(bgm_sym, bgm_mute, 0.3 * WIDTH, &MenuWindow::bgmClick);
-    se_toggle = makeToggle(se_sym, se_mute, 0.7 * WIDTH, &MenuWindow::seClick);
+    bgmToggle = makeToggle(bgm_sym, bgm_mute, 0.3 * WIDTH, &MenuWindow::bgmClick);
+    seToggle = makeToggle(se_sym, se_mute, 0.7 * WIDTH, &MenuWindow::seClick);
 
     exit_button = windowkit::newButton("Save and Exit");
     centreButton(*exit_button, WIDTH / 2.0, 130);
@@ -110,14 +110,14 @@ void MenuWindow::buildEndWindow() {
         line->x = middle - line->width() / 2;
         endWindow->addChild(line);
     }
-    end_yes = windowkit::newButton("Yes");
-    centreButton(*end_yes, middle - 50, 75);
-    end_yes->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endYes(); });
-    end_no = windowkit::newButton("No");
-    centreButton(*end_no, middle + 50, 75);
-    end_no->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
-    endWindow->addChild(end_yes);
-    endWindow->addChild(end_no);
+    endYesButton = windowkit::newButton("Yes");
+    centreButton(*endYesButton, middle - 50, 75);
+    endYesButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endYes(); });
+    endNoButton = windowkit::newButton("No");
+    centreButton(*endNoButton, middle + 50, 75);
+    endNoButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { endNo(); });
+    endWindow->addChild(endYesButton);
+    endWindow->addChild(endNoButton);
 }
 
 void MenuWindow::placeEndWindow() {

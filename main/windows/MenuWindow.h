@@ -26,11 +26,11 @@ public:
     // Options. The M key's mute is its own sign and leaves them as they are.
     Ptr<pf::Bitmap> bgm_mute;
     Ptr<pf::Bitmap> se_mute;
-    Ptr<pf::Container> close_button;
-    Ptr<pf::Container> bgm_toggle;
-    Ptr<pf::Container> se_toggle;
-    Ptr<pf::Container> end_yes;
-    Ptr<pf::Container> end_no;
+    Ptr<pf::Container> closeButton;
+    Ptr<pf::Container> bgmToggle;
+    Ptr<pf::Container> seToggle;
+    Ptr<pf::Container> endYesButton;
+    Ptr<pf::Container> endNoButton;
 
     // Sets the two marks from the audio player's settings; run whenever the menu opens.
     void showVolumes();

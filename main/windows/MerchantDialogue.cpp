@@ -43,7 +43,7 @@ void MerchantDialogue::defeatedFinalBoss() {
     layer_.messages().newMessageWindow(DialogueLines::FINAL_BOSS_DEFEAT);
     // From here to the escape nothing may be opened: a save now would keep a floor 100 with
     // neither boss nor stairs.
-    if (global::hero) global::hero->freeze_movement.take(&final_hold_);
+    if (global::hero) global::hero->freeze_movement.take(&finalHold_);
     layer_.hud().hideUIButtons();
     if (championEarned())
         layer_.messages().msgCloseFunction = [this] { FBFive(); };
@@ -61,7 +61,7 @@ void MerchantDialogue::giveBossReward() {
     layer_.medals().grant_boss_medal = true;
 }
 
-bool MerchantDialogue::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&final_hold_); }
+bool MerchantDialogue::finalWordsUnderWay() const { return global::hero && global::hero->freeze_movement.heldBy(&finalHold_); }
 
 void MerchantDialogue::FBFour() {
     playSe(SE_ARTIFACT_JINGLE);
@@ -77,7 +77,7 @@ void MerchantDialogue::FBFive() {
 }
 
 void MerchantDialogue::FBSix() {
-    if (global::hero) global::hero->freeze_movement.release(&final_hold_);
+    if (global::hero) global::hero->freeze_movement.release(&finalHold_);
     giveFocusBack();
     playSe(SE_WINGS);
     layer_.wait_for_wings_exit = true;

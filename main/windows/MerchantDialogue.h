@@ -28,5 +28,5 @@ public:
 
 private:
     WindowClass& layer_;
-    const char final_hold_ = 0;  // the key of the hold his last words keep on the hero
+    const char finalHold_ = 0;  // the key of the hold his last words keep on the hero
 };

@@ -62,16 +62,16 @@ SellJunkWindow::SellJunkWindow(int w) : width_(w + 50) {
     junkTotal->y = TOTAL_Y + 1;
     addChild(junkTotal);
 
-    close_button = windowkit::newButton("X");
-    close_button->x = W - 15 - (close_button->width() - global::buttonPadding);
-    close_button->y = 10;
-    close_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
-    addChild(close_button);
-    sell_button = windowkit::newButton("SELL JUNK");
-    sell_button->x = W - 15 - (sell_button->width() - global::buttonPadding);
-    sell_button->y = HEIGHT - 15 - windowkit::BUTTON_ART_HEIGHT;
-    sell_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellJunk(); });
-    addChild(sell_button);
+    closeButton = windowkit::newButton("X");
+    closeButton->x = W - 15 - (closeButton->width() - global::buttonPadding);
+    closeButton->y = 10;
+    closeButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { close(); });
+    addChild(closeButton);
+    sellButton = windowkit::newButton("SELL JUNK");
+    sellButton->x = W - 15 - (sellButton->width() - global::buttonPadding);
+    sellButton->y = HEIGHT - 15 - windowkit::BUTTON_ART_HEIGHT;
+    sellButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { sellJunk(); });
+    addChild(sellButton);
 }
 
 SellJunkWindow::~SellJunkWindow() = default;

@@ -23,8 +23,8 @@ public:
     Ptr<pf::TextField> junkTotal;
     Ptr<ItemScroller> junkScroller;
     std::vector<Ptr<Item>> junkItems;
-    Ptr<pf::Container> close_button;
-    Ptr<pf::Container> sell_button;
+    Ptr<pf::Container> closeButton;
+    Ptr<pf::Container> sellButton;
 
     int dialogWidth() const { return width_; }
     // Lists the marked records (marking every unit first when asked) and totals them.

@@ -30,14 +30,14 @@ void WindowClass::setShopInventory() {
 }
 
 void WindowClass::callShop() {
-    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
+    if (global::hero) global::hero->freeze_movement.take(&merchantHold_);
     dialogue_.determineMsgWindow();
 }
 
 void WindowClass::openShopWindow() {
     shop_window->updateShopInventory();
     playSe(SE_SHOW_WINDOW);
-    if (global::hero) global::hero->freeze_movement.take(&merchant_hold_);
+    if (global::hero) global::hero->freeze_movement.take(&merchantHold_);
     shop_window->visible = true;
     hud_.liftGold(true);
     item_window->visible = true;
@@ -50,7 +50,7 @@ void WindowClass::openShopWindow() {
 }
 
 void WindowClass::closeShop() {
-    if (global::hero) global::hero->freeze_movement.release(&merchant_hold_);
+    if (global::hero) global::hero->freeze_movement.release(&merchantHold_);
     shop_window->deselectItem();
     deselectInventory();
     item_window->visible = false;

@@ -69,24 +69,24 @@ ShopWindow::ShopWindow() {
     hint->y = 162;
     addChild(hint);
 
-    junk_button = windowkit::newButton("Quick Sell Junk");
-    junk_button->x = 288;
-    junk_button->y = 200;
-    junk_button->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { openJunkWindow(); });
-    addChild(junk_button);
+    junkButton = windowkit::newButton("Quick Sell Junk");
+    junkButton->x = 288;
+    junkButton->y = 200;
+    junkButton->addEventListener(pf::PointerEventType::Click, [this](pf::PointerEvent&) { openJunkWindow(); });
+    addChild(junkButton);
 
     buildSellBox();
 
-    close_button = windowkit::newButton("X");
+    closeButton = windowkit::newButton("X");
     // While shopping the gold stands over the panel's top-right corner, where the top bar shows
     // it, and grows leftwards with its digits; the "X" hangs on the panel's right edge below it,
     // clear of the gold, the stock list and its arrow, touch margin and all.
-    close_button->x = CLOSE_X;
-    close_button->y = CLOSE_Y;
-    close_button->addEventListener(pf::PointerEventType::Click, [](pf::PointerEvent&) {
+    closeButton->x = CLOSE_X;
+    closeButton->y = CLOSE_Y;
+    closeButton->addEventListener(pf::PointerEventType::Click, [](pf::PointerEvent&) {
         if (WindowClass* windows = layer()) windows->closeShop();
     });
-    addChild(close_button);
+    addChild(closeButton);
 
     junkWindow = std::make_shared<SellJunkWindow>(LIST_WIDTH + 50);
     placeJunkWindow();
@@ -167,7 +167,7 @@ void ShopWindow::merchantSay(const std::string& text) {
 }
 
 void ShopWindow::keepRemarkLeftOf(double right) {
-    remark_right_ = right;
+    remarkRight_ = right;
     placeRemark();
 }
 
@@ -175,7 +175,7 @@ void ShopWindow::keepRemarkLeftOf(double right) {
 void ShopWindow::placeRemark() {
     constexpr double GAP = 4;
     shop_info->x =
-        std::max(REMARK_MIN_X, std::min(WIDTH / 2.0 - shop_info->width() / 2, remark_right_ - GAP - shop_info->width()));
+        std::max(REMARK_MIN_X, std::min(WIDTH / 2.0 - shop_info->width() / 2, remarkRight_ - GAP - shop_info->width()));
 }
 
 void ShopWindow::determineShopInv() {

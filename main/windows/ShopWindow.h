@@ -35,8 +35,8 @@ public:
     Ptr<pf::Container> sellAllButton;
     Ptr<pf::Container> sellBox;
     Ptr<pf::Bitmap> sellGIcon;
-    Ptr<pf::Container> close_button;
-    Ptr<pf::Container> junk_button;
+    Ptr<pf::Container> closeButton;
+    Ptr<pf::Container> junkButton;
 
     // Rolls the stock of the current floor; then updateShopInventory lists it.
     void determineShopInv();
@@ -75,5 +75,5 @@ private:
     void placeRemark();
 
     std::vector<Ptr<Item>> listed_;
-    double remark_right_ = WIDTH;
+    double remarkRight_ = WIDTH;
 };

@@ -224,6 +224,6 @@ private:
 
     int treasureWinTime = 0;
     // The key of the hold the merchant's shop keeps on the hero.
-    const char merchant_hold_ = 0;
+    const char merchantHold_ = 0;
     bool initiated_ = false;
 };

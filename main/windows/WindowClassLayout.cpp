@@ -64,7 +64,7 @@ void WindowClass::placeWindows() {
         shop_window->x = w / 2 - 250;
         shop_window->placeJunkWindow();
         // The gold lifted onto the shop keeps its place on the layer.
-        if (hud_.gold_in_shop && hud_.gold_in_shop->parent()) hud_.gold_in_shop->x = -shop_window->x;
+        if (hud_.goldInShop && hud_.goldInShop->parent()) hud_.goldInShop->x = -shop_window->x;
     }
     if (menu_window) {
         menu_window->x = w / 2 - MenuWindow::WIDTH / 2.0;

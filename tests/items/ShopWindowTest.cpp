@@ -94,7 +94,7 @@ TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
     WindowClass& layer = game.windows();
     shop().merchantSay("You're a bit short on gold, sir!");
     const pf::Rect device{0, 0, static_cast<double>(game.stage().stageWidth()), static_cast<double>(game.stage().stageHeight())};
-    const pf::Rect x = shop().close_button->getBounds(&game.stage());
+    const pf::Rect x = shop().closeButton->getBounds(&game.stage());
     const double pad = global::buttonPadding / 2.0;
     EXPECT_GE(x.x + pad, device.x);
     EXPECT_GE(x.y + pad, device.y);
@@ -111,19 +111,19 @@ TEST_F(Shop, TheGoldStaysInSightAboveTheShop) {
             EXPECT_GE(r.x, device.x);
             EXPECT_LE(r.x + r.width, device.x + device.width);
         }
-        EXPECT_EQ(drawnOver(game.stage(), *shop().close_button, game.stage()), std::vector<std::string>{});
+        EXPECT_EQ(drawnOver(game.stage(), *shop().closeButton, game.stage()), std::vector<std::string>{});
         const pf::Rect remark = shop().shop_info->getBounds(&game.stage());
-        EXPECT_LE(remark.x + remark.width, layer.hud().gold_plate->getBounds(&game.stage()).x);
+        EXPECT_LE(remark.x + remark.width, layer.hud().goldPlate->getBounds(&game.stage()).x);
         EXPECT_GE(remark.x, shop().getBounds(&game.stage()).x);
     }
     layer.openShopWindow();  // a second opening changes nothing
-    EXPECT_LT(shop().getChildIndex(layer.hud().gold_in_shop.get()), shop().getChildIndex(shop().close_button.get()));
+    EXPECT_LT(shop().getChildIndex(layer.hud().goldInShop.get()), shop().getChildIndex(shop().closeButton.get()));
     // The shop's "X" under the gold still closes it.
-    game.tapButton(*shop().close_button);
+    game.tapButton(*shop().closeButton);
     EXPECT_FALSE(shop().visible);
     EXPECT_EQ(layer.hud().gold_icon->parent(), layer.hud().top_menu.get());
     EXPECT_EQ(layer.hud().gold_text->parent(), layer.hud().top_menu.get());
-    EXPECT_EQ(layer.hud().gold_in_shop->parent(), nullptr);
+    EXPECT_EQ(layer.hud().goldInShop->parent(), nullptr);
 }
 
 TEST_F(Shop, WithTheAmuletOfCharismaFiveCostsFourAndFourGoldBuysIt) {
@@ -247,7 +247,7 @@ TEST_F(Shop, TheJunkListHoldsOnlyOrdinaryGearInThePack) {
         if (!worn) continue;
         EXPECT_EQ(worn->amount, 0) << worn->item_name;
     }
-    game.tapButton(*shop().junk_button);
+    game.tapButton(*shop().junkButton);
     ASSERT_EQ(junk().junkItems.size(), 1u);
     EXPECT_EQ(junk().junkItems[0], ring);
     EXPECT_EQ(ring->junk_amount, 2);
@@ -257,7 +257,7 @@ TEST_F(Shop, TheJunkListHoldsOnlyOrdinaryGearInThePack) {
     EXPECT_EQ(game.windows().black->parent(), cover.get());
     EXPECT_LT(cover->getChildIndex(game.windows().black.get()), cover->getChildIndex(&junk()));
     EXPECT_EQ(global::game_stage->getChildIndex(cover.get()), global::game_stage->getChildIndex(&game.windows()) + 1);
-    game.tapButton(*junk().close_button);
+    game.tapButton(*junk().closeButton);
     EXPECT_EQ(ring->junk_amount, 0);
     EXPECT_EQ(junk().parent(), nullptr);
     EXPECT_EQ(game.windows().black->parent(), nullptr);
@@ -279,7 +279,7 @@ TEST(QuickSaleShade, DimsTheWholeScreenWhateverItsShape) {
         ShopWindow& shop = *game.windows().shop_window;
         game.frames(2);
         const pf::BitmapData before = game.snapshot();
-        game.tapButton(*shop.junk_button);
+        game.tapButton(*shop.junkButton);
         game.frames(2);
         const pf::BitmapData after = game.snapshot();
         const pf::Rect dialog = shop.junkWindow->getBounds(&game.stage());
@@ -296,7 +296,7 @@ TEST(QuickSaleShade, DimsTheWholeScreenWhateverItsShape) {
                 for (int shift : {0, 8, 16}) undimmed += channel(now, shift) > channel(was, shift) / 2 + 2;
             }
         EXPECT_EQ(undimmed, 0);
-        game.tapButton(*shop.junkWindow->close_button);
+        game.tapButton(*shop.junkWindow->closeButton);
     }
 }
 
@@ -330,7 +330,7 @@ TEST_F(Shop, TheJunkSaleMovesTheGearToTheStockAndClearsTheShopsOffer) {
     shop().selectOwnedItem(ring);
     ASSERT_TRUE(shop().sellBox->visible);
     shop().openJunkWindow();
-    game.tapButton(*junk().sell_button);
+    game.tapButton(*junk().sellButton);
     EXPECT_EQ(global::gold, 46);
     EXPECT_EQ(ring->amount, 0);
     EXPECT_EQ(ring->shop_amount, 3);
@@ -353,7 +353,7 @@ TEST_F(Shop, SellingNoJunkClosesWithoutASoundOrASale) {
     EXPECT_TRUE(junk().junkItems.empty());
     EXPECT_EQ(junk().junkTotal->text(), "0");
     const int gold = global::gold;
-    game.tapButton(*junk().sell_button);
+    game.tapButton(*junk().sellButton);
     EXPECT_EQ(global::gold, gold);
     EXPECT_EQ(game.playsOf(SE_TRADE), 0);
     EXPECT_EQ(junk().parent(), nullptr);

@@ -28,7 +28,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    pf::StoreValue counts() const { return store->get(store_keys::STAT_GEMS_FOUND); }
+    pf::StoreValue counts() const { return store->get(StoreKeys::STAT_GEMS_FOUND); }
 };
 
 TEST_F(FloorDescentTest, TheFloorLeftKeepsItsGemsAndTheNextReadsItsOwnWithinItsEnds) {
@@ -48,7 +48,7 @@ TEST_F(FloorDescentTest, TheFloorLeftKeepsItsGemsAndTheNextReadsItsOwnWithinItsE
         SCOPED_TRACE(c.what);
         pf::StoreValue before = pf::StoreValue::array();
         if (!c.stored.isUnset()) before.set(8, c.stored);
-        store->set(store_keys::STAT_GEMS_FOUND, before);
+        store->set(StoreKeys::STAT_GEMS_FOUND, before);
         std::map<int, int> gems{{7, 1}};
         EXPECT_EQ(FloorDescent::leaveFloor(*store, 7, gems), 8);
         EXPECT_EQ(counts().at(7), pf::StoreValue(1));
@@ -59,7 +59,7 @@ TEST_F(FloorDescentTest, TheFloorLeftKeepsItsGemsAndTheNextReadsItsOwnWithinItsE
 
     // No array yet (the first descent on a device, or a damaged value): one is made, and the
     // floor left with nothing taken counts 0.
-    store->set(store_keys::STAT_GEMS_FOUND, pf::StoreValue(3));
+    store->set(StoreKeys::STAT_GEMS_FOUND, pf::StoreValue(3));
     std::map<int, int> none;
     EXPECT_EQ(FloorDescent::leaveFloor(*store, 1, none), 2);
     ASSERT_TRUE(counts().isArray());

@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace keys = store_keys;
+namespace keys = StoreKeys;
 
 const keys::HeroValueKey& heroKey(const std::string& name) {
     for (const keys::HeroValueKey& value : keys::HERO_VALUES)

@@ -83,7 +83,7 @@ TEST(TitleLaunch, TreasureHunterLowersTheArtifactChanceFromLaunch) {
     GameHarness game(550, 400, [](pf::LocalStore& store) {
         pf::StoreValue medals = pf::StoreValue::array();
         medals.set(MEDAL_TREASURE_HUNTER, true);
-        store.set(store_keys::MEDALS, medals);
+        store.set(StoreKeys::MEDALS, medals);
     });
     EXPECT_TRUE(global::art_found);
     EXPECT_EQ(title().medalsTotal->text(), "1 / 28");
@@ -341,7 +341,7 @@ TEST(Deletion, NoKeepsEverythingAndYesLeavesOnlyAFreshStart) {
     const auto seed = [](pf::LocalStore& store) {
         pf::StoreValue medals = pf::StoreValue::array();
         medals.set(3, true);
-        store.set(store_keys::MEDALS, medals);
+        store.set(StoreKeys::MEDALS, medals);
         store.set("saved_game", true);
         store.set("deepest_floor", 59);
         store.set("stat_bonuses", arrayOf({9, 9, 9, 9, 9, 9}));
@@ -362,7 +362,7 @@ TEST(Deletion, NoKeepsEverythingAndYesLeavesOnlyAFreshStart) {
     title().yesErase();
     EXPECT_TRUE(title().lastDeletionWorked());
     EXPECT_TRUE(title().data_cleared_window->stage());
-    EXPECT_FALSE(title().data_not_cleared_window->stage());
+    EXPECT_FALSE(title().dataNotClearedWindow->stage());
     const Ptr<pf::LocalStore> device = pf::LocalStore::open(global::SAVE_NAME);
     EXPECT_EQ(device->keys(), (std::vector<std::string>{"medals", "stat_bonuses"}));
     EXPECT_EQ(device->get("stat_bonuses"), arrayOf({0, 0, 0, 0, 0, 0}));
@@ -393,7 +393,7 @@ TEST(Deletion, AClearThatCannotReachTheDeviceIsReportedAsAFailure) {
     title().yesErase();
     EXPECT_FALSE(title().lastDeletionWorked());
     EXPECT_FALSE(title().data_cleared_window->stage());
-    EXPECT_TRUE(title().data_not_cleared_window->stage());
+    EXPECT_TRUE(title().dataNotClearedWindow->stage());
     const auto& log = game.log();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                             [](const std::string& line) { return line.find("Deleting all data failed") != std::string::npos; }));

@@ -24,7 +24,7 @@ using hdtest::GameHarness;
 // Medals the store on the device records as earned: what a relaunch would see.
 std::vector<int> earnedOnDevice() {
     const Ptr<pf::LocalStore> device = pf::LocalStore::open(global::SAVE_NAME);
-    const pf::StoreValue medals = device->get(store_keys::MEDALS);
+    const pf::StoreValue medals = device->get(StoreKeys::MEDALS);
     std::vector<int> ids;
     for (int id = 1; id <= MEDAL_COUNT; ++id)
         if (medals.at(static_cast<std::size_t>(id)) == pf::StoreValue(true)) ids.push_back(id);
@@ -55,7 +55,7 @@ std::vector<std::string> namesOf(const std::vector<int>& ids) {
 void earn(pf::LocalStore& store, std::initializer_list<int> ids) {
     pf::StoreValue medals = pf::StoreValue::array();
     for (int id : ids) medals.set(static_cast<std::size_t>(id), true);
-    store.set(store_keys::MEDALS, medals);
+    store.set(StoreKeys::MEDALS, medals);
 }
 
 void carryEye(int eye) { global::game_items->find(ITEM_EYE, eye)->amount = 1; }
@@ -151,7 +151,7 @@ TEST(MedalChecks, OnlyExactlyTrueEntriesCountAsEarned) {
         medals.set(14, pf::StoreValue::array());
         medals.set(29, true);  // beyond the last medal
         medals.set(5, true);
-        store.set(store_keys::MEDALS, medals);
+        store.set(StoreKeys::MEDALS, medals);
     });
     EXPECT_EQ(MedalBook::earnedCount(), 1);
     EXPECT_TRUE(MedalBook::earned(5));

@@ -33,8 +33,8 @@ TEST(OptionsMenu, EachAudioToggleFlipsItsMarkAndSetsItsVolumeFromIt) {
         Ptr<pf::Bitmap> mark;
         VolumeSetting* volume;
     };
-    const Case cases[] = {{.what = "music", .toggle = menu.bgm_toggle, .mark = menu.bgm_mute, .volume = &audio.bgm_transform},
-                          {.what = "effects", .toggle = menu.se_toggle, .mark = menu.se_mute, .volume = &audio.se_transform}};
+    const Case cases[] = {{.what = "music", .toggle = menu.bgmToggle, .mark = menu.bgm_mute, .volume = &audio.bgm_transform},
+                          {.what = "effects", .toggle = menu.seToggle, .mark = menu.se_mute, .volume = &audio.se_transform}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.mark->visible);
@@ -62,9 +62,9 @@ TEST(OptionsMenu, AQuestStartedWithoutMusicShowsItsMarkFromTheStart) {
 TEST(OptionsMenu, TheMKeyNeitherRestoresWhatATogglePutOffNorMovesTheMarks) {
     QuestLayer game;
     MenuWindow& menu = openMenu(game);
-    game.tapOn(*menu.bgm_toggle, 5, 5);
+    game.tapOn(*menu.bgmToggle, 5, 5);
     ASSERT_TRUE(menu.bgm_mute->visible);
-    game.tapButton(*menu.close_button);
+    game.tapButton(*menu.closeButton);
 
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
@@ -74,14 +74,14 @@ TEST(OptionsMenu, TheMKeyNeitherRestoresWhatATogglePutOffNorMovesTheMarks) {
         openMenu(game);
         EXPECT_TRUE(menu.bgm_mute->visible);
         EXPECT_FALSE(menu.se_mute->visible);
-        game.tapButton(*menu.close_button);
+        game.tapButton(*menu.closeButton);
     }
     EXPECT_EQ(game.sound().volume(global::audio->se_chan), 1.0) << "the effects came back with the second M";
 
     // Music put back on while muted stays silent until M lifts the mute.
     game.key(pf::KeyCode::M);
     openMenu(game);
-    game.tapOn(*menu.bgm_toggle, 5, 5);
+    game.tapOn(*menu.bgmToggle, 5, 5);
     EXPECT_FALSE(menu.bgm_mute->visible);
     EXPECT_EQ(game.sound().volume(global::audio->bgm_chan), 0.0);
     game.key(pf::KeyCode::M);
@@ -117,13 +117,13 @@ TEST(OptionsMenu, EndQuestHasItsOwnWindowWhoseNoReturnsToTheMenu) {
     game.tapButton(*menu.end_button);
     EXPECT_EQ(menu.endWindow->parent(), &layer);
     EXPECT_FALSE(menu.visible);
-    game.tapButton(*menu.end_no);
+    game.tapButton(*menu.endNoButton);
     EXPECT_EQ(menu.endWindow->parent(), nullptr);
     EXPECT_TRUE(menu.visible);
     EXPECT_TRUE(game.hero().freeze_movement);
 
     game.tapButton(*menu.end_button);
-    game.tapButton(*menu.end_yes);
+    game.tapButton(*menu.endYesButton);
     EXPECT_TRUE(global::endingQuest);
     EXPECT_TRUE(layer.wait_for_exit_to_menu);
 }
@@ -132,7 +132,7 @@ TEST(OptionsMenu, TheXClosesItAndFreesTheHero) {
     QuestLayer game;
     MenuWindow& menu = openMenu(game);
     EXPECT_TRUE(game.hero().freeze_movement);
-    game.tapButton(*menu.close_button);
+    game.tapButton(*menu.closeButton);
     EXPECT_FALSE(menu.visible);
     EXPECT_FALSE(game.windows().menu_open);
     EXPECT_FALSE(game.hero().freeze_movement);

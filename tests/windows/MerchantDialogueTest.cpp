@@ -65,7 +65,7 @@ TEST(MerchantDialogue, HisGreetingHidesTheButtonsAndItsOkOpensTheShop) {
     EXPECT_TRUE(game.hero().freeze_movement) << "the shop keeps the hero";
     EXPECT_TRUE(layer.hud().uiDisabled);
 
-    game.tapButton(*layer.shop_window->close_button);
+    game.tapButton(*layer.shop_window->closeButton);
     EXPECT_FALSE(layer.shop_window->visible);
     EXPECT_FALSE(layer.item_window->visible);
     EXPECT_FALSE(game.hero().freeze_movement);

@@ -113,7 +113,7 @@ void tapEveryControl(ResizedQuest& game) {
 
     game.tapCentre(*layer.hud().optionsButton());
     EXPECT_TRUE(layer.menu_window->visible) << "options";
-    game.tapCentre(*layer.menu_window->close_button);
+    game.tapCentre(*layer.menu_window->closeButton);
     EXPECT_FALSE(layer.menu_window->visible) << "the options menu's X";
     game.frames(windowkit::SLIDE_FRAMES);
 
@@ -169,7 +169,7 @@ TEST(ResizedLayer, PanelsSlidOutOrSlidingComeBackToTheNewEdges) {
             EXPECT_EQ(layer.hud().rightGroup()->x, global::WINDOWS_SCREEN_WIDTH);
             EXPECT_EQ(layer.hud().bottomGroup()->y, global::WINDOWS_SCREEN_HEIGHT);
 
-            game.tapCentre(*layer.menu_window->close_button);
+            game.tapCentre(*layer.menu_window->closeButton);
             game.frames(2);
             game.resize(r.start);  // and back, while they slide in
             game.frames(windowkit::SLIDE_FRAMES);

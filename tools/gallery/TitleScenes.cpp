@@ -67,7 +67,7 @@ namespace {
 void earnHalf(pf::LocalStore& store) {
     pf::StoreValue medals = pf::StoreValue::array();
     for (int id = 1; id <= MEDAL_COUNT; id += 2) medals.set(static_cast<std::size_t>(id), true);
-    store.set(store_keys::MEDALS, medals);
+    store.set(StoreKeys::MEDALS, medals);
 }
 
 // A store after a few escapes: some artifacts (one owned twice), two spells, gem gains.
