@@ -193,15 +193,16 @@ void Battle::startExitFade() {
 void Battle::updateExit() {
     QuestEnd* end = QuestEnd::current();
     if (!end || !end->canFade()) {
-        // Nothing could ever fade: the quest ends at once, under the shade.
+        // Nothing could ever fade: the quest ends at once, under the shade, and no middle frame
+        // left raised may reach the next quest.
+        global::takeFadeMidPoint();
     } else if (!exitFade_ || !end->fading()) {
         startExitFade();
         return;
-    } else if (!global::fade_mid_point) {
+    } else if (!global::takeFadeMidPoint()) {
         return;
     }
     playBgm(BGM_TITLE_THEME);
-    global::fade_mid_point = false;
     black_shade->removeFromParent();
     removeHandler();
     exiting = false;

@@ -116,9 +116,8 @@ void QuestExits::connect(WindowClass& layer) {
 }
 
 void QuestExits::waitForExitToMenu(WindowClass& layer) {
-    if (!global::fade_mid_point) return;
+    if (!global::takeFadeMidPoint()) return;
     global::audio->play_bgm(BGM_TITLE_THEME);
-    global::fade_mid_point = false;
     layer.wait_for_exit_to_menu = false;
     layer.menu_open = false;
     if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
@@ -148,10 +147,9 @@ void QuestExits::bankEscape() {
 }
 
 void QuestExits::waitForWingsExit(WindowClass& layer) {
-    if (!global::fade_mid_point) return;
+    if (!global::takeFadeMidPoint()) return;
     bankEscape();
 
-    global::fade_mid_point = false;
     layer.wait_for_wings_exit = false;
     layer.menu_open = false;
     if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
