@@ -82,8 +82,10 @@ int swingSound(int element) {
 
 Ptr<Battle> Battle::start(const Ptr<Monster>& monster) {
     auto fight = std::make_shared<Battle>(monster);
+    // The quest is in a fight from here on, and the status panel shows the foe.
+    global::battle = true;
+    global::statusObject = monster;
     fight->registerHandler();
-    // The status panel now shows the foe.
     if (global::windows && global::windows->initiated()) global::windows->updateStatusWindow();
     return fight;
 }
@@ -105,11 +107,9 @@ Battle::Battle(const Ptr<Monster>& monster)
     swingSheet_ = battle_hero_norm;
 
     monster_obj = monster;
-    global::battle = true;
     enemy_ref = monster->monster_ref;
     enemy = BattleSheets::sheetFor(enemy_ref);
     enemy_hp = enemy_ref->hp;
-    global::statusObject = monster;
 
     const int worn = charm();
     hero_turn = BattleRules::turnLength(hero.agi);

@@ -41,9 +41,11 @@ public:
     static constexpr int SHADE_FRAMES = 50;
     static constexpr int GAME_OVER_TEXT_ABOVE_MIDDLE = 20;  // 180 on a 400-unit screen
 
-    // Starts the fight with the map monster (the hero stands on its cell) and registers its
-    // frame handler; the caller keeps it in battle_instance.
+    // Starts the fight with the map monster (the hero stands on its cell): raises the registry's
+    // battle flag, shows the foe on the status panel and registers the frame handler; the
+    // caller keeps it in battle_instance.
     static Ptr<Battle> start(const Ptr<Monster>& monster);
+    // Builds the fight's scene and meters and sets no registry field: start() does that.
     explicit Battle(const Ptr<Monster>& monster);
     ~Battle();
     Battle(const Battle&) = delete;
