@@ -138,7 +138,7 @@ public:
     struct Session {
         int frameCount = 0;       // frames of the in-quest loop (WindowClass's frame loop)
         bool paused = false;      // (Main)
-        int pausedBGM_ID = 0;     // the music asked for during the pause (Main)
+        int pausedBGM_ID = 0;     // the music playing as the pause began (Main::pause); the resume plays what is current then
         bool mute = false;        // the M key's mute; never saved (Audio::setMuted)
         bool helpWings = false;   // (TitleScreen)
         bool helpShop = false;    // (TitleScreen)
