@@ -103,7 +103,7 @@ bool Autoplay::castHealIfLow(pf::Stage& stage) {
     // The strongest heal the MP pays for whose gain the missing HP takes whole.
     for (int id = FIRST_HEAL + 2; id >= FIRST_HEAL; --id) {
         const Ptr<Spell> spell = ownedSpell(id);
-        if (!spell || WindowClass::spellCost(*spell) > hero->mp) continue;
+        if (!spell || ItemUse::spellCost(*spell) > hero->mp) continue;
         if (spell->hp_recover > missing && id > FIRST_HEAL) continue;
         return castSpell(stage, id);
     }
@@ -119,12 +119,12 @@ bool Autoplay::strike(pf::Stage& stage) {
     // MP kept back for a heal when one is owned.
     int reserve = 0;
     for (int id = FIRST_HEAL; id <= FIRST_HEAL + 2; ++id) {
-        if (const Ptr<Spell> heal = ownedSpell(id)) reserve = std::max(reserve, WindowClass::spellCost(*heal));
+        if (const Ptr<Spell> heal = ownedSpell(id)) reserve = std::max(reserve, ItemUse::spellCost(*heal));
     }
     int best = 0, bestDefence = 1 << 30;
     for (int id = 1; id <= STRIKES; ++id) {
         const Ptr<Spell> spell = ownedSpell(id);
-        if (!spell || WindowClass::spellCost(*spell) + reserve > hero->mp) continue;
+        if (!spell || ItemUse::spellCost(*spell) + reserve > hero->mp) continue;
         const int defence = foeDefenceAgainst(*fight->enemy_ref, id);
         if (defence < bestDefence && defence < 100) {
             bestDefence = defence;

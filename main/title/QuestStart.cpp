@@ -163,7 +163,7 @@ void QuestStart::recoverStatsAndArtifacts() {
     for (int type : STARTING_GEAR) hero.all_equipment[static_cast<std::size_t>(type)] = items.find(type, 1);
     if (banked.worn) {
         for (std::size_t slot = 1; slot < banked.worn->size(); ++slot)
-            if (const Ptr<Item>& item = (*banked.worn)[slot]) global::windows->equipItem(item, static_cast<int>(slot));
+            if (const Ptr<Item>& item = (*banked.worn)[slot]) global::windows->itemUse().equipItem(item, static_cast<int>(slot));
         hero.hp = hero.maxHP;
         hero.mp = hero.maxMP;
     }

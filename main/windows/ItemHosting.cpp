@@ -21,7 +21,7 @@ constexpr double INFO_Y = 175;
 void WindowClass::createInventoryWindow() {
     // The layer owns the window, so its actions may hold the layer plainly.
     item_window = std::make_shared<ItemWindow>([this](const Ptr<Item>& item) { itemWinSelectItem(item); },
-                                               [this](const Ptr<Item>& item) { useItem(item); });
+                                               [this](const Ptr<Item>& item) { itemUse_.useItem(item); });
     item_window->visible = false;
     addChild(item_window);
 }

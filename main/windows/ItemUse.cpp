@@ -1,3 +1,5 @@
+#include "windows/ItemUse.h"
+
 #include "core/Audio.h"
 #include "core/GameConstants.h"
 #include "core/Item.h"
@@ -23,68 +25,68 @@ int slotOfType(int type) {
 
 }  // namespace
 
-void WindowClass::useItem(const Ptr<Item>& item) {
+void ItemUse::useItem(const Ptr<Item>& item) {
     if (!item || global::game_over) return;
     // While the shop shows, the pack's second tap is a sale, which the shop makes.
-    if (shop_window && shop_window->visible && !(equip_window && equip_window->visible)) {
-        shop_window->sellItem(item);
+    if (layer_.shop_window && layer_.shop_window->visible && !(layer_.equip_window && layer_.equip_window->visible)) {
+        layer_.shop_window->sellItem(item);
         return;
     }
     const int type = item->_type;
     if (type == ITEM_CONSUMABLE) {
-        closeEquipmentAndItems();
+        layer_.closeEquipmentAndItems();
         usePotion(item);
-        updateItemWindow();
-        if (potionWindow) potionWindow->show();
+        layer_.updateItemWindow();
+        if (layer_.potionWindow) layer_.potionWindow->show();
     } else if (type >= ITEM_WEAPON && type <= ITEM_CHARM) {
-        if (item_window) item_window->deselectItem();
+        if (layer_.item_window) layer_.item_window->deselectItem();
         playSe(SE_EQUIP);
         equipItem(item, type == ITEM_RING ? ringSlotFor() : slotOfType(type));
-        updateEquipmentWindow();
-        if (equip_window) {
-            equip_window->updateEquippedItems();
-            equip_window->deselectItem();
+        layer_.updateEquipmentWindow();
+        if (layer_.equip_window) {
+            layer_.equip_window->updateEquippedItems();
+            layer_.equip_window->deselectItem();
         }
-        updateItemWindow();
+        layer_.updateItemWindow();
     } else if (type == ITEM_WINGS) {
-        showWingsWindow();
+        layer_.showWingsWindow();
     }
     // Eyes act while carried and are never worn.
 }
 
-void WindowClass::equipItem(const Ptr<Item>& item, int slot) {
+void ItemUse::equipItem(const Ptr<Item>& item, int slot) {
     if (global::hero && !global::game_over) UseRules::equip(*global::hero, item, slot);
 }
 
-void WindowClass::usePotion(const Ptr<Item>& item) {
+void ItemUse::usePotion(const Ptr<Item>& item) {
     // Nothing heals once the hero has fallen; a potion not in the pack cannot be drunk.
     if (!item || !global::hero || global::game_over || !UseRules::drink(*global::hero, *item)) return;
-    hud_.updateHud();
-    effects_.startHealAnimation();
+    layer_.hud().updateHud();
+    layer_.effects().startHealAnimation();
 }
 
 // No hero wears no charm: the spell's own cost.
-int WindowClass::spellCost(const Spell& spell) {
+int ItemUse::spellCost(const Spell& spell) {
     return global::hero ? UseRules::spellCost(*global::hero, spell, global::battle) : spell.mp_cost;
 }
 
-void WindowClass::useSpell(const Ptr<Spell>& spell) {
+void ItemUse::useSpell(const Ptr<Spell>& spell) {
     if (!spell || !global::hero || global::game_over) return;
     switch (UseRules::cast(*global::hero, spell, global::battle, global::casting, global::spell_cast)) {
-        case UseRules::Cast::TooLittleMp: effects_.notEnoughMP(); break;
+        case UseRules::Cast::TooLittleMp: layer_.effects().notEnoughMP(); break;
         case UseRules::Cast::Heals: addSpellEffect(*spell); break;
         default: break;
     }
 }
 
-void WindowClass::addSpellEffect(const Spell& spell) {
-    effects_.startHealAnimation();
+void ItemUse::addSpellEffect(const Spell& spell) {
+    layer_.effects().startHealAnimation();
     UseRules::addSpellEffect(*global::hero, spell);
-    hud_.updateHud();
+    layer_.hud().updateHud();
 }
 
-int WindowClass::ringSlotFor() const {
-    const int chosen = equipmentRingSlot();
+int ItemUse::ringSlotFor() const {
+    const int chosen = layer_.equipmentRingSlot();
     if (chosen == Hero::RING_SLOT_1 || chosen == Hero::RING_SLOT_2) return chosen;
     // No choice made (0) or a stray value: a ring must never land in another slot.
     const auto& slots = global::hero->all_equipment;

@@ -49,7 +49,7 @@ Ptr<pf::DisplayObject> MagicWindow::heldIcon(int id) {
     if (!spell || spell->amount <= 0) return nullptr;
     auto icon = std::make_shared<SpellIcon>(spell, true, true);
     icon->addEventListener(pf::PointerEventType::Click, [this, spell](pf::PointerEvent&) {
-        slotTap(true, [spell](WindowClass& layer) { layer.useSpell(spell); });
+        slotTap(true, [spell](WindowClass& layer) { layer.itemUse().useSpell(spell); });
     });
     return icon;
 }

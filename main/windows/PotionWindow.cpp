@@ -41,7 +41,7 @@ Ptr<pf::DisplayObject> PotionWindow::heldIcon(int id) {
     auto icon = std::make_shared<ItemIcon>(item, true, item->amount);
     icon->addEventListener(pf::PointerEventType::Click, [this, item](pf::PointerEvent&) {
         slotTap(item->amount > 0, [item](WindowClass& layer) {
-            layer.usePotion(item);
+            layer.itemUse().usePotion(item);
             layer.updateItemWindow();
         });
     });

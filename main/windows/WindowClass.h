@@ -8,6 +8,7 @@
 #include "windows/Confirmation.h"
 #include "windows/HeroEffects.h"
 #include "windows/Hud.h"
+#include "windows/ItemUse.h"
 #include "windows/MedalAwards.h"
 #include "windows/MerchantDialogue.h"
 #include "windows/MessageService.h"
@@ -22,7 +23,6 @@ class StatusWindow;
 class TreasureWindow;
 struct ChestContent;
 struct Item;
-struct Spell;
 
 // The window manager: it hosts the windows and opens and closes them. The title keeps one
 // manager as its layer (global_windows) and never initiates it. The registry's `windows` is
@@ -96,21 +96,8 @@ public:
     Ptr<pf::Container> helpWinLowHealth;
     Ptr<pf::Container> useWingsWin;
 
-    // ---- Using items, potions and spells (ItemUse.cpp) ----
-    // The inventory's use action: a sale while the shop shows, otherwise drink, put on or open.
-    void useItem(const Ptr<Item>& item);
-    // Puts the item into the slot (1 to 10), returning what the slot held to the pack.
-    void equipItem(const Ptr<Item>& item, int slot);
-    // Drinks a potion at once, in a fight or not, whatever HP and MP stand at.
-    void usePotion(const Ptr<Item>& item);
-    // In a fight hands the spell to the fight's cast; outside one only a heal below full HP acts.
-    void useSpell(const Ptr<Spell>& spell);
-    void addSpellEffect(const Spell& spell);
-    // What the spell costs now: the thrift charms lower it in a fight only.
-    static int spellCost(const Spell& spell);
-    // The slot a ring from the pack goes into: the equipment window's choice when it made one,
-    // else the first empty ring slot, else the first ring slot. Never anything but 8 or 9.
-    int ringSlotFor() const;
+    // ---- Using items, potions and spells: ItemUse, over this layer ----
+    ItemUse& itemUse() { return itemUse_; }
     // The "Use the Escape Wings?" prompt (HelpWindows.cpp); its answers raise the escape's waiter.
     void showWingsWindow();
     // The equipment window's chosen ring slot (its selRingSlot); 0 means none chosen.
@@ -181,6 +168,7 @@ private:
     Hud hud_{*this};
     Confirmation confirmation_{*this};
     HeroEffects effects_;
+    ItemUse itemUse_{*this};
     MedalAwards medals_{*this};
     MerchantDialogue dialogue_{*this};
 

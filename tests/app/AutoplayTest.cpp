@@ -102,8 +102,8 @@ TEST_F(BotInQuest, PutsABetterRingInPlaceOfTheWeakerOne) {
     WindowClass& layer = *global::windows;
     const Ptr<Item> gold = item(ITEM_RING, 4), bronze = item(ITEM_RING, 1), stone = item(ITEM_RING, 3);
     gold->amount = bronze->amount = 1;
-    layer.equipItem(gold, 8);
-    layer.equipItem(bronze, 9);
+    layer.itemUse().equipItem(gold, 8);
+    layer.itemUse().equipItem(bronze, 9);
     layer.updateEquipmentWindow();
     intoPack(stone);
     ASSERT_TRUE(runUntil([&] { return global::hero->all_equipment[9] == stone; }, 1500));

@@ -85,7 +85,7 @@ TEST_F(BattleEnd, AHealStillPlayingWhenTheFightEndsLeavesTheMap) {
     hero().hp = 300;
     hero().mp = 30;
     walkIntoFight(RIGHT_OF_HERO);
-    layer().useSpell(spell(SPELL_HEAL));  // the hero swings only once the cast is done
+    layer().itemUse().useSpell(spell(SPELL_HEAL));  // the hero swings only once the cast is done
     int frames = 0;
     while (fight().running() && frames < 300) {
         step();
@@ -131,7 +131,7 @@ TEST_F(BattleEnd, APendingCastIsDroppedUnpaidAtTheBlow) {
     enterRoom(kind(1, frail), {RIGHT_OF_HERO});
     walkIntoFight(RIGHT_OF_HERO);
     toFightFrame(5);
-    layer().useSpell(spell(SPELL_FIRE_STRIKE));
+    layer().itemUse().useSpell(spell(SPELL_FIRE_STRIKE));
     toFightFrame(13);
     EXPECT_FALSE(global::casting);
     EXPECT_FALSE(fight().castmeter->parent());
@@ -203,8 +203,8 @@ TEST_F(GameOver, TheHeroFallsTheShadeComesAndOnlyATapAfterItLeads) {
     // Nothing heals or casts under "Game Over".
     const Ptr<Item> potion = item(ITEM_CONSUMABLE, 1);
     potion->amount = 1;
-    layer().usePotion(potion);
-    layer().useSpell(spell(SPELL_MINOR_HEAL));
+    layer().itemUse().usePotion(potion);
+    layer().itemUse().useSpell(spell(SPELL_MINOR_HEAL));
     EXPECT_EQ(hero().hp, 0);
     EXPECT_FALSE(global::casting);
 
@@ -373,7 +373,7 @@ TEST_F(GameOver, APendingCastIsDroppedWhenTheHeroFalls) {
     walkIntoFight(RIGHT_OF_HERO);
     hero().maxMP = hero().mp = 50;
     toFightFrame(3);
-    layer().useSpell(spell(SPELL_MEGA_HEAL));
+    layer().itemUse().useSpell(spell(SPELL_MEGA_HEAL));
     toFightFrame(21);
     EXPECT_TRUE(global::game_over);
     EXPECT_FALSE(global::casting);

@@ -210,7 +210,7 @@ TEST_F(Fight, TheFoesNumberRisesFadesToNothingAndGoes) {
 TEST_F(Fight, AStrikeSpellFillsTheMeterThenSwingsWithItsElement) {
     enterRoom(kind(1, tough), {RIGHT_OF_HERO});
     walkIntoFight(RIGHT_OF_HERO);
-    layer().useSpell(spell(SPELL_AIR_STRIKE));  // tapped during the opening
+    layer().itemUse().useSpell(spell(SPELL_AIR_STRIKE));  // tapped during the opening
     EXPECT_TRUE(global::casting);
     toFightFrame(1);
     EXPECT_EQ(fight().castmeter->parent(), global::floorHolder.get());
@@ -250,7 +250,7 @@ TEST_F(Fight, AHealCompletesOnItsFortyFirstFrameAndStopsAtTheMaximum) {
         hero().hp = c.hp;
         hero().mp = 30;
         walkIntoFight(RIGHT_OF_HERO);
-        layer().useSpell(spell(SPELL_HEAL));
+        layer().itemUse().useSpell(spell(SPELL_HEAL));
         toFightFrame(40);
         EXPECT_TRUE(global::casting);
         step();
@@ -271,9 +271,9 @@ TEST_F(Fight, ASecondSpellDuringACastKeepsTheLengthAndPaysForTheSpellThatActs) {
     enterRoom(kind(1, tough), {RIGHT_OF_HERO});
     hero().all_equipment[Hero::CHARM_SLOT] = item(ITEM_CHARM, CHARM_MP_COST_DOWN_40);
     walkIntoFight(RIGHT_OF_HERO);
-    layer().useSpell(spell(SPELL_MINOR_HEAL));  // 30 frames, 12 MP with the charm
+    layer().itemUse().useSpell(spell(SPELL_MINOR_HEAL));  // 30 frames, 12 MP with the charm
     toFightFrame(10);
-    layer().useSpell(spell(SPELL_FIRE_STRIKE));  // 15 frames, 3 MP
+    layer().itemUse().useSpell(spell(SPELL_FIRE_STRIKE));  // 15 frames, 3 MP
     toFightFrame(30);
     EXPECT_TRUE(global::casting);
     step();
@@ -286,7 +286,7 @@ TEST_F(Fight, ASpellTappedDuringASwingShowsItsMeterButCountsAfterTheSwing) {
     enterRoom(kind(1, tough), {RIGHT_OF_HERO});
     walkIntoFight(RIGHT_OF_HERO);
     toFightFrame(5);
-    layer().useSpell(spell(SPELL_WATER_STRIKE));
+    layer().itemUse().useSpell(spell(SPELL_WATER_STRIKE));
     step();
     EXPECT_EQ(fight().castmeter->parent(), global::floorHolder.get());
     toFightFrame(31);  // the swing's last frame
@@ -302,7 +302,7 @@ TEST_F(Fight, ACastOfNoLengthCompletesAtOnceWithAFullBar) {
     enterRoom(kind(1, tough), {RIGHT_OF_HERO});
     spell(SPELL_EARTH_STRIKE)->cast_time = 0;
     walkIntoFight(RIGHT_OF_HERO);
-    layer().useSpell(spell(SPELL_EARTH_STRIKE));
+    layer().itemUse().useSpell(spell(SPELL_EARTH_STRIKE));
     toFightFrame(1);
     EXPECT_FALSE(global::casting);
     EXPECT_EQ(fight().elem_attack, ELEM_EARTH);

@@ -30,7 +30,7 @@ protected:
     // Puts an item on as the quest start does, its values added.
     void wear(const Ptr<Item>& thing, int slot) {
         ++thing->amount;
-        layer.equipItem(thing, slot);
+        layer.itemUse().equipItem(thing, slot);
     }
     // What the comparison shows: the value beside each field, or the present one where none shows.
     Values shown() const {
@@ -77,7 +77,7 @@ TEST_F(EquipmentWindowTest, PuttingOnGivesExactlyTheValuesTheComparisonShowed) {
                 if (type == ITEM_RING && ringSlot == 9) tapSlot(9);
                 const Values expected = shown();
                 const int slot = type == ITEM_RING ? equip.selRingSlot : equip.targetSlotOf(*thing);
-                layer.useItem(thing);
+                layer.itemUse().useItem(thing);
                 ASSERT_EQ(EquipmentWindow::heroValues(), expected) << thing->item_name << " into slot " << slot;
                 EXPECT_EQ(hero.all_equipment[slot], thing);
                 EXPECT_EQ(comparisonsShown(), 0);
@@ -85,7 +85,7 @@ TEST_F(EquipmentWindowTest, PuttingOnGivesExactlyTheValuesTheComparisonShowed) {
                 ++checked;
                 // Back as it was, through the same operation.
                 if (before[slot]) {
-                    layer.equipItem(before[slot], slot);
+                    layer.itemUse().equipItem(before[slot], slot);
                 } else {
                     hero.removeItemStats(*thing);
                     hero.all_equipment[slot] = nullptr;
@@ -158,7 +158,7 @@ TEST_F(EquipmentWindowTest, NoRingChoiceEverPutsARingOutsideTheRingSlots) {
     for (int stray : {0, 1, 10, -3, 42}) {
         ring->amount = 1;
         equip.selRingSlot = stray;
-        layer.useItem(ring);
+        layer.itemUse().useItem(ring);
         const bool inRingSlot = hero.all_equipment[8] == ring || hero.all_equipment[9] == ring;
         EXPECT_TRUE(inRingSlot) << "choice " << stray;
         for (int slot : {0, 1, 10}) EXPECT_NE(hero.all_equipment[slot], ring) << "choice " << stray;

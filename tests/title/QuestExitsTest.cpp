@@ -68,7 +68,7 @@ TEST_F(Escape, BanksWhatTheQuestFoundAndOwns) {
               sold = item(ITEM_BOOTS, 4);  // an artifact found and sold to the merchant
     ring->amount = 2;
     ring->found = 1;
-    global::windows->equipItem(ring, 8);
+    global::windows->itemUse().equipItem(ring, 8);
     sword->amount = 1;
     sold->found = 1;
     sold->shop_amount = 1;
@@ -144,7 +144,7 @@ TEST_F(Escape, TheDeepestFloorStaysAtItsMaximum) {
 
 TEST_F(Escape, TheWingsLiftTheHeroOutAndTheNextQuestStartsWithTheBank) {
     global::game_items->find(ITEM_RING, ENGRAVED_RING)->amount = 1;
-    global::windows->equipItem(global::game_items->find(ITEM_RING, ENGRAVED_RING), 9);
+    global::windows->itemUse().equipItem(global::game_items->find(ITEM_RING, ENGRAVED_RING), 9);
     global::gold = 321;
     global::windows->useWingsWin->visible = true;
     global::windows->yesWings();

@@ -100,8 +100,8 @@ protected:
         hero.facing = TilesetData::FACING_LEFT;
         ring = items.find(ITEM_RING, 5);
         ring->amount = 2;
-        windows.equipItem(ring, 8);
-        windows.equipItem(ring, 9);
+        windows.itemUse().equipItem(ring, 8);
+        windows.itemUse().equipItem(ring, 9);
         hero.maxHP = 777;
         hero.hp = 123;
         artifactSold = items.find(ITEM_WEAPON, 4);

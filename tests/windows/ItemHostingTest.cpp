@@ -233,7 +233,7 @@ TEST(WingsPrompt, YesStartsTheEscape) {
     WindowClass& layer = game.windows();
     const Ptr<Item> wings = item(ITEM_WINGS, 1);
     wings->amount = 1;
-    layer.useItem(wings);
+    layer.itemUse().useItem(wings);
     ASSERT_TRUE(layer.useWingsWin->visible);
     game.frames(10);
     game.sound().clearPlays();

@@ -41,15 +41,15 @@ TEST(SpellCost, ThriftCharmsLowerTheCostInAFightOnly) {
         SCOPED_TRACE(testing::Message() << "charm " << c.charm << " spell " << c.spellId << " battle " << c.battle);
         game.hero().all_equipment[Hero::CHARM_SLOT] = c.charm ? item(ITEM_CHARM, c.charm) : nullptr;
         global::battle = c.battle;
-        EXPECT_EQ(WindowClass::spellCost(*spell(c.spellId)), c.cost);
+        EXPECT_EQ(ItemUse::spellCost(*spell(c.spellId)), c.cost);
         // The cost is also the threshold: one MP short is refused, the exact cost is taken.
         global::casting = false;
         game.hero().mp = c.cost - 1;
-        game.windows().useSpell(spell(c.spellId));
+        game.windows().itemUse().useSpell(spell(c.spellId));
         EXPECT_FALSE(global::casting);
         if (c.battle) {
             game.hero().mp = c.cost;
-            game.windows().useSpell(spell(c.spellId));
+            game.windows().itemUse().useSpell(spell(c.spellId));
             EXPECT_TRUE(global::casting);
             EXPECT_EQ(global::spell_cast, spell(c.spellId));
         }
@@ -64,7 +64,7 @@ TEST(UseSpell, ShortOfMpShowsTheWarningAndChangesNothing) {
     wearCharm(hero, CHARM_MP_COST_DOWN_15);  // no discount outside a fight
     hero.hp = 100;
     hero.mp = 29;
-    game.windows().useSpell(spell(SPELL_HEAL));
+    game.windows().itemUse().useSpell(spell(SPELL_HEAL));
     EXPECT_TRUE(game.windows().effects().update_NEMP);
     EXPECT_EQ(game.windows().effects().NEMP->parent(), global::floorHolder.get());
     EXPECT_EQ(hero.hp, 100);
@@ -96,7 +96,7 @@ TEST(UseSpell, OutOfAFightOnlyAHealBelowFullHpActs) {
         hero.maxMP = 60;
         hero.mp = 60;
         hero.hp = c.hp;
-        game.windows().useSpell(spell(c.spellId));
+        game.windows().itemUse().useSpell(spell(c.spellId));
         EXPECT_EQ(hero.hp, c.hpAfter);
         EXPECT_EQ(hero.mp, c.mpAfter);
         EXPECT_EQ(game.windows().effects().update_item_animation, c.heals);
@@ -113,13 +113,13 @@ TEST(UseSpell, InAFightTheCastIsHandedOverAndNothingIsPaidYet) {
     Hero& hero = game.hero();
     hero.hp = 100;
     global::battle = true;
-    game.windows().useSpell(spell(SPELL_HEAL));
+    game.windows().itemUse().useSpell(spell(SPELL_HEAL));
     EXPECT_TRUE(global::casting);
     EXPECT_EQ(global::spell_cast, spell(SPELL_HEAL));
     EXPECT_EQ(hero.hp, 100);
     EXPECT_EQ(hero.mp, 30);
     // A second tap replaces the pending spell.
-    game.windows().useSpell(spell(SPELL_WATER_STRIKE));
+    game.windows().itemUse().useSpell(spell(SPELL_WATER_STRIKE));
     EXPECT_EQ(global::spell_cast, spell(SPELL_WATER_STRIKE));
     global::battle = false;
     global::casting = false;
@@ -154,7 +154,7 @@ TEST(UsePotion, ActsAtOnceAndIsAlwaysUsedUp) {
         global::battle = c.battle;
         const Ptr<Item> drink = item(ITEM_CONSUMABLE, c.id);
         drink->amount = 2;
-        game.windows().usePotion(drink);
+        game.windows().itemUse().usePotion(drink);
         EXPECT_EQ(hero.hp, c.hpAfter);
         EXPECT_EQ(hero.mp, c.mpAfter);
         EXPECT_EQ(drink->amount, 1);
@@ -170,12 +170,12 @@ TEST(NothingActsAfterGameOver, PotionsSpellsAndGearAreRefused) {
     global::game_over = true;
     const Ptr<Item> drink = item(ITEM_CONSUMABLE, 1);
     drink->amount = 1;
-    game.windows().usePotion(drink);
-    game.windows().useItem(drink);
-    game.windows().useSpell(spell(SPELL_MEGA_HEAL));
+    game.windows().itemUse().usePotion(drink);
+    game.windows().itemUse().useItem(drink);
+    game.windows().itemUse().useSpell(spell(SPELL_MEGA_HEAL));
     const Ptr<Item> knife = item(ITEM_WEAPON, 2);
     knife->amount = 1;
-    game.windows().equipItem(knife, ITEM_WEAPON);
+    game.windows().itemUse().equipItem(knife, ITEM_WEAPON);
     EXPECT_EQ(hero.hp, 0);
     EXPECT_EQ(drink->amount, 1);
     EXPECT_EQ(knife->amount, 1);
@@ -193,11 +193,11 @@ TEST(EquipItem, TheReplacedItemGoesBackToThePackAndTheValuesFollow) {
     first->amount = 1;
     second->amount = 2;
     const int att = hero.att;
-    game.windows().useItem(first);
+    game.windows().itemUse().useItem(first);
     EXPECT_EQ(hero.all_equipment[ITEM_WEAPON], first);
     EXPECT_EQ(first->amount, 0);
     EXPECT_EQ(hero.att, att + first->att);
-    game.windows().useItem(second);
+    game.windows().itemUse().useItem(second);
     EXPECT_EQ(hero.all_equipment[ITEM_WEAPON], second);
     EXPECT_EQ(first->amount, 1);
     EXPECT_EQ(second->amount, 1);
@@ -211,11 +211,11 @@ TEST(EquipItem, ARingOnlyEverGoesIntoARingSlot) {
     std::vector<Ptr<Item>> rings = {item(ITEM_RING, 1), item(ITEM_RING, 2), item(ITEM_RING, 3)};
     for (const auto& ring : rings) ring->amount = 1;
     // Without a slot chosen on the equipment screen: the first free ring slot, then the first.
-    game.windows().useItem(rings[0]);
-    game.windows().useItem(rings[1]);
+    game.windows().itemUse().useItem(rings[0]);
+    game.windows().itemUse().useItem(rings[1]);
     EXPECT_EQ(hero.all_equipment[Hero::RING_SLOT_1], rings[0]);
     EXPECT_EQ(hero.all_equipment[Hero::RING_SLOT_2], rings[1]);
-    game.windows().useItem(rings[2]);
+    game.windows().itemUse().useItem(rings[2]);
     EXPECT_EQ(hero.all_equipment[Hero::RING_SLOT_1], rings[2]);
     EXPECT_EQ(rings[0]->amount, 1);
     for (int slot = 0; slot < Hero::SLOT_COUNT; ++slot) {
@@ -225,7 +225,7 @@ TEST(EquipItem, ARingOnlyEverGoesIntoARingSlot) {
     // A charm goes to the charm slot.
     const Ptr<Item> charm = item(ITEM_CHARM, CHARM_GOLD_UP_10);
     charm->amount = 1;
-    game.windows().useItem(charm);
+    game.windows().itemUse().useItem(charm);
     EXPECT_EQ(hero.charmId(), CHARM_GOLD_UP_10);
 }
 
@@ -237,7 +237,7 @@ TEST(UseItem, APotionFromThePackClosesTheScreensAndOpensThePotionBar) {
     const Ptr<Item> drink = item(ITEM_CONSUMABLE, 1);
     drink->amount = 1;
     game.hero().hp = 100;
-    layer.useItem(drink);
+    layer.itemUse().useItem(drink);
     EXPECT_FALSE(layer.item_window->visible);
     EXPECT_FALSE(layer.equip_window->visible);
     EXPECT_FALSE(game.hero().freeze_movement);
@@ -250,7 +250,7 @@ TEST(UseItem, EyesDoNothing) {
     QuestLayer game;
     const Ptr<Item> eye = item(ITEM_EYE, EYE_LIFE);
     eye->amount = 1;
-    game.windows().useItem(eye);
+    game.windows().itemUse().useItem(eye);
     EXPECT_EQ(eye->amount, 1);
     for (const auto& worn : game.hero().all_equipment) EXPECT_FALSE(worn);
 }

@@ -80,7 +80,7 @@ WindowClass& packedLayer(pf::Stage& stage) {
     for (const Worn& worn : GEAR) {
         const Ptr<Item> item = global::game_items->find(worn.type, worn.id);
         ++item->amount;
-        layer.equipItem(item, worn.slot);
+        layer.itemUse().equipItem(item, worn.slot);
     }
     layer.updateEquipmentWindow();
     layer.updateItemWindow();
@@ -146,7 +146,7 @@ void helpWindow(pf::Stage& stage, int which) {
             layer.hud().updateFloor();
             break;
         case 2: layer.showHelpLowHealth(); break;
-        default: layer.useItem(global::game_items->find(ITEM_WINGS, 1)); break;
+        default: layer.itemUse().useItem(global::game_items->find(ITEM_WINGS, 1)); break;
     }
     settle();
 }
