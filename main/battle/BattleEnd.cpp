@@ -54,7 +54,7 @@ void Battle::updateEnd() {
 
 void Battle::enemyDefeated() {
     if (enemy_ref->enemy_id == ENEMY_MERCHANT)
-        if (WindowClass* layer = questLayer()) layer->defeatedFinalBoss();
+        if (WindowClass* layer = questLayer()) layer->dialogue().defeatedFinalBoss();
     battle_over = true;
     playSe(SE_ENEMY_EXPLOSION);
 

@@ -54,7 +54,7 @@ void Battle::determineEnemyDamage() {
     const Hero& hero = *global::hero;
     enemy_damage =
         BattleRules::damageToEnemy(BattleRules::valuesOf(hero), BattleRules::valuesOf(*enemy_ref), elem_attack, charm(), draw);
-    if (WindowClass* layer = questLayer()) layer->checkBattleMedals(enemy_damage);
+    if (WindowClass* layer = questLayer()) layer->medals().checkBattleMedals(enemy_damage);
     enemyTextShowing = true;
 }
 
@@ -77,7 +77,7 @@ void Battle::updateEnemyText() {
         enemy_text_velocityY = 50 + 10 * draw();
         enemy_text_velocityX = 10 + 15 * draw();
         if (instant_kill) {
-            if (WindowClass* layer = questLayer()) layer->checkAssassinMedal();
+            if (WindowClass* layer = questLayer()) layer->medals().checkAssassinMedal();
             instant_kill = false;
             pf::TextFormat format = enemy_damage_text->format();
             format.size = INSTA_KILL_SIZE;

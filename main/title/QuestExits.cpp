@@ -155,7 +155,7 @@ void QuestExits::waitForWingsExit(WindowClass& layer) {
     if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
     takeQuestLayersOff();
     // Before the reset, which drops the counts and the boss flag they read.
-    layer.checkEscapeMedals();
+    layer.medals().checkEscapeMedals();
     const Ptr<pf::DisplayObject> keep = layer.shared_from_this();
     global::saveClass->resetEverything();
     global::audio->play_bgm(BGM_TITLE_THEME);
@@ -172,7 +172,7 @@ void QuestExits::keepQuestForQuit(WindowClass& layer) {
         if (dialogue.finalWordsUnderWay() && !layer.medals().grant_boss_medal && !MedalBook::earned(MEDAL_CAVE_CHAMPION))
             dialogue.giveBossReward();
         bankEscape();
-        layer.checkEscapeMedals();
+        layer.medals().checkEscapeMedals();
         return;
     }
     if (layer.wait_for_exit_to_menu) {

@@ -60,7 +60,7 @@ void QuestFlow::statusObjectChanged() {
 void QuestFlow::goldGained() {
     if (WindowClass* windows = questLayer()) {
         windows->hud().updateGold();
-        windows->checkGoldMedal();
+        windows->medals().checkGoldMedal();
     }
 }
 
@@ -149,10 +149,10 @@ void QuestFlow::floorDue() {
 
 void QuestFlow::floorReached() {
     if (WindowClass* windows = questLayer()) {
-        windows->checkFloorsMedals();
+        windows->medals().checkFloorsMedals();
         const FloorDescent::Arrival arrival = FloorDescent::arrivalOn(global::current_floor, global::current_tileset);
         if (arrival.stockMerchant) windows->setShopInventory();
-        if (arrival.finalBoss) windows->callFinalBoss();
+        if (arrival.finalBoss) windows->dialogue().callFinalBoss();
     }
     FloorDescent::countDescended(*global::saveData);
     // The snapshot's flush also takes the new count to the device.

@@ -105,7 +105,7 @@ void SellJunkWindow::sellJunk() {
         totalPrice = 0;
         if (WindowClass* windows = global::windows.get()) {
             windows->hud().updateGold();
-            windows->checkGoldMedal();
+            windows->medals().checkGoldMedal();
             windows->updateItemWindow();
             // What the sell box offered may be gone now; the shop starts afresh.
             if (windows->shop_window) {

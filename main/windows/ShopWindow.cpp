@@ -244,7 +244,7 @@ void ShopWindow::sell(Item& item, int units) {
     switch (Trade::sell(item, units, global::gold).result) {
         case Trade::Result::Done:
             playSe(SE_GAIN_GOLD);
-            if (WindowClass* windows = layer()) windows->checkGoldMedal();
+            if (WindowClass* windows = layer()) windows->medals().checkGoldMedal();
             afterTrade();
             break;
         case Trade::Result::Refused: merchantSay(REFUSED); break;

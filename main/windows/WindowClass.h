@@ -126,11 +126,8 @@ public:
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----
     // A step into the merchant's cell: his greeting for the floor, then his shop.
     void callShop();
-    // The merchant's and final boss's lines (MerchantDialogue). The two calls the hero and the
-    // fight make stay here as forwarders.
+    // The merchant's and final boss's lines (MerchantDialogue).
     MerchantDialogue& dialogue() { return dialogue_; }
-    void callFinalBoss() { dialogue_.callFinalBoss(); }
-    void defeatedFinalBoss() { dialogue_.defeatedFinalBoss(); }
     void setShopInventory();
     void openShopWindow();
     void closeShop();
@@ -153,12 +150,6 @@ public:
 
     // ---- Medals (MedalAwards) ----
     MedalAwards& medals() { return medals_; }
-    // The checks stay callable on the manager, as the hero, the fight and the shop call them.
-    void checkGoldMedal() { medals_.checkGoldMedal(); }
-    void checkFloorsMedals() { medals_.checkFloorsMedals(); }
-    void checkBattleMedals(int damage) { medals_.checkBattleMedals(damage); }
-    void checkAssassinMedal() { medals_.checkAssassinMedal(); }
-    void checkEscapeMedals() { medals_.checkEscapeMedals(); }
 
     // What the tests and the gallery look at.
     int treasureTimeLeft() const { return treasureWinTime; }

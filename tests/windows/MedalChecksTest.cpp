@@ -71,37 +71,37 @@ TEST(MedalChecks, EachCheckGrantsWhatIsDueInItsOrder) {
         {"gold short of 1000",
          [](WindowClass& w) {
              global::gold = 999;
-             w.checkGoldMedal();
+             w.medals().checkGoldMedal();
          },
          {}},
         {"gold from 900 to exactly 3000",
          [](WindowClass& w) {
              global::gold = 3000;
-             w.checkGoldMedal();
+             w.medals().checkGoldMedal();
          },
          {19, 20}},
         {"gold of 10000",
          [](WindowClass& w) {
              global::gold = 10000;
-             w.checkGoldMedal();
+             w.medals().checkGoldMedal();
          },
          {19, 20, 21}},
         {"descent onto floor 50",
          [](WindowClass& w) {
              global::current_floor = 50;
-             w.checkFloorsMedals();
+             w.medals().checkFloorsMedals();
          },
          {14, 15}},
         {"the final floor",
          [](WindowClass& w) {
              global::current_floor = 100;
-             w.checkFloorsMedals();
+             w.medals().checkFloorsMedals();
          },
          {14, 15, 16, 17, 18}},
-        {"a hit of 49", [](WindowClass& w) { w.checkBattleMedals(49); }, {}},
-        {"a hit of 120", [](WindowClass& w) { w.checkBattleMedals(120); }, {11, 12}},
-        {"an instant kill", [](WindowClass& w) { w.checkAssassinMedal(); }, {25}},
-        {"an escape without deeds", [](WindowClass& w) { w.checkEscapeMedals(); }, {}},
+        {"a hit of 49", [](WindowClass& w) { w.medals().checkBattleMedals(49); }, {}},
+        {"a hit of 120", [](WindowClass& w) { w.medals().checkBattleMedals(120); }, {11, 12}},
+        {"an instant kill", [](WindowClass& w) { w.medals().checkAssassinMedal(); }, {25}},
+        {"an escape without deeds", [](WindowClass& w) { w.medals().checkEscapeMedals(); }, {}},
         {"an escape after the final boss, two eyes, three artifacts, 200 floors",
          [](WindowClass& w) {
              w.medals().grant_boss_medal = true;
@@ -109,7 +109,7 @@ TEST(MedalChecks, EachCheckGrantsWhatIsDueInItsOrder) {
              carryEye(EYE_EARTH);
              global::artifacts_found.assign(3, global::game_items->find(ITEM_EYE, EYE_LIFE));
              global::saveData->set("total_floors", 200);
-             w.checkEscapeMedals();
+             w.medals().checkEscapeMedals();
          },
          {28, 1, 10, 26, 27, 22, 23}},
     };
@@ -131,11 +131,11 @@ TEST(MedalChecks, AMedalEarnedBeforeIsNeverGrantedAgain) {
     GameHarness game(550, 400, [](pf::LocalStore& store) { earn(store, {11, 19, 28}); });
     game.sound().clearPlays();
     WindowClass& windows = *global::windows;
-    windows.checkBattleMedals(60);
+    windows.medals().checkBattleMedals(60);
     global::gold = 1500;
-    windows.checkGoldMedal();
+    windows.medals().checkGoldMedal();
     windows.medals().grant_boss_medal = true;
-    windows.checkEscapeMedals();
+    windows.medals().checkEscapeMedals();
     EXPECT_TRUE(windows.medals().gained_medal_window.empty());
     EXPECT_EQ(medalSounds(game), 0);
     EXPECT_EQ(earnedOnDevice(), (std::vector<int>{11, 19, 28}));
@@ -155,13 +155,13 @@ TEST(MedalChecks, OnlyExactlyTrueEntriesCountAsEarned) {
     });
     EXPECT_EQ(MedalBook::earnedCount(), 1);
     EXPECT_TRUE(MedalBook::earned(5));
-    global::windows->checkBattleMedals(300);
+    global::windows->medals().checkBattleMedals(300);
     EXPECT_EQ(popupNames(), namesOf({11, 12, 13}));
 }
 
 TEST(MedalPopups, AThreeMedalHitStandsSideBySideAboveTheStage) {
     GameHarness game;
-    global::windows->checkBattleMedals(300);
+    global::windows->medals().checkBattleMedals(300);
     const auto& popups = global::windows->medals().gained_medal_window;
     ASSERT_EQ(popups.size(), 3u);
     const double xs[] = {-5, 145, 295};
@@ -176,7 +176,7 @@ TEST(MedalPopups, AThreeMedalHitStandsSideBySideAboveTheStage) {
 
 TEST(MedalPopups, OnePopupSlidesDownRestsRisesAndGoes) {
     GameHarness game;
-    global::windows->checkAssassinMedal();
+    global::windows->medals().checkAssassinMedal();
     const Ptr<pf::Container> popup = global::windows->medals().gained_medal_window.at(0);
     std::vector<double> ys;
     for (int frame = 1; frame <= 124; ++frame) {
@@ -203,7 +203,7 @@ TEST(MedalPopups, TwelveAtOnceShowThreeSideBySideTheRestInTheMiddleAndLeaveToget
     windows.medals().grant_boss_medal = true;
     for (int eye = EYE_LIFE; eye <= EYE_EARTH; ++eye) carryEye(eye);
     global::artifacts_found.assign(1, global::game_items->find(ITEM_EYE, EYE_LIFE));
-    windows.checkEscapeMedals();
+    windows.medals().checkEscapeMedals();
     const std::vector<Ptr<pf::Container>> popups = windows.medals().gained_medal_window;
     ASSERT_EQ(popups.size(), 12u);
     EXPECT_EQ(popups[0]->x, -5);
@@ -226,11 +226,11 @@ TEST(MedalPopups, TwelveAtOnceShowThreeSideBySideTheRestInTheMiddleAndLeaveToget
 TEST(MedalPopups, AGrantWhileOneShowsRestartsTheTimerAndMovesOnlyThoseShowing) {
     GameHarness game;
     WindowClass& windows = *global::windows;
-    windows.checkAssassinMedal();
+    windows.medals().checkAssassinMedal();
     const Ptr<pf::Container> first = windows.medals().gained_medal_window.at(0);
     game.frames(40);
     global::gold = 1000;
-    windows.checkGoldMedal();
+    windows.medals().checkGoldMedal();
     const Ptr<pf::Container> second = windows.medals().gained_medal_window.at(1);
     EXPECT_EQ(first->x, 70);
     EXPECT_EQ(second->x, 220);
@@ -242,7 +242,7 @@ TEST(MedalPopups, AGrantWhileOneShowsRestartsTheTimerAndMovesOnlyThoseShowing) {
     EXPECT_FALSE(second->parent());
 
     // Once they have gone, a pair granted later spreads from the middle again.
-    windows.checkBattleMedals(120);
+    windows.medals().checkBattleMedals(120);
     ASSERT_EQ(windows.medals().gained_medal_window.size(), 2u);
     EXPECT_EQ(windows.medals().gained_medal_window[0]->x, 70);
     EXPECT_EQ(windows.medals().gained_medal_window[1]->x, 220);
@@ -252,7 +252,7 @@ TEST(MedalPopups, APopupOutlivesTheManagerAndTheQuestGroupThatGrantedIt) {
     GameHarness game;
     const pf::HandlerGroup quest = pf::frames().newGroup();
     pf::frames().setCurrentGroup(quest);
-    global::windows->checkAssassinMedal();
+    global::windows->medals().checkAssassinMedal();
     const std::weak_ptr<WindowClass> granter = global::windows;
     const Ptr<pf::Container> popup = global::windows->medals().gained_medal_window.at(0);
     // The reset after a quest: the group is cancelled and the manager replaced.
@@ -271,7 +271,7 @@ TEST(MedalPopups, APopupTakesNoTaps) {
     GameHarness game;
     TitleScreen& title = *global::titleScreen;
     title.showMedalsWindow();
-    global::windows->checkAssassinMedal();
+    global::windows->medals().checkAssassinMedal();
     game.frames(25);
     // On the pop-up's icon: neither the icon nor the pop-up takes it.
     game.tap(145 + 25, 30);

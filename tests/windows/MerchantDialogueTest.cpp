@@ -75,7 +75,7 @@ TEST(MerchantDialogue, HisGreetingHidesTheButtonsAndItsOkOpensTheShop) {
 TEST(FinalBossDialogue, HisWelcomeLeavesTheButtonsUsableAndThenFreesTheHero) {
     QuestLayer game;
     WindowClass& layer = game.windows();
-    layer.callFinalBoss();
+    layer.dialogue().callFinalBoss();
     EXPECT_EQ(messageText(layer), DialogueLines::FINAL_BOSS_ARRIVAL);
     readMessage(game);
     EXPECT_EQ(messageText(layer), DialogueLines::FINAL_BOSS_CHALLENGE);
@@ -111,7 +111,7 @@ TEST(FinalBossDialogue, TheFirstWinGivesTheBladeAndEveryWinEndsInTheEscape) {
             medals.set(MEDAL_CAVE_CHAMPION, true);
             global::saveData->set("medals", medals);
         }
-        layer.defeatedFinalBoss();
+        layer.dialogue().defeatedFinalBoss();
         for (const std::string& line : c.lines) {
             EXPECT_EQ(messageText(layer), line);
             // Nothing may be opened until the escape: a save now would keep a floor without its way on.

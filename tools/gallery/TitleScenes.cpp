@@ -144,7 +144,7 @@ void clearedScene(pf::Stage& stage) {
 // Three medals of one hit on their way down, over the title.
 void popupScene(pf::Stage& stage) {
     bootTitle(stage);
-    global::windows->checkBattleMedals(300);
+    global::windows->medals().checkBattleMedals(300);
     for (int frame = 0; frame < 18; ++frame) pf::frames().dispatch();
 }
 
