@@ -202,8 +202,8 @@ void FloorHolder::update() {
 }
 
 // ---------------------------------------------------------------------------------------
-// The path search: greedy best-first from the tapped cell towards the hero, so that the path
-// read back from the hero's end is already in walking order.
+// The next floor, built under the descent's curtain: its three layers drawn from the layout the
+// hero's descent picks, and the cells the path search reads.
 
 void FloorHolder::buildNextFloor() {
     global::new_floor = std::make_shared<Tileset>();
@@ -218,6 +218,10 @@ void FloorHolder::buildNextFloor() {
     createTileArray();
     addNewStuff();
 }
+
+// ---------------------------------------------------------------------------------------
+// The path search: greedy best-first from the tapped cell towards the hero, so that the path
+// read back from the hero's end is already in walking order.
 
 void FloorHolder::createTileArray() {
     tiles.assign(GRID_SIZE, {});

@@ -6,6 +6,7 @@
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
 #include "core/GameMath.h"
+#include "core/GameText.h"
 #include "core/Item.h"
 #include "core/SoundIds.h"
 #include "core/global.h"
@@ -66,10 +67,7 @@ Hero::~Hero() {
 }
 
 Ptr<pf::TextField> Hero::labelText(std::uint32_t colour) {
-    auto text = std::make_shared<pf::TextField>();
-    text->setFormat({.font = "averia", .size = LABEL_FONT_SIZE, .color = colour});
-    text->selectable = false;
-    text->embedFonts = true;
+    auto text = gametext::averiaTextField("", LABEL_FONT_SIZE, colour);
     text->mouseEnabled = false;
     return text;
 }

@@ -33,7 +33,8 @@ public:
     virtual bool messageShown() const = 0;
     // The hero stepped against the merchant's stall.
     virtual void merchantReached() = 0;
-    // The hero stands on a live monster's cell: the whole fight's start, once.
+    // The hero stands on a live monster's cell: the whole fight's start. Told on every standing
+    // frame until the answer starts the fight (which then holds the cell's triggers back).
     virtual void fightDue(const Ptr<Monster>& monster) = 0;
     // The hero stands on the stairs: the whole descent's start (Hero::startDescent and after).
     virtual void stairsReached() = 0;

@@ -16,6 +16,7 @@
 #include "save/MedalBook.h"
 #include "save/SaveData.h"
 #include "save/StoreKeys.h"
+#include "title/QuestStart.h"
 #include "title/TitleScreen.h"
 #include "windows/MenuWindow.h"
 #include "windows/WindowClass.h"
@@ -26,14 +27,6 @@ using pf::StoreValue;
 namespace {
 
 constexpr int LAST_FLOOR = 100;
-
-// The quest's layers leave the logical stage; the title comes back under them.
-void takeQuestLayersOff() {
-    for (const Ptr<pf::DisplayObject>& layer :
-         {Ptr<pf::DisplayObject>(global::floorHolder), Ptr<pf::DisplayObject>(global::windows),
-          Ptr<pf::DisplayObject>(global::stage_mc)})
-        if (layer) layer->removeFromParent();
-}
 
 // A stored list to add to: kept when it is one, else started empty.
 StoreValue storedList(const pf::LocalStore& store, const char* key) {
@@ -122,7 +115,7 @@ void QuestExits::waitForExitToMenu(WindowClass& layer) {
     layer.menu_open = false;
     if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
     if (layer.menu_window) layer.menu_window->visible = false;
-    takeQuestLayersOff();
+    QuestStart::takeQuestLayersOff();
     if (global::endingQuest) {
         // Nothing found in the quest survives it.
         global::saveData->set(keys::SAVED_GAME, false);
@@ -153,7 +146,7 @@ void QuestExits::waitForWingsExit(WindowClass& layer) {
     layer.wait_for_wings_exit = false;
     layer.menu_open = false;
     if (layer.confirmation().AYSwindow) layer.confirmation().AYSwindow->visible = false;
-    takeQuestLayersOff();
+    QuestStart::takeQuestLayersOff();
     // Before the reset, which drops the counts and the boss flag they read.
     layer.medals().checkEscapeMedals();
     const Ptr<pf::DisplayObject> keep = layer.shared_from_this();

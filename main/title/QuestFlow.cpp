@@ -11,6 +11,7 @@
 #include "platform/Container.h"
 #include "save/SaveData.h"
 #include "title/FloorDescent.h"
+#include "title/QuestStart.h"
 #include "title/TitleScreen.h"
 #include "windows/ContentIcon.h"
 #include "windows/LayerCover.h"
@@ -127,7 +128,7 @@ void QuestFlow::floorDue() {
     // The quest's layers go back where they were, so a medal pop-up above them stays on top.
     pf::Container& stage = *global::game_stage;
     const int place = stage.getChildIndex(global::floorHolder.get());
-    const Ptr<pf::DisplayObject> layers[] = {global::floorHolder, global::windows, global::stage_mc};
+    const auto layers = QuestStart::questLayers();
     for (const auto& layer : layers)
         if (layer) stage.removeChild(layer.get());
 

@@ -8,11 +8,13 @@
 #include "dungeon/Hero.h"
 #include "platform/FrameDispatcher.h"
 #include "title/QuestExits.h"
-#include "title/TitleScreen.h"
 #include "windows/StatusWindow.h"
 #include "windows/WindowClass.h"
 
 namespace {
+
+// The escape's fade, each way; it starts as the wings lift off.
+constexpr int ESCAPE_FADE_FRAMES = 30;
 
 // The running fight's HP for this monster; only the fight with this very monster counts.
 std::optional<int> foughtHp(const Monster& monster) {
@@ -46,8 +48,8 @@ void QuestLoop::masterUpdate(WindowClass& layer) {
     layer.countDownTreasureWindow();
     if (layer.wait_for_exit_to_menu) QuestExits::waitForExitToMenu(layer);
     if (layer.wait_for_wings_exit) QuestExits::waitForWingsExit(layer);
-    // The escape's fade starts as the wings lift off.
+    // The escape's fade starts as the wings lift off, through the layer's way to the title's fade.
     HeroEffects& effects = layer.effects();
-    if (effects.update_wings_animation && effects.updateWingsAnimation() && global::titleScreen)
-        global::titleScreen->fadeTransition(30);
+    if (effects.update_wings_animation && effects.updateWingsAnimation() && layer.exitFade.start)
+        layer.exitFade.start(ESCAPE_FADE_FRAMES);
 }

@@ -118,12 +118,19 @@ void QuestStart::buildLayers(bool load) {
     global::floorHolder->createTileArray();
 }
 
+std::array<Ptr<pf::DisplayObject>, 3> QuestStart::questLayers() {
+    return {global::floorHolder, global::windows, global::stage_mc};
+}
+
+void QuestStart::takeQuestLayersOff() {
+    for (const Ptr<pf::DisplayObject>& layer : questLayers())
+        if (layer) layer->removeFromParent();
+}
+
 void QuestStart::showQuestLayers() {
     pf::Container& stage = *global::game_stage;
-    stage.addChild(global::floorHolder);
     // The window layer laid itself out for the device screen when it was built.
-    stage.addChild(global::windows);
-    stage.addChild(global::stage_mc);
+    for (const Ptr<pf::DisplayObject>& layer : questLayers()) stage.addChild(layer);
     if (global::STAGE) global::STAGE->setFocus(global::STAGE.get());
 }
 

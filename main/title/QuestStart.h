@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "platform/DisplayObject.h"
 #include "platform/FrameDispatcher.h"
 
 // Building a quest at the fade's middle frame, a new one or the saved one, and the handler
@@ -31,6 +34,11 @@ public:
     static pf::HandlerGroup questGroup();
     // Stops every handler and tween of the running quest and returns to the run's group.
     static void endQuestGroup();
+    // The quest's three layers on the logical stage, bottom to top: the dungeon view, the window
+    // layer and the top layer (stage_mc). Any may be empty before the quest is built.
+    static std::array<Ptr<pf::DisplayObject>, 3> questLayers();
+    // The quest's layers leave the logical stage; the title comes back under them.
+    static void takeQuestLayersOff();
 
 private:
     static void beginQuestGroup();

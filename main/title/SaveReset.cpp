@@ -19,10 +19,7 @@ void SaveData::resetEverything() {
 
     // What the old quest may have left on the logical stage besides its three layers.
     if (global::hero && global::hero->black_rect) global::hero->black_rect->removeFromParent();
-    for (const Ptr<pf::DisplayObject>& layer :
-         {Ptr<pf::DisplayObject>(global::floorHolder), Ptr<pf::DisplayObject>(global::windows),
-          Ptr<pf::DisplayObject>(global::stage_mc)})
-        if (layer) layer->removeFromParent();
+    QuestStart::takeQuestLayersOff();
     if (global::itemInfo) global::itemInfo->removeFromParent();
 
     // A new hero, window manager, catalogues and floor layers; nothing may point into the quest

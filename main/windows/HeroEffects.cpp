@@ -14,7 +14,7 @@ using namespace windowkit;
 constexpr int ANIMATION_CELL = assets::ui::EFFECT_CELL;
 constexpr int ANIMATION_COLUMNS = assets::ui::EFFECT_COLUMNS;
 constexpr int NEMP_FRAMES = 40;
-constexpr int WINGS_FADE_CELL = 12;  // the cell where the wings lift off
+constexpr int WINGS_LIFT_OFF_CELL = 12;  // the cell where the wings lift off
 
 }  // namespace
 
@@ -91,5 +91,5 @@ bool HeroEffects::updateWingsAnimation() {
         return false;
     }
     showCell(*wings_animation, wings_animation_frame++);
-    return wings_animation_frame == WINGS_FADE_CELL;
+    return wings_animation_frame == WINGS_LIFT_OFF_CELL;
 }

@@ -119,8 +119,8 @@ public:
         std::function<bool(int frames)> start;  // false when refused
     };
     ExitFade exitFade;
-    // The quest's values that a fight can change, as they stood when it began; the hero keeps
-    // them as a fight starts, and a quit in mid-fight puts them back.
+    // The quest's values that a fight can change, as they stood when it began; the quest's flow
+    // keeps them as a fight starts (QuestFlow::fightDue), and a quit in mid-fight puts them back.
     FightStart& fightStart() { return fightStart_; }
 
     // ---- The merchant, his shop and the final boss (MerchantDialogue.cpp, ShopHosting.cpp) ----

@@ -7,6 +7,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "core/Audio.h"
+#include "core/GameText.h"
 #include "core/global.h"
 #include "platform/Container.h"
 #include "platform/DisplayObject.h"
@@ -15,7 +16,7 @@
 
 namespace windowkit {
 
-constexpr std::uint32_t TEXT_COLOR = 0x220000;
+using gametext::TEXT_COLOR;
 constexpr int BUTTON_ART_HEIGHT = 30;
 constexpr int SLIDE_FRAMES = 6;
 
@@ -25,9 +26,9 @@ Ptr<pf::Container> newWindow(int x, int y, int width, int height, bool visible =
 // on every side. Pressing shows the down picture; the next release anywhere plays the click
 // and restores it. The caller attaches the tap (click) action.
 Ptr<pf::Container> newButton(const std::string& label);
-Ptr<pf::TextField> averiaTextField(const std::string& text, int size = 16, std::uint32_t color = TEXT_COLOR);
-// Kind 1 is the small "fixed" face; any other kind the device font. Sizes itself to the text.
-Ptr<pf::TextField> customTextField(const std::string& text, int kind = 1, int size = 8, std::uint32_t color = TEXT_COLOR);
+// The text fields are the game's own (core/GameText), the same for the map's labels.
+using gametext::averiaTextField;
+using gametext::customTextField;
 
 inline assets::AssetLibrary& library() { return assets::AssetLibrary::instance(); }
 inline double layerWidth() { return global::WINDOWS_SCREEN_WIDTH; }

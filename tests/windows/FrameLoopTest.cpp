@@ -7,6 +7,8 @@
 #include "core/GameItems.h"
 #include "dungeon/ChestContent.h"
 #include "platform/Tweener.h"
+#include "title/TitleScreen.h"
+#include "windows/HeroEffects.h"
 
 namespace {
 
@@ -183,8 +185,8 @@ TEST(WingsAnimation, ShowsThirtyCellsThenLeaves) {
     EXPECT_FALSE(layer.effects().update_wings_animation);
 }
 
-// The frame loop starts the escape's fade on the step the wings say they lift off: once, as
-// the twelfth cell shows, and never again while the wings finish or after they have gone.
+// The wings say they lift off once, as the twelfth cell shows, and never again while they
+// finish or after they have gone.
 TEST(WingsAnimation, LiftsOffOnceOnTheTwelfthStep) {
     QuestLayer game;
     HeroEffects& effects = game.windows().effects();
@@ -193,6 +195,19 @@ TEST(WingsAnimation, LiftsOffOnceOnTheTwelfthStep) {
     for (int step = 1; step <= 40; ++step)
         if (effects.updateWingsAnimation()) liftOffs.push_back(step);
     EXPECT_EQ(liftOffs, std::vector<int>{12});
+}
+
+// The quest's frame loop starts the title's fade on that step, through the layer's way to it.
+TEST(WingsAnimation, TheFrameLoopStartsTheEscapesFadeAsTheWingsLiftOff) {
+    QuestLayer game;
+    ASSERT_TRUE(global::titleScreen);
+    game.windows().effects().startWingsAnimation();
+    for (int frame = 1; frame <= 11; ++frame) {
+        game.frames(1);
+        ASSERT_FALSE(global::titleScreen->fading()) << "frame " << frame;
+    }
+    game.frames(1);
+    EXPECT_TRUE(global::titleScreen->fading());
 }
 
 }  // namespace
