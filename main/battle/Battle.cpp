@@ -9,7 +9,6 @@
 #include "battle/BattleRules.h"
 #include "battle/BattleSheets.h"
 #include "core/Audio.h"
-#include "core/CharmRules.h"
 #include "core/GameConstants.h"
 #include "core/SoundIds.h"
 #include "core/Spell.h"
@@ -111,17 +110,13 @@ Battle::Battle(const Ptr<Monster>& monster)
     enemy = BattleSheets::sheetFor(enemy_ref);
     enemy_hp = enemy_ref->hp;
 
-    const int worn = charm();
-    hero_turn = BattleRules::turnLength(hero.agi);
-    enemy_turn = BattleRules::enemyTurnLength(enemy_ref->agi, worn);
-    const BattleRules::Meters meters = BattleRules::startingMeters(hero_turn, enemy_turn);
-    hero_turn_meter = meters.hero;
-    enemy_turn_meter = meters.enemy;
-    if (CharmRules::instantKill(worn, enemy_ref->enemy_id == ENEMY_MERCHANT, [] { return pf::random().next(); })) {
-        enemy_turn_meter = 0;
-        hero_turn_meter = hero_turn;
-        instant_kill = true;
-    }
+    const BattleRules::Opening start = BattleRules::opening(
+        hero.agi, enemy_ref->agi, charm(), enemy_ref->enemy_id == ENEMY_MERCHANT, [] { return pf::random().next(); });
+    hero_turn = start.hero_turn;
+    enemy_turn = start.enemy_turn;
+    hero_turn_meter = start.meters.hero;
+    enemy_turn_meter = start.meters.enemy;
+    instant_kill = start.instant_kill;
 
     hero.hero->visible = false;
     monster->visible = false;

@@ -66,6 +66,14 @@ Meters startingMeters(int hero_turn, int enemy_turn) {
     return {.hero = hero_turn - HERO_SHORT, .enemy = enemy_turn};
 }
 
+Opening opening(int heroAgi, int enemyAgi, int charmId, bool merchant, const Draw& draw) {
+    Opening o{.hero_turn = turnLength(heroAgi), .enemy_turn = enemyTurnLength(enemyAgi, charmId)};
+    o.meters = startingMeters(o.hero_turn, o.enemy_turn);
+    o.instant_kill = CharmRules::instantKill(charmId, merchant, draw);
+    if (o.instant_kill) o.meters = {.hero = o.hero_turn, .enemy = 0};
+    return o;
+}
+
 int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charmId, const Draw& draw) {
     int damage = withElements(std::max(0, hero.att - foe.def), hero, foe, element);
     damage = CharmRules::heroDamage(charmId, damage, draw);

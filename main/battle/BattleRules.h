@@ -7,10 +7,10 @@
 struct Enemy;
 class Hero;
 
-// The arithmetic of a fight, apart from its pictures and frames: turn lengths, the head
-// start, the damage both ways, a victory's gold, a cast's cost and the look of the floating
-// numbers. Each random draw comes through `draw`, taken only where the rule uses one, so
-// the order of draws is the fight's own.
+// The arithmetic of a fight, apart from its pictures and frames: the opening (turn lengths,
+// the head start, the instant kill), the damage both ways, a victory's gold, a cast's cost
+// and the look of the floating numbers. Each random draw comes through `draw`, taken only
+// where the rule uses one, so the order of draws is the fight's own.
 namespace BattleRules {
 
 using Draw = std::function<double()>;  // a uniform number in [0, 1)
@@ -37,6 +37,18 @@ struct Meters {
 // The meters at the start: the quicker side (the hero on a tie) starts full, the other one
 // 10 (the foe) or 5 (the hero) frames short.
 Meters startingMeters(int hero_turn, int enemy_turn);
+
+// How a fight opens: both turn lengths, the meters at the start, and whether the worn charm's
+// instant kill struck, in which case the hero's meter is full and the foe's empty so the
+// hero's swing lands first. `draw` is called once, and only when the charm gives a chance
+// and the foe is not the merchant.
+struct Opening {
+    int hero_turn = 0;
+    int enemy_turn = 0;
+    Meters meters;
+    bool instant_kill = false;
+};
+Opening opening(int heroAgi, int enemyAgi, int charmId, bool merchant, const Draw& draw);
 
 // The hero's hit on the foe with a swing of `element` (ELEM_PLAIN for a plain swing).
 int damageToEnemy(const FighterValues& hero, const FighterValues& foe, int element, int charmId, const Draw& draw);

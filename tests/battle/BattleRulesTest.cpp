@@ -79,6 +79,52 @@ TEST(StartingMeters, TheQuickerSideStartsFullAndATieFavoursTheHero) {
     }
 }
 
+// The whole opening from the two agilities and the charm: the starting hero (agility 12, a
+// turn of 14) against the Green Goo (agility 8, 16) and the Mad Bat (agility 14, 13). The
+// Amulet of Hesitation turns the Bat from first to second; an instant kill fills the hero's
+// meter even where the foe was quicker. Only the instant-kill charms roll, once, and never
+// against the merchant.
+TEST(Opening, TurnsMetersAndTheInstantKillWithItsOneDraw) {
+    struct Case {
+        const char* what;
+        int foeAgi;
+        int charm;
+        bool merchant;
+        double roll;
+        int enemyTurn;
+        Meters meters;
+        bool kills;
+        int drawsUsed;
+    };
+    const std::vector<Case> cases = {
+        {"no charm, the Goo", 8, 0, false, 0.0, 16, {.hero = 14, .enemy = 6}, false, 0},
+        {"no charm, the Bat", 14, 0, false, 0.0, 13, {.hero = 9, .enemy = 13}, false, 0},
+        {"Hesitation slows the Goo", 8, CHARM_ENEMY_AGI_DOWN_5, false, 0.0, 18, {.hero = 14, .enemy = 8}, false, 0},
+        {"Hesitation puts the hero first", 14, CHARM_ENEMY_AGI_DOWN_5, false, 0.0, 15, {.hero = 14, .enemy = 5}, false, 0},
+        {"a charm that draws only in a hit", 14, CHARM_DAMAGE_GAMBLE_50, false, 0.0, 13, {.hero = 9, .enemy = 13}, false, 0},
+        {"the one-in-ten kill strikes", 14, CHARM_INSTANT_KILL_10, false, 0.09, 13, {.hero = 14, .enemy = 0}, true, 1},
+        {"the one-in-ten kill misses", 14, CHARM_INSTANT_KILL_10, false, 0.1, 13, {.hero = 9, .enemy = 13}, false, 1},
+        {"the one-in-five kill strikes", 8, CHARM_INSTANT_KILL_20, false, 0.19, 16, {.hero = 14, .enemy = 0}, true, 1},
+        {"the one-in-five kill misses", 8, CHARM_INSTANT_KILL_20, false, 0.2, 16, {.hero = 14, .enemy = 6}, false, 1},
+        {"never the merchant", 14, CHARM_INSTANT_KILL_20, true, 0.0, 13, {.hero = 9, .enemy = 13}, false, 0},
+        {"the merchant, no charm", 14, 0, true, 0.0, 13, {.hero = 9, .enemy = 13}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int used = 0;
+        const Opening o = opening(12, c.foeAgi, c.charm, c.merchant, [&used, roll = c.roll] {
+            ++used;
+            return roll;
+        });
+        EXPECT_EQ(o.hero_turn, 14);
+        EXPECT_EQ(o.enemy_turn, c.enemyTurn);
+        EXPECT_EQ(o.meters.hero, c.meters.hero);
+        EXPECT_EQ(o.meters.enemy, c.meters.enemy);
+        EXPECT_EQ(o.instant_kill, c.kills);
+        EXPECT_EQ(used, c.drawsUsed);
+    }
+}
+
 TEST(DamageToEnemy, FollowsTheElementsTheCharmsAndTheSpread) {
     struct Case {
         const char* what;
