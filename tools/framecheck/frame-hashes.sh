@@ -6,7 +6,8 @@
 # checked by comparing this output before and after it:
 #   tools/framecheck/frame-hashes.sh build/release/app/hundred-deep > after.txt
 #   diff tools/framecheck/expected.txt after.txt
-# expected.txt holds what the renderer drew before its rows were kept between frames.
+# expected.txt holds the screens as the game draws them now; a change that draws them on
+# purpose otherwise updates it in the same commit.
 set -eu
 GAME=${1:-build/release/app/hundred-deep}
 WORK=$(mktemp -d)
